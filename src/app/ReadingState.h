@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CurrentReading.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+namespace velmora {
+
+// The state of one tab's card area: whose card set it shows, how many cards that set has,
+// and the position of the card on screen.
+struct CardViewState
+{
+    qint16 number = 0; // 0 until the first profile is shown
+    qint16 cardCount = 0; // 0 until the first profile is shown
+    qint16 cursor = 0; // the position of the card on screen
+};
+
+// Program-wide state of the reading, living for the whole run; each reading overwrites it.
+struct ReadingState
+{
+    CurrentReading current;
+    CardViewState lifePathView;
+    CardViewState destinyView;
+    // The card drawn for each spread position, position 0 first; each a deck index 0 to 77.
+    QList<qint16> spreadDraw;
+    // One slot per combination rule: the rule's sentence when it applied to the draw, else empty.
+    std::array<QString, 25> specialInterpretationResults;
+};
+
+} // namespace velmora

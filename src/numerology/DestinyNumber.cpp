@@ -1,0 +1,44 @@
+#include "DestinyNumber.h"
+
+#include "DigitHelpers.h"
+
+#include <QChar>
+#include <QStringTokenizer>
+
+#include <limits>
+
+namespace velmora {
+
+qint16 LetterValue(char32_t character)
+{
+    const char32_t upper = QChar::toUpper(character);
+    if (upper < U'A' || upper > U'Z')
+        return 0;
+    // A J S = 1, B K T = 2, ... I R = 9: the alphabet laid out in rows of nine.
+    return qint16((upper - U'A') % 9 + 1);
+}
+
+qint16 Reduce_Number(qint16 total)
+{
+    if (total == 11 || total == 22)
+        return total;
+    const qint16 sum = DigitSum(total);
+    if (sum == 11 || sum == 22)
+        return sum;
+    const qint16 once = sum >= 10 ? FirstPlusLast(sum) : sum;
+    return once >= 10 ? FirstPlusLast(once) : once;
+}
+
+qint16 Destiny_Number(QStringView name)
+{
+    constexpr int maxTotal = std::numeric_limits<qint16>::max();
+    int total = 0;
+    for (char32_t character : name.toUcs4()) {
+        const int value = LetterValue(character);
+        if (total + value <= maxTotal)
+            total += value;
+    }
+    return Reduce_Number(qint16(total));
+}
+
+} // namespace velmora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringView>
+#include <QtGlobal>
+
+namespace velmora {
+
+// The digit helpers shared by the Life Path and Destiny numbers. Numbers of a reading are
+// 16-bit signed integers throughout, as the reading file and the tables expect.
+
+// Sum of the decimal digits 0 to 9 among the characters of a text; other characters add nothing.
+// The sum stops at 32,767.
+qint16 DigitSum(QStringView text);
+// Digit sum of the decimal form of a number (its sign ignored).
+qint16 DigitSum(qint16 number);
+// First decimal digit plus last decimal digit; the digits in between are ignored. Meant for
+// numbers of 10 or more; a one-digit number gives itself twice.
+qint16 FirstPlusLast(qint16 number);
+
+} // namespace velmora

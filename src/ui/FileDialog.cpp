@@ -1,0 +1,62 @@
+#include "FileDialog.h"
+
+#include "app/AppInfo.h"
+
+#include <QFileDialog>
+
+namespace velmora {
+
+namespace {
+QQueue<QString> nextFileNames;
+} // namespace
+
+void FileDialog::setNextFileName(const QString& fileName)
+{
+    nextFileNames.enqueue(fileName);
+}
+
+void FileDialog::clearNextFileNames()
+{
+    nextFileNames.clear();
+}
+
+bool FileDialog::takeNext(QString& fileName)
+{
+    if (nextFileNames.isEmpty())
+        return false;
+    fileName = nextFileNames.dequeue();
+    return true;
+}
+
+QString FileDialog::openReadingFile(QWidget* parent)
+{
+    QString fileName;
+    if (takeNext(fileName))
+        return fileName;
+    QFileDialog dialog(parent, QStringLiteral("Select the source file"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("Velmora (*.vlm)"));
+    dialog.setDefaultSuffix(QStringLiteral("vlm"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString FileDialog::saveReadingFile(QWidget* parent)
+{
+    QString fileName;
+    if (takeNext(fileName))
+        return fileName;
+    QFileDialog dialog(parent, appTitle());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Velmora (*.vlm)"));
+    dialog.setDefaultSuffix(QStringLiteral("vlm"));
+    // The dialog asks before an existing file is replaced (QFileDialog does so by default).
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace velmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QQueue>
+#include <QString>
+
+class QWidget;
+
+namespace velmora {
+
+// The open and save dialogs of the reading files. Tests queue the name the next dialog returns
+// (an empty name is a cancel) with setNextFileName(); such a dialog is not shown.
+class FileDialog
+{
+public:
+    // Returns the chosen existing file, or an empty text when the user cancels.
+    static QString openReadingFile(QWidget* parent);
+    // Returns the chosen file name (with the reading extension added when the user typed none),
+    // or an empty text when the user cancels.
+    static QString saveReadingFile(QWidget* parent);
+
+    static void setNextFileName(const QString& fileName);
+    static void clearNextFileNames();
+
+private:
+    static bool takeNext(QString& fileName);
+};
+
+} // namespace velmora

@@ -1,0 +1,204 @@
+#include "MainForm.h"
+
+#include "ui_MainForm.h"
+
+#include "MessageBox.h"
+#include "Fonts.h"
+#include "WindowPlacement.h"
+#include "app/DetailsCheck.h"
+#include "links/WebLinks.h"
+
+#include <QCloseEvent>
+
+namespace velmora {
+
+namespace {
+const QStringList monthNames{
+    QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+    QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+    QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+    QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December"),
+};
+constexpr int firstYear = 1900;
+constexpr int lastYear = 2050;
+constexpr int defaultYear = 1970;
+
+void selectEntry(QComboBox* list, const QString& text)
+{
+    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        list->setCurrentIndex(index);
+}
+} // namespace
+
+MainForm::MainForm(QWidget* parent)
+    : QMainWindow(parent)
+    , m_ui(new Ui::MainForm)
+{
+    m_ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(windowCaption());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    applyFonts();
+    fillLists();
+    connectLinks();
+    m_ui->Label14->setText(forumSlogan());
+    m_ui->Label3->setText(siteInvitation());
+    m_ui->lblCobrand->raise();
+
+    // The three lists and the name box share one dark look.
+    const QString darkEntry = QStringLiteral(
+        "QComboBox, QComboBox QAbstractItemView { background: rgb(64,64,64); color: rgb(128,255,128);"
+        " selection-background-color: rgb(128,255,128); selection-color: rgb(64,64,64); }");
+    for (QComboBox* list : {m_ui->cboDate, m_ui->cboMonth, m_ui->cboYear})
+        list->setStyleSheet(darkEntry);
+
+    connect(m_ui->cmdProceed, &QPushButton::clicked, this, &MainForm::readingRequested);
+    connect(m_ui->cmdOpen, &QPushButton::clicked, this, &MainForm::openReadingRequested);
+    connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->mnuAbout, &QAction::triggered, this, &MainForm::aboutRequested);
+
+    m_ui->txtName->setFocus();
+    centreOnScreen(this);
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::applyFonts()
+{
+    setFont(verdana(8.25));
+    m_ui->Label14->setFont(linkFont(8.25, true));
+    m_ui->Label3->setFont(linkFont(8.25, true));
+    m_ui->Label6->setFont(verdana(12, true));
+    m_ui->Label4->setFont(verdana(8.25, true));
+    m_ui->fraDetails->setFont(verdana(8.25, true));
+    for (QWidget* inner : m_ui->fraDetails->findChildren<QWidget*>())
+        inner->setFont(verdana(8.25));
+    m_ui->cmdOpen->setFont(verdana(9.75, true));
+    m_ui->cmdProceed->setFont(verdana(8.25, true));
+    m_ui->lblFullBrand->setFont(linkFont(8.25, true));
+    m_ui->lblCobrand->setFont(linkFont(8.25, true));
+}
+
+void MainForm::fillLists()
+{
+    for (int day = 1; day <= 31; ++day)
+        m_ui->cboDate->addItem(QString::number(day));
+    m_ui->cboMonth->addItems(monthNames);
+    for (int year = firstYear; year <= lastYear; ++year)
+        m_ui->cboYear->addItem(QString::number(year));
+    m_ui->cboDate->setCurrentIndex(0);
+    m_ui->cboMonth->setCurrentIndex(0);
+    m_ui->cboYear->setCurrentIndex(defaultYear - firstYear);
+}
+
+void MainForm::connectLinks()
+{
+    const auto open = [this](LinkLabel* label, const char* pageKey) {
+        connect(label, &LinkLabel::clicked, this, [pageKey] { OpenWebPage(QLatin1String(pageKey)); });
+    };
+    open(m_ui->Label14, "home-page");
+    open(m_ui->Label3, "home-page");
+    open(m_ui->lblCobrand, "co-brand");
+    open(m_ui->lblFullBrand, "fully-branded");
+    const auto openFromMenu = [this](QAction* action, const char* pageKey) {
+        connect(action, &QAction::triggered, this, [pageKey] { OpenWebPage(QLatin1String(pageKey)); });
+    };
+    openFromMenu(m_ui->mnuOnline, "help-web-page");
+    openFromMenu(m_ui->mnuVisit, "home-page");
+    openFromMenu(m_ui->mnuUpdate, "download-web-page");
+    openFromMenu(m_ui->mnuDonate, "donate");
+}
+
+QString MainForm::typedName() const
+{
+    return m_ui->txtName->text();
+}
+
+QString MainForm::dayText() const
+{
+    return m_ui->cboDate->currentText();
+}
+
+QString MainForm::monthText() const
+{
+    return m_ui->cboMonth->currentText();
+}
+
+QString MainForm::yearText() const
+{
+    return m_ui->cboYear->currentText();
+}
+
+void MainForm::setName(const QString& name)
+{
+    m_ui->txtName->setText(name);
+}
+
+void MainForm::selectDay(const QString& day)
+{
+    selectEntry(m_ui->cboDate, day);
+}
+
+void MainForm::selectMonth(const QString& month)
+{
+    selectEntry(m_ui->cboMonth, month);
+}
+
+void MainForm::selectYear(const QString& year)
+{
+    selectEntry(m_ui->cboYear, year);
+}
+
+bool MainForm::Validate_Details()
+{
+    const int day = m_ui->cboDate->currentIndex() + 1;
+    const int month = m_ui->cboMonth->currentIndex() + 1;
+    const int year = m_ui->cboYear->currentText().toInt();
+    switch (checkDetails(m_ui->txtName->text(), day, month, year)) {
+    case DetailsProblem::None:
+        return true;
+    case DetailsProblem::MissingName:
+        MessageBox::critical(this, QStringLiteral("Please Enter Your Name"));
+        m_ui->txtName->setFocus();
+        return false;
+    case DetailsProblem::ImpossibleFebruaryDay:
+        MessageBox::information(this, QStringLiteral("Please Enter Correct Date Or Month!"));
+        return false;
+    case DetailsProblem::ThirtyFirstOfShortMonth:
+        MessageBox::information(this, QStringLiteral("Please Enter Correct Date Or Month !"));
+        return false;
+    }
+    return false;
+}
+
+void MainForm::showCobrandLabel()
+{
+    m_ui->lblCobrand->raise();
+}
+
+void MainForm::showFullBrandLabel()
+{
+    m_ui->lblFullBrand->raise();
+}
+
+bool MainForm::isCobrandLabelInFront() const
+{
+    const QObjectList& stack = m_ui->fraFullBrand->children();
+    return stack.indexOf(m_ui->lblCobrand) > stack.indexOf(m_ui->lblFullBrand);
+}
+
+void MainForm::closeForReading()
+{
+    m_closingForReading = true;
+    close();
+}
+
+void MainForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!m_closingForReading)
+        Q_EMIT closedByUser();
+}
+
+} // namespace velmora

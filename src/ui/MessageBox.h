@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace velmora {
+
+// Every message the program shows goes through here. The boxes always carry the program's title.
+// Tests queue the answers of the next boxes with setNextAnswer(); a box with a queued answer is
+// recorded instead of shown, so a test can read what the user would have seen.
+class MessageBox
+{
+public:
+    struct Shown
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+
+    static void critical(QWidget* parent, const QString& text);
+    static void information(QWidget* parent, const QString& text);
+    // An information box with Yes and No; true when the user answers Yes.
+    static bool askYesNo(QWidget* parent, const QString& text);
+
+    // Test seam.
+    static void setNextAnswer(QMessageBox::StandardButton answer);
+    static void clearNextAnswers();
+    static bool hasPendingAnswers();
+    static QList<Shown> takeShown();
+
+private:
+    static QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                            QMessageBox::StandardButtons buttons);
+};
+
+} // namespace velmora
