@@ -34,12 +34,17 @@ void OpenWebPage(const QString& pageKey)
 
 QString forumSlogan()
 {
-    return forumName() + QStringLiteral(" - the most popular online discussion forum");
+    return QStringLiteral("The most popular online discussion forum");
 }
 
 QString siteInvitation()
 {
-    return QStringLiteral("Visit ") + siteAddress() + QStringLiteral(" for readings, articles and friendly help");
+    return QStringLiteral("Visit us at ") + siteAddress();
+}
+
+QString forumInvitation()
+{
+    return QStringLiteral("Meet other readers and share your numbers at ") + forumName();
 }
 
 } // namespace velmora

@@ -17,7 +17,8 @@ QUrl webPageUrl(const QString& pageKey);
 void OpenWebPage(const QString& pageKey);
 
 // The one-line texts of the labels that lead to the site and the forum.
-QString forumSlogan();
-QString siteInvitation();
+QString forumSlogan(); // praises the forum as the most popular one
+QString siteInvitation(); // invites the user to the maker's web site
+QString forumInvitation(); // invites the user to the maker's forum
 
 } // namespace velmora

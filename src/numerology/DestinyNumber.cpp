@@ -3,7 +3,7 @@
 #include "DigitHelpers.h"
 
 #include <QChar>
-#include <QStringTokenizer>
+#include <QList>
 
 #include <limits>
 

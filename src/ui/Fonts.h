@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QtMath>
 
 namespace velmora {
 
@@ -9,7 +10,10 @@ namespace velmora {
 inline QFont verdana(qreal points, bool bold = false)
 {
     QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
+    // The layouts are fixed in pixels for 96 dots per inch, so the text is sized in pixels too
+    // (8.25 points are 11 pixels there): a desktop set to another font resolution would otherwise
+    // grow the text out of its fixed places. Qt's device pixel ratio scales both alike.
+    font.setPixelSize(qRound(points * 96.0 / 72.0));
     font.setBold(bold);
     return font;
 }

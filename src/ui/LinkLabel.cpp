@@ -13,6 +13,8 @@ LinkLabel::LinkLabel(QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setTextFormat(Qt::PlainText);
+    // Two promotional labels share one place; the one in front must hide the other completely.
+    setAutoFillBackground(true);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)

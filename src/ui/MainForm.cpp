@@ -5,10 +5,12 @@
 #include "MessageBox.h"
 #include "Fonts.h"
 #include "WindowPlacement.h"
+#include "app/AppInfo.h"
 #include "app/DetailsCheck.h"
 #include "links/WebLinks.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 
 namespace velmora {
 
@@ -39,7 +41,11 @@ MainForm::MainForm(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(windowCaption());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    applyFonts();
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_ui->centralWidget->setPalette(white);
+    m_ui->centralWidget->setAutoFillBackground(true);
+    applyLook();
     fillLists();
     connectLinks();
     m_ui->Label14->setText(forumSlogan());
@@ -64,8 +70,23 @@ MainForm::MainForm(QWidget* parent)
 
 MainForm::~MainForm() = default;
 
-void MainForm::applyFonts()
+void MainForm::applyLook()
 {
+    const auto colour = [](QWidget* widget, const QColor& colour) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        widget->setPalette(palette);
+    };
+    colour(m_ui->Label14, QColor(0, 128, 128));
+    colour(m_ui->Label3, QColor(0, 128, 128));
+    colour(m_ui->Label6, QColor(0, 0, 255));
+    colour(m_ui->Label4, QColor(128, 0, 0));
+    colour(m_ui->fraDetails, QColor(255, 0, 0));
+    colour(m_ui->Label1, Qt::black);
+    colour(m_ui->Label2, Qt::black);
+    colour(m_ui->lblFullBrand, QColor(0, 0, 255));
+    colour(m_ui->lblCobrand, QColor(0, 0, 255));
+
     setFont(verdana(8.25));
     m_ui->Label14->setFont(linkFont(8.25, true));
     m_ui->Label3->setFont(linkFont(8.25, true));

@@ -57,7 +57,7 @@ protected:
 
 private:
     void fillLists();
-    void applyFonts();
+    void applyLook();
     void connectLinks();
 
     QScopedPointer<Ui::MainForm> m_ui;

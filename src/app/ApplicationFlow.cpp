@@ -1,0 +1,130 @@
+#include "ApplicationFlow.h"
+
+#include "app/RandomGenerator.h"
+#include "ui/ExitAppeal.h"
+#include "ui/MainForm.h"
+#include "ui/ResultWindow.h"
+
+#include <QApplication>
+#include <QtMath>
+
+namespace velmora {
+
+ApplicationFlow::ApplicationFlow(const Clock& clock, RandomGenerator& random, QObject* parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_random(random)
+{
+}
+
+ApplicationFlow::~ApplicationFlow()
+{
+    // Windows outliving the flow would call back into it.
+    m_exiting = true;
+    delete m_appeal;
+    delete m_result;
+    delete m_form;
+}
+
+MainForm* ApplicationFlow::mainForm() const
+{
+    return m_form;
+}
+
+ResultWindow* ApplicationFlow::resultWindow() const
+{
+    return m_result;
+}
+
+ExitAppeal* ApplicationFlow::exitAppeal() const
+{
+    return m_appeal;
+}
+
+void ApplicationFlow::start()
+{
+    m_random.reseedFromClock();
+    // The update reminder runs here, before the form is shown.
+    showNewMainForm();
+    CoBrand_Randomize();
+}
+
+void ApplicationFlow::CoBrand_Randomize()
+{
+    if (!m_form)
+        return;
+    // k is 1 to 7; odd k up to 5 shows the co-branding label, even k the fully-branded one, and
+    // 7 leaves the form as laid out (co-branding in front): even odds either way.
+    const int k = qRound(m_random.next() * 6.0f + 1.0f);
+    if (k == 2 || k == 4 || k == 6)
+        m_form->showFullBrandLabel();
+    else
+        m_form->showCobrandLabel();
+}
+
+MainForm* ApplicationFlow::showNewMainForm()
+{
+    auto* form = new MainForm;
+    m_form = form;
+    connect(form, &MainForm::readingRequested, this, &ApplicationFlow::StartReading);
+    connect(form, &MainForm::closedByUser, this, &ApplicationFlow::showExitAppeal);
+    form->show();
+    return form;
+}
+
+ResultWindow* ApplicationFlow::createResultWindow()
+{
+    auto* window = new ResultWindow(m_state);
+    m_result = window;
+    connect(window, &ResultWindow::backRequested, this, &ApplicationFlow::goBack);
+    connect(window, &ResultWindow::closedByUser, this, &ApplicationFlow::showExitAppeal);
+    return window;
+}
+
+void ApplicationFlow::StartReading()
+{
+    MainForm* form = m_form;
+    if (!form || !form->Validate_Details())
+        return;
+    m_state.current = makeReading(form->typedName(), form->dayText(), form->monthText(), form->yearText());
+
+    ResultWindow* window = m_result ? m_result.data() : createResultWindow();
+    // The profiles of both numbers and the spread are written into the window here.
+    window->show();
+    form->closeForReading();
+}
+
+void ApplicationFlow::goBack()
+{
+    ResultWindow* window = m_result;
+    MainForm* form = showNewMainForm();
+    form->showCobrandLabel();
+    if (window)
+        window->closeForBack();
+}
+
+void ApplicationFlow::showExitAppeal()
+{
+    if (m_exiting || m_appeal)
+        return;
+    auto* appeal = new ExitAppeal;
+    m_appeal = appeal;
+    connect(appeal, &QDialog::finished, this, &ApplicationFlow::ExitProgram);
+    appeal->show();
+}
+
+void ApplicationFlow::ExitProgram()
+{
+    if (m_ended)
+        return;
+    m_exiting = true;
+    // Every window of the program closes; none of them starts the exit again.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            window->close();
+    }
+    m_ended = true;
+    Q_EMIT ended();
+}
+
+} // namespace velmora

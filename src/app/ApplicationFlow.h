@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/ReadingState.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace velmora {
+
+class Clock;
+class ExitAppeal;
+class MainForm;
+class RandomGenerator;
+class ResultWindow;
+
+// The order in which the windows appear: start-up, a reading, Back, and the end of the run.
+// Owns the program-wide reading state. Only one of the personal details form and the result
+// window is open at a time; closing either by the user's hand leads through the exit appeal
+// to ExitProgram, while the two transitions of a reading (the form closing when the reading
+// opens, and Back) do not.
+class ApplicationFlow : public QObject
+{
+    Q_OBJECT
+
+public:
+    ApplicationFlow(const Clock& clock, RandomGenerator& random, QObject* parent = nullptr);
+    ~ApplicationFlow() override;
+
+    // Start-up after the single-instance test: seed the generator, the update reminder, the
+    // personal details form, and the choice of its promotional label.
+    void start();
+
+    // The Show Tarot Numerology Reading step: checks the form, stores the details and numbers,
+    // fills a new result window, shows it and closes the form.
+    void StartReading();
+    // Back from the result window: a new personal details form, then the result window closes.
+    void goBack();
+    // Closes every window of the program and ends the run (ended() is emitted once).
+    void ExitProgram();
+    // Brings one of the form's two promotional labels to the front, with even odds.
+    void CoBrand_Randomize();
+
+    ReadingState& state() { return m_state; }
+    MainForm* mainForm() const;
+    ResultWindow* resultWindow() const;
+    ExitAppeal* exitAppeal() const;
+    bool hasEnded() const { return m_ended; }
+
+Q_SIGNALS:
+    void ended();
+
+private:
+    MainForm* showNewMainForm();
+    ResultWindow* createResultWindow();
+    void showExitAppeal();
+
+    const Clock& m_clock;
+    RandomGenerator& m_random;
+    ReadingState m_state;
+    QPointer<MainForm> m_form;
+    QPointer<ResultWindow> m_result;
+    QPointer<ExitAppeal> m_appeal;
+    bool m_exiting = false;
+    bool m_ended = false;
+};
+
+} // namespace velmora

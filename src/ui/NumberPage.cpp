@@ -1,0 +1,177 @@
+#include "NumberPage.h"
+
+#include "CardPlaceholder.h"
+#include "Fonts.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace velmora {
+
+namespace {
+
+const QColor orange(255, 128, 0);
+const QColor blue(0, 0, 255);
+const QColor teal(0, 128, 128);
+const QColor darkGreen(0, 64, 0);
+const QColor darkRed(128, 0, 0);
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+QString pageName(NumberPage::Kind kind)
+{
+    return kind == NumberPage::Kind::LifePath ? QStringLiteral("LifePath") : QStringLiteral("Destiny");
+}
+
+} // namespace
+
+NumberPage::NumberPage(Kind kind, QWidget* parent)
+    : QWidget(parent)
+    , m_kind(kind)
+{
+    const bool lifePath = kind == Kind::LifePath;
+    const QString page = pageName(kind);
+    setObjectName(QStringLiteral("pic") + page);
+    setAutoFillBackground(true);
+
+    // The card area.
+    m_cardPicture = new QLabel(this);
+    m_cardPicture->setObjectName(QStringLiteral("img%1Cards").arg(page));
+    m_cardPicture->setGeometry(twips(80, 60, 2130, 3750));
+    m_cardPicture->setAlignment(Qt::AlignCenter);
+    m_cardPicture->setPixmap(cardPlaceholder(m_cardPicture->size(), devicePixelRatioF()));
+
+    m_cardTitle = new QLabel(QStringLiteral("Label1"), this);
+    m_cardTitle->setObjectName(QStringLiteral("lbl%1CardName").arg(page));
+    m_cardTitle->setGeometry(twips(2280, 120, 9015, 270));
+    m_cardTitle->setFont(verdana(11.25, true));
+    setTextColour(m_cardTitle, darkRed);
+
+    addCaption(lifePath ? 7 : 19, QStringLiteral("Card Description"), twips(2280, 600, 9015, 195), orange);
+
+    m_cardDescription = new QLabel(QStringLiteral("Card Desc"), this);
+    m_cardDescription->setObjectName(QStringLiteral("lbl%1CardDesc").arg(page));
+    m_cardDescription->setGeometry(twips(2280, 855, 9015, 1455));
+    m_cardDescription->setWordWrap(true);
+    m_cardDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(m_cardDescription, darkGreen);
+
+    addCaption(lifePath ? 8 : 18, QStringLiteral("Card Keywords"), twips(2280, 2380, 9015, 195), orange);
+
+    m_cardKeywords = new QLabel(QStringLiteral("Card Keywords"), this);
+    m_cardKeywords->setObjectName(QStringLiteral("lbl%1Keywords").arg(page));
+    m_cardKeywords->setGeometry(twips(2280, 2640, 9015, 495));
+    m_cardKeywords->setWordWrap(true);
+    m_cardKeywords->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(m_cardKeywords, darkGreen);
+
+    auto* back = new QPushButton(QStringLiteral("Back"), this);
+    back->setObjectName(QStringLiteral("cmd%1Back").arg(page));
+    back->setGeometry(twips(9120, 3375, 1095, 375));
+    back->setFont(verdana(8.25, true));
+    connect(back, &QPushButton::clicked, this, &NumberPage::previousCardRequested);
+
+    auto* next = new QPushButton(QStringLiteral("Next"), this);
+    next->setObjectName(QStringLiteral("cmd%1Next").arg(page));
+    next->setGeometry(twips(10255, 3375, 1095, 375));
+    next->setFont(verdana(8.25, true));
+    connect(next, &QPushButton::clicked, this, &NumberPage::nextCardRequested);
+
+    // The profile area.
+    QLabel* explanation = addCaption(
+        lifePath ? 0 : 26,
+        lifePath ? QStringLiteral("This is one of the most important numbers. Sometimes it is also called the Life "
+                                  "Direction Number. This represents who you are at birth. It gives a broad outline of "
+                                  "the various good and bad opportunities, struggles that you may have to face "
+                                  "throughout your life.")
+                 : QStringLiteral("This number describes your vibration in the world and the tasks that you must "
+                                  "achieve in this lifetime using the name given to you. Destiny / Expression number "
+                                  "more correctly reads as what you MUST strive to become with the development of "
+                                  "talents you are born with."),
+        twips(120, 3960, 11235, 675), blue);
+    explanation->setWordWrap(true);
+    explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const int resultBase = lifePath ? 0 : 6;
+    const auto addValue = [&](Value value, const QString& initial, const QRect& place) {
+        auto* label = new QLabel(initial, this);
+        label->setObjectName(QStringLiteral("lblResult_%1").arg(resultBase + value));
+        label->setGeometry(place);
+        m_values[value] = label;
+        return label;
+    };
+
+    addCaption(lifePath ? 1 : 25, lifePath ? QStringLiteral("Life Path Number: ") : QStringLiteral("Destiny Number: "),
+               twips(120, 4750, 1800, 195), orange);
+    QLabel* number = addValue(NumberValue, QStringLiteral("No"), twips(2040, 4680, 270, 210));
+    number->setFont(verdana(9, true));
+    number->setAlignment(Qt::AlignCenter);
+    setTextColour(number, teal);
+
+    addCaption(lifePath ? 2 : 20, QStringLiteral("Associated Planet: "), twips(3600, 4750, 1950, 195), orange);
+    QLabel* planet = addValue(Planet, QStringLiteral("Planet"), twips(5580, 4735, 1400, 210));
+    planet->setFont(verdana(9, true));
+    setTextColour(planet, teal);
+
+    // Lucky day, best day, best colours and lucky stones, each value just below its caption.
+    const QStringList captions{QStringLiteral("Lucky Day: "), QStringLiteral("Best Day: "),
+                               QStringLiteral("Best Colors: "), QStringLiteral("Lucky Stones: ")};
+    const int captionBase = lifePath ? 3 : 21;
+    int top = 4800;
+    for (int i = 0; i < captions.size(); ++i) {
+        addCaption(captionBase + i, captions.at(i), twips(7080, top, 4300, 195), orange);
+        QLabel* value = addValue(Value(LuckyDay + i), QStringLiteral("Life Path Number"), twips(7080, top + 195, 4300, 195));
+        setTextColour(value, blue);
+        top += 390;
+    }
+
+    const auto addText = [&](const QString& name, const QRect& place) {
+        auto* box = new QPlainTextEdit(this);
+        box->setObjectName(name);
+        box->setGeometry(place);
+        box->setReadOnly(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setTextColour(box, blue);
+        return box;
+    };
+    m_numberText = addText(QStringLiteral("txt%1Desc").arg(page), twips(120, 4995, 3300, 1300));
+    m_planetText = addText(QStringLiteral("txt%1PlanetDesc").arg(page), twips(3600, 4995, 3300, 1300));
+}
+
+QLabel* NumberPage::addCaption(int index, const QString& text, const QRect& place, const QColor& colour)
+{
+    auto* caption = new QLabel(text, this);
+    caption->setObjectName(QStringLiteral("lblCaptions_%1").arg(index));
+    caption->setGeometry(place);
+    caption->setFont(verdana(8.25, true));
+    setTextColour(caption, colour);
+    return caption;
+}
+
+void NumberPage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setBrush(Qt::NoBrush);
+    const auto frame = [&](const QColor& colour, const QRect& place) {
+        painter.setPen(QPen(colour, 1));
+        painter.drawRect(place.adjusted(0, 0, -1, -1));
+    };
+    frame(QColor(255, 0, 255), m_cardPicture->geometry().adjusted(-2, -2, 2, 2));
+    frame(QColor(0, 128, 0), twips(2250, 60, 9175, 3750));
+    frame(QColor(192, 0, 192), twips(80, 3960, 11350, 2400));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 0, 0), 1));
+    painter.drawEllipse(twips(1950, 4560, 450, 450));
+}
+
+} // namespace velmora

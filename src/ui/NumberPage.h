@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace velmora {
+
+// One of the two number pages of the result window: the card area (picture, title, description,
+// keywords, Back and Next) above, the number's profile (six values and two texts) below.
+// The Life Path and Destiny pages share this layout; their controls carry the names of their
+// page ("lblLifePathCardName", "lblDestinyCardName") and their places in the window's label
+// arrays ("lblResult_0" to "lblResult_5" on the Life Path page, 6 to 11 on the Destiny page).
+class NumberPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Kind { LifePath, Destiny };
+
+    // The six profile values in the order the labels show them.
+    enum Value { NumberValue, Planet, LuckyDay, BestDay, BestColors, LuckyStones, ValueCount };
+
+    NumberPage(Kind kind, QWidget* parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    QLabel* valueLabel(Value value) const { return m_values[value]; }
+    QPlainTextEdit* numberText() const { return m_numberText; }
+    QPlainTextEdit* planetText() const { return m_planetText; }
+    QLabel* cardPicture() const { return m_cardPicture; }
+    QLabel* cardTitle() const { return m_cardTitle; }
+    QLabel* cardDescription() const { return m_cardDescription; }
+    QLabel* cardKeywords() const { return m_cardKeywords; }
+
+Q_SIGNALS:
+    void nextCardRequested();
+    void previousCardRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* addCaption(int index, const QString& text, const QRect& place, const QColor& colour);
+
+    Kind m_kind;
+    QLabel* m_values[ValueCount] = {};
+    QPlainTextEdit* m_numberText = nullptr;
+    QPlainTextEdit* m_planetText = nullptr;
+    QLabel* m_cardPicture = nullptr;
+    QLabel* m_cardTitle = nullptr;
+    QLabel* m_cardDescription = nullptr;
+    QLabel* m_cardKeywords = nullptr;
+};
+
+} // namespace velmora

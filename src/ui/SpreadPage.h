@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QTextEdit;
+
+namespace velmora {
+
+// The Numerology Spread page: a three-by-three grid of card frames under the numerology grid's
+// numbers and captions, and beside it the rich-text box RTB that describes the spread.
+// Frame k (row k / 3, column k % 3) shows the card of spread position k + 1.
+class SpreadPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int frameCount = 9;
+
+    explicit SpreadPage(QWidget* parent = nullptr);
+
+    QLabel* gridFrame(int position) const { return m_frames.at(position); }
+    QTextEdit* textBox() const { return m_text; }
+
+private:
+    std::array<QLabel*, frameCount> m_frames{};
+    QTextEdit* m_text = nullptr;
+};
+
+} // namespace velmora
