@@ -35,7 +35,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationDisplayName(velmora::appTitle());
     QApplication::setApplicationVersion(QStringLiteral("1.45"));
     // The run ends through ExitProgram, not when the last window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,1 +1,248 @@
+#include "TestMain.h"
 
+#include "app/ApplicationFlow.h"
+#include "support/FakeServices.h"
+#include "ui/ExitAppeal.h"
+#include "ui/MainForm.h"
+#include "ui/MessageBox.h"
+#include "ui/NumberPage.h"
+#include "ui/ResultWindow.h"
+#include "ui/SpreadPage.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+
+using namespace velmora;
+
+// The road of a reading through the windows: start-up, Show, Back, and the two ways of ending
+// (the exit appeal, then the end of the run), which the transitions of a reading never take.
+class TestApplicationFlow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void startShowsTheForm();
+    void promotionalLabelChoice_data();
+    void promotionalLabelChoice();
+    void showReadingStoresAndOpensResult();
+    void refusedDetailsChangeNothing();
+    void backGivesAFreshForm();
+    void tabsBringTheirPageToFront();
+    void closingEndsThroughTheAppeal_data();
+    void closingEndsThroughTheAppeal();
+
+private:
+    void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void enterAndShow(const QString& name, const QString& day, const QString& month, const QString& year);
+
+    FakeClock m_clock;
+    ScriptedGenerator m_random{{0.0f}};
+    ApplicationFlow* m_flow = nullptr;
+};
+
+void TestApplicationFlow::init()
+{
+    m_random.setValues({0.0f});
+    m_flow = new ApplicationFlow(m_clock, m_random);
+    m_flow->start();
+    QVERIFY(m_flow->mainForm());
+    QVERIFY(QTest::qWaitForWindowExposed(m_flow->mainForm()));
+}
+
+void TestApplicationFlow::cleanup()
+{
+    delete m_flow;
+    m_flow = nullptr;
+    flushDeletes();
+    MessageBox::clearNextAnswers();
+    MessageBox::takeShown();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty() || std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(), [](QWidget* w) { return w->isVisible(); }));
+}
+
+void TestApplicationFlow::enterAndShow(const QString& name, const QString& day, const QString& month,
+                                       const QString& year)
+{
+    MainForm* form = m_flow->mainForm();
+    QTest::keyClicks(form->findChild<QLineEdit*>("txtName"), name);
+    form->selectDay(day);
+    form->selectMonth(month);
+    form->selectYear(year);
+    QTest::mouseClick(form->findChild<QPushButton*>("cmdProceed"), Qt::LeftButton);
+}
+
+void TestApplicationFlow::startShowsTheForm()
+{
+    QVERIFY(m_flow->mainForm()->isVisible());
+    QVERIFY(!m_flow->resultWindow());
+    // The generator is seeded from the clock before anything random happens.
+    QVERIFY(m_random.reseeds() >= 1);
+}
+
+void TestApplicationFlow::promotionalLabelChoice_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<bool>("cobrandInFront");
+    // k = round(6r + 1): odd k (and 7) keep co-branding in front, even k bring the other label.
+    QTest::newRow("k 1") << 0.0f << true;
+    QTest::newRow("k 2") << 0.2f << false;
+    QTest::newRow("k 3") << 0.34f << true;
+    QTest::newRow("k 4") << 0.5f << false;
+    QTest::newRow("k 5") << 0.7f << true;
+    QTest::newRow("k 6") << 0.84f << false;
+    QTest::newRow("k 7") << 0.95f << true;
+}
+
+void TestApplicationFlow::promotionalLabelChoice()
+{
+    QFETCH(float, value);
+    QFETCH(bool, cobrandInFront);
+    m_flow->mainForm()->showFullBrandLabel();
+    m_flow->mainForm()->showCobrandLabel(); // as laid out
+    m_random.setValues({value});
+    m_flow->CoBrand_Randomize();
+    QCOMPARE(m_flow->mainForm()->isCobrandLabelInFront(), cobrandInFront);
+}
+
+void TestApplicationFlow::showReadingStoresAndOpensResult()
+{
+    QPointer<MainForm> form = m_flow->mainForm();
+    QSignalSpy ended(m_flow, &ApplicationFlow::ended);
+    enterAndShow(QStringLiteral("  Ann Lee "), QStringLiteral("5"), QStringLiteral("March"), QStringLiteral("1980"));
+
+    const CurrentReading& reading = m_flow->state().current;
+    QCOMPARE(reading.name, QStringLiteral("Ann Lee"));
+    QCOMPARE(reading.day, QStringLiteral("5"));
+    QCOMPARE(reading.month, QStringLiteral("March"));
+    QCOMPARE(reading.year, QStringLiteral("1980"));
+    QCOMPARE(reading.birthDate, QStringLiteral("5 March 1980"));
+    QCOMPARE(reading.lifePathNumber, qint16(8));
+    QCOMPARE(reading.destinyNumber, qint16(6));
+
+    ResultWindow* result = m_flow->resultWindow();
+    QVERIFY(result);
+    QVERIFY(result->isVisible());
+    QCOMPARE(result->tabStrip()->currentIndex(), 0);
+    QCOMPARE(result->frontPage(), static_cast<QWidget*>(result->lifePathPage()));
+    // The form closed as part of the reading: no exit appeal, the run goes on.
+    flushDeletes();
+    QVERIFY(form.isNull());
+    QVERIFY(!m_flow->exitAppeal());
+    QCOMPARE(ended.count(), 0);
+}
+
+void TestApplicationFlow::refusedDetailsChangeNothing()
+{
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    enterAndShow(QString(), QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1970"));
+    QCOMPARE(MessageBox::takeShown().size(), 1);
+    QVERIFY(!m_flow->resultWindow());
+    QVERIFY(m_flow->mainForm()->isVisible());
+    QVERIFY(m_flow->state().current.name.isEmpty());
+    QCOMPARE(m_flow->state().current.lifePathNumber, qint16(0));
+}
+
+void TestApplicationFlow::backGivesAFreshForm()
+{
+    m_random.setValues({0.2f}); // the start-up choice would bring the other label to the front
+    enterAndShow(QStringLiteral("Ann"), QStringLiteral("9"), QStringLiteral("September"), QStringLiteral("1903"));
+    QPointer<ResultWindow> result = m_flow->resultWindow();
+    QVERIFY(result);
+    QSignalSpy ended(m_flow, &ApplicationFlow::ended);
+
+    QTest::mouseClick(result->findChild<QPushButton*>("cmdBack"), Qt::LeftButton);
+    flushDeletes();
+    QVERIFY(result.isNull());
+    MainForm* form = m_flow->mainForm();
+    QVERIFY(form && form->isVisible());
+    QVERIFY(form->typedName().isEmpty());
+    QCOMPARE(form->dayText(), QStringLiteral("1"));
+    QCOMPARE(form->monthText(), QStringLiteral("January"));
+    QCOMPARE(form->yearText(), QStringLiteral("1970"));
+    QVERIFY(form->isCobrandLabelInFront());
+    // The last reading stays until the next one replaces it.
+    QCOMPARE(m_flow->state().current.name, QStringLiteral("Ann"));
+    QCOMPARE(m_flow->state().current.lifePathNumber, qint16(22));
+    QVERIFY(!m_flow->exitAppeal());
+    QCOMPARE(ended.count(), 0);
+
+    // File > Back does the same, and a new reading opens a new window.
+    enterAndShow(QStringLiteral("Bob"), QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1908"));
+    QPointer<ResultWindow> second = m_flow->resultWindow();
+    QVERIFY(second);
+    QCOMPARE(m_flow->state().current.name, QStringLiteral("Bob"));
+    second->findChild<QAction*>("mnuBack")->trigger();
+    flushDeletes();
+    QVERIFY(second.isNull());
+    QVERIFY(m_flow->mainForm()->isVisible());
+    QVERIFY(!m_flow->exitAppeal());
+}
+
+void TestApplicationFlow::tabsBringTheirPageToFront()
+{
+    enterAndShow(QStringLiteral("Ann"), QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1970"));
+    ResultWindow* result = m_flow->resultWindow();
+    QTabBar* tabs = result->tabStrip();
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Tarot && Life Path Number"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Tarot && Destiny Number"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Numerology Spread"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QCOMPARE(result->frontPage()->objectName(), QStringLiteral("picNumerologySpread"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE(result->frontPage()->objectName(), QStringLiteral("picDestiny"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QCOMPARE(result->frontPage()->objectName(), QStringLiteral("picLifePath"));
+    // The pages are stacked, not hidden: all three stay at one place.
+    QCOMPARE(result->lifePathPage()->geometry(), result->spreadPage()->geometry());
+    QVERIFY(result->spreadPage()->isVisible());
+    // The hidden menu item never shows.
+    QVERIFY(!result->findChild<QAction*>("mnuMakeMoney")->isVisible());
+}
+
+void TestApplicationFlow::closingEndsThroughTheAppeal_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("details form, close box") << "form" << "close";
+    QTest::newRow("details form, File Exit") << "form" << "mnuExit";
+    QTest::newRow("result window, close box") << "result" << "close";
+    QTest::newRow("result window, File Exit") << "result" << "mnuExit";
+}
+
+void TestApplicationFlow::closingEndsThroughTheAppeal()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, how);
+    if (window == QLatin1String("result"))
+        enterAndShow(QStringLiteral("Ann"), QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1970"));
+    QWidget* target = window == QLatin1String("form") ? static_cast<QWidget*>(m_flow->mainForm())
+                                                      : static_cast<QWidget*>(m_flow->resultWindow());
+    QSignalSpy ended(m_flow, &ApplicationFlow::ended);
+    if (how == QLatin1String("close"))
+        target->close();
+    else
+        target->findChild<QAction*>(how)->trigger();
+
+    ExitAppeal* appeal = m_flow->exitAppeal();
+    QVERIFY(appeal);
+    QVERIFY(appeal->isVisible());
+    QCOMPARE(ended.count(), 0);
+    appeal->close();
+    QCOMPARE(ended.count(), 1);
+    flushDeletes();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+    // Ending again changes nothing.
+    m_flow->ExitProgram();
+    QCOMPARE(ended.count(), 1);
+}
+
+VELMORA_GUI_TEST_MAIN(TestApplicationFlow)
+#include "test_application_flow.moc"

@@ -1,1 +1,237 @@
+#include "TestMain.h"
 
+#include "ui/MainForm.h"
+#include "ui/MessageBox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace velmora;
+
+// The personal details form as a user meets it: its texts, lists, keyboard order and checks.
+class TestMainForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void textsOfTheForm();
+    void listsAndDefaults();
+    void keyboardOrder();
+    void menus();
+    void validation_data();
+    void validation();
+    void detailsFromAFile();
+
+private:
+    template <typename T> T* child(const char* name) const
+    {
+        T* found = m_form->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    MainForm* m_form = nullptr;
+};
+
+void TestMainForm::init()
+{
+    m_form = new MainForm;
+    m_form->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    MessageBox::takeShown();
+}
+
+void TestMainForm::cleanup()
+{
+    delete m_form;
+    m_form = nullptr;
+    MessageBox::clearNextAnswers();
+    MessageBox::takeShown();
+}
+
+void TestMainForm::textsOfTheForm()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Velmora v1.45"));
+    QCOMPARE(child<QLabel>("Label6")->text(), QStringLiteral("Velmora"));
+    QVERIFY(child<QLabel>("Label4")->text().startsWith(
+        QStringLiteral("Velmora helps you in understanding the character of a person in a better way.")));
+    QVERIFY(child<QLabel>("Label4")->text().endsWith(
+        QStringLiteral("The default Tarot deck used in this software is the Rider Waite Tarot Deck.")));
+    QCOMPARE(child<QGroupBox>("fraDetails")->title(), QStringLiteral("Personal Details"));
+    QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("Name"));
+    QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("Birth Day"));
+    QCOMPARE(child<QPushButton>("cmdOpen")->text(), QStringLiteral("&Open Previously Saved Reading"));
+    QCOMPARE(child<QPushButton>("cmdProceed")->text(), QStringLiteral("Show &Tarot Numerology Reading"));
+    QCOMPARE(child<QLabel>("lblFullBrand")->text(),
+             QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. Get "
+                            "this software fully branded for your website. Click here for more details."));
+    // The doubled ampersand of the layout shows as one.
+    QCOMPARE(child<QLabel>("lblCobrand")->text(),
+             QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+                            "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
+                            "co-branding."));
+    QVERIFY(!child<QLabel>("Label14")->text().isEmpty());
+    QVERIFY(!child<QLabel>("Label3")->text().isEmpty());
+    QVERIFY(child<QLineEdit>("txtName")->text().isEmpty());
+    // The two promotional labels lie on top of each other; a new form has co-branding in front.
+    QCOMPARE(child<QLabel>("lblCobrand")->geometry(), child<QLabel>("lblFullBrand")->geometry());
+    QVERIFY(m_form->isCobrandLabelInFront());
+    m_form->showFullBrandLabel();
+    QVERIFY(!m_form->isCobrandLabelInFront());
+}
+
+void TestMainForm::listsAndDefaults()
+{
+    const auto entries = [](QComboBox* list) {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+        return texts;
+    };
+    QStringList days;
+    for (int day = 1; day <= 31; ++day)
+        days << QString::number(day);
+    QStringList years;
+    for (int year = 1900; year <= 2050; ++year)
+        years << QString::number(year);
+    const QStringList months{"January", "February", "March",     "April",   "May",      "June",
+                             "July",    "August",   "September", "October", "November", "December"};
+
+    auto* day = child<QComboBox>("cboDate");
+    auto* month = child<QComboBox>("cboMonth");
+    auto* year = child<QComboBox>("cboYear");
+    QCOMPARE(entries(day), days);
+    QCOMPARE(entries(month), months);
+    QCOMPARE(entries(year), years);
+    QCOMPARE(day->currentText(), QStringLiteral("1"));
+    QCOMPARE(month->currentText(), QStringLiteral("January"));
+    QCOMPARE(year->currentText(), QStringLiteral("1970"));
+    QCOMPARE(year->currentIndex(), 70);
+    // The lists take only their own entries: nothing can be typed into them.
+    for (QComboBox* list : {day, month, year})
+        QVERIFY(!list->isEditable());
+}
+
+void TestMainForm::keyboardOrder()
+{
+    QApplication::setActiveWindow(m_form);
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>("txtName"));
+    const QList<const char*> order{"cboDate", "cboMonth", "cboYear", "cmdProceed", "cmdOpen"};
+    for (const char* name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
+    }
+}
+
+void TestMainForm::menus()
+{
+    const auto action = [this](const char* name) { return child<QAction>(name); };
+    QCOMPARE(action("mnuExit")->text(), QStringLiteral("E&xit"));
+    QCOMPARE(action("mnuOnline")->text(), QStringLiteral("&Online Help"));
+    QCOMPARE(action("mnuVisit")->text(), QStringLiteral("&Visit Us Online"));
+    QCOMPARE(action("mnuUpdate")->text(), QStringLiteral("Check for Software &Update"));
+    QCOMPARE(action("mnuAbout")->text(), QStringLiteral("&About Software"));
+    QCOMPARE(action("mnuDonate")->text(), QStringLiteral("&Donate"));
+
+    QStringList bar;
+    for (QAction* item : m_form->menuBar()->actions())
+        bar << item->text();
+    QCOMPARE(bar, (QStringList{"&File", "&Help", "&Donate"}));
+    QStringList help;
+    for (QAction* item : child<QMenu>("mnuHelp")->actions())
+        help << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    QCOMPARE(help, (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-", "&About Software"}));
+}
+
+void TestMainForm::validation_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("message");
+
+    const int none = QMessageBox::NoIcon;
+    const int critical = QMessageBox::Critical;
+    const int information = QMessageBox::Information;
+    QTest::newRow("valid") << "Ann" << "5" << "March" << "1980" << none << "";
+    QTest::newRow("empty name, even with a wrong date")
+        << "" << "31" << "February" << "2001" << critical << "Please Enter Your Name";
+    QTest::newRow("blanks pass") << "   " << "1" << "January" << "1970" << none << "";
+    QTest::newRow("29 February 1900") << "Ann" << "29" << "February" << "1900" << information
+                                      << "Please Enter Correct Date Or Month!";
+    QTest::newRow("29 February 2000") << "Ann" << "29" << "February" << "2000" << none << "";
+    QTest::newRow("29 February 2004") << "Ann" << "29" << "February" << "2004" << none << "";
+    QTest::newRow("29 February 2001") << "Ann" << "29" << "February" << "2001" << information
+                                      << "Please Enter Correct Date Or Month!";
+    QTest::newRow("30 February") << "Ann" << "30" << "February" << "2000" << information
+                                 << "Please Enter Correct Date Or Month!";
+    QTest::newRow("31 April: the message with a blank") << "Ann" << "31" << "April" << "1999" << information
+                                                        << "Please Enter Correct Date Or Month !";
+    QTest::newRow("31 March") << "Ann" << "31" << "March" << "1999" << none << "";
+    QTest::newRow("30 April") << "Ann" << "30" << "April" << "1999" << none << "";
+}
+
+void TestMainForm::validation()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    QFETCH(int, icon);
+    QFETCH(QString, message);
+
+    QApplication::setActiveWindow(m_form);
+    auto* txtName = child<QLineEdit>("txtName");
+    QTest::keyClicks(txtName, name);
+    m_form->selectDay(day);
+    m_form->selectMonth(month);
+    m_form->selectYear(year);
+    child<QComboBox>("cboYear")->setFocus();
+
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    const bool accepted = m_form->Validate_Details();
+    const auto shown = MessageBox::takeShown();
+    QCOMPARE(accepted, message.isEmpty());
+    if (message.isEmpty()) {
+        QVERIFY(shown.isEmpty());
+        return;
+    }
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, message);
+    QCOMPARE(int(shown.first().icon), icon);
+    QCOMPARE(shown.first().title, QStringLiteral("Velmora"));
+    // The name message puts the focus into the name box; the date messages leave it where it was.
+    QCOMPARE(QApplication::focusWidget(), icon == QMessageBox::Critical ? static_cast<QWidget*>(txtName)
+                                                                         : child<QWidget>("cboYear"));
+    // The user's entries stay as they were.
+    QCOMPARE(m_form->typedName(), name);
+    QCOMPARE(m_form->dayText(), day);
+}
+
+void TestMainForm::detailsFromAFile()
+{
+    m_form->selectDay(QStringLiteral("12"));
+    m_form->selectMonth(QStringLiteral("May"));
+    m_form->selectYear(QStringLiteral("1999"));
+    // Texts that are no entries leave each list as it was.
+    m_form->selectDay(QStringLiteral("32"));
+    m_form->selectMonth(QStringLiteral("may"));
+    m_form->selectYear(QStringLiteral(" 1999"));
+    QCOMPARE(m_form->dayText(), QStringLiteral("12"));
+    QCOMPARE(m_form->monthText(), QStringLiteral("May"));
+    QCOMPARE(m_form->yearText(), QStringLiteral("1999"));
+}
+
+VELMORA_GUI_TEST_MAIN(TestMainForm)
+#include "test_main_form.moc"
