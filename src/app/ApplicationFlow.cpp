@@ -3,7 +3,9 @@
 #include "app/RandomGenerator.h"
 #include "ui/ExitAppeal.h"
 #include "ui/MainForm.h"
+#include "ui/NumberProfileView.h"
 #include "ui/ResultWindow.h"
+#include "ui/SpreadView.h"
 
 #include <QApplication>
 #include <QtMath>
@@ -89,7 +91,9 @@ void ApplicationFlow::StartReading()
     m_state.current = makeReading(form->typedName(), form->dayText(), form->monthText(), form->yearText());
 
     ResultWindow* window = m_result ? m_result.data() : createResultWindow();
-    // The profiles of both numbers and the spread are written into the window here.
+    ShowLifePathProfile(*window, m_state, m_state.current.lifePathNumber);
+    ShowDestinyProfile(*window, m_state, m_state.current.destinyNumber);
+    DrawSpread(*window, m_state, m_random, numerologySpreadSlot);
     window->show();
     form->closeForReading();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CurrentReading.h"
+#include "tables/CartomancyTables.h"
+#include "tables/SpecialInterpretations.h"
 
 #include <QList>
 #include <QString>
@@ -16,7 +18,7 @@ struct CardViewState
 {
     qint16 number = 0; // 0 until the first profile is shown
     qint16 cardCount = 0; // 0 until the first profile is shown
-    qint16 cursor = 0; // the position of the card on screen
+    qint16 cursor = 0; // the position of the card on screen (Next and Back move it)
 };
 
 // Program-wide state of the reading, living for the whole run; each reading overwrites it.
@@ -28,7 +30,9 @@ struct ReadingState
     // The card drawn for each spread position, position 0 first; each a deck index 0 to 77.
     QList<qint16> spreadDraw;
     // One slot per combination rule: the rule's sentence when it applied to the draw, else empty.
-    std::array<QString, 25> specialInterpretationResults;
+    SpecialInterpretationResults specialInterpretationResults;
+    // The deck and catalogue the draw uses, put in place again by every draw.
+    CartomancyTables tables;
 };
 
 } // namespace velmora

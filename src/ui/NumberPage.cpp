@@ -122,14 +122,16 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     planet->setFont(verdana(9, true));
     setTextColour(planet, teal);
 
-    // Lucky day, best day, best colours and lucky stones, each value just below its caption.
+    // Lucky day, best day, best colours and lucky stones, each value just below its caption. The
+    // column stands a few pixels left of its place in the original layout, so that the longest
+    // value (the best days of 9) fits inside the frame in the Verdana-like face.
     const QStringList captions{QStringLiteral("Lucky Day: "), QStringLiteral("Best Day: "),
                                QStringLiteral("Best Colors: "), QStringLiteral("Lucky Stones: ")};
     const int captionBase = lifePath ? 3 : 21;
     int top = 4800;
     for (int i = 0; i < captions.size(); ++i) {
-        addCaption(captionBase + i, captions.at(i), twips(7080, top, 4300, 195), orange);
-        QLabel* value = addValue(Value(LuckyDay + i), QStringLiteral("Life Path Number"), twips(7080, top + 195, 4300, 195));
+        addCaption(captionBase + i, captions.at(i), twips(6945, top, 4410, 195), orange);
+        QLabel* value = addValue(Value(LuckyDay + i), QStringLiteral("Life Path Number"), twips(6945, top + 195, 4410, 195));
         setTextColour(value, blue);
         top += 390;
     }

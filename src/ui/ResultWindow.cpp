@@ -8,6 +8,8 @@
 #include "WindowPlacement.h"
 #include "app/AppInfo.h"
 #include "app/ReadingState.h"
+#include "NumberProfileView.h"
+#include "links/AutoUrlDetect.h"
 #include "links/WebLinks.h"
 
 #include <QCloseEvent>
@@ -59,7 +61,16 @@ ResultWindow::ResultWindow(ReadingState& state, QWidget* parent)
     buildMenus();
     buildFrame();
 
-    // Form_Load, in its order: link detection for the spread text, the card cursors, the first page.
+    connect(m_lifePath, &NumberPage::nextCardRequested, this, [this] { NextCard(m_state.lifePathView, *m_lifePath); });
+    connect(m_lifePath, &NumberPage::previousCardRequested, this,
+            [this] { PreviousCard(m_state.lifePathView, *m_lifePath); });
+    connect(m_destiny, &NumberPage::nextCardRequested, this, [this] { NextCard(m_state.destinyView, *m_destiny); });
+    connect(m_destiny, &NumberPage::previousCardRequested, this,
+            [this] { PreviousCard(m_state.destinyView, *m_destiny); });
+
+    // Form_Load, in its order: link detection for the spread text, both card cursors at the start
+    // of their sets, the Life Path page in front.
+    EnableAutoUrlDetect(m_spread->textBox(), m_spread);
     m_state.lifePathView.cursor = 0;
     m_state.destinyView.cursor = 0;
     m_lifePath->raise();
@@ -202,6 +213,7 @@ void ResultWindow::closeEvent(QCloseEvent* event)
     if (m_unloaded)
         return;
     m_unloaded = true;
+    DisableAutoUrlDetect();
     if (!m_closingForBack)
         Q_EMIT closedByUser();
 }

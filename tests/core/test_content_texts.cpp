@@ -21,6 +21,8 @@ private Q_SLOTS:
     void initTestCase();
     void identifiedTexts_data();
     void identifiedTexts();
+    void cardSetMajorsShareDeckTexts_data();
+    void cardSetMajorsShareDeckTexts();
     void catalogueSlots_data();
     void catalogueSlots();
     void catalogueFixedTexts();
@@ -67,6 +69,30 @@ void TestContentTexts::identifiedTexts()
     // A lone CR or LF would show as a broken line in the text boxes and the report.
     QCOMPARE(contentText(key).count(u'\r'), paragraphs.size() - 1);
     QCOMPARE(contentText(key).count(u'\n'), paragraphs.size() - 1);
+}
+
+// A Major Arcana card of a number's card set shows its deck description, so that text must also
+// begin as the card set's record says.
+void TestContentTexts::cardSetMajorsShareDeckTexts_data()
+{
+    QTest::addColumn<int>("deckIndex");
+    QTest::addColumn<QString>("begins");
+    QTest::addColumn<int>("length");
+    for (const QJsonValue& value : m_record.value("cardSetMajors").toArray()) {
+        const QJsonObject card = value.toObject();
+        QTest::addRow("set %d position %d", card.value("number").toInt(), card.value("position").toInt())
+            << card.value("deckIndex").toInt() << card.value("begins").toString() << card.value("length").toInt();
+    }
+}
+
+void TestContentTexts::cardSetMajorsShareDeckTexts()
+{
+    QFETCH(int, deckIndex);
+    QFETCH(QString, begins);
+    QFETCH(int, length);
+    const QString text = contentText(QStringLiteral("deck.%1").arg(deckIndex));
+    QVERIFY2(text.startsWith(begins), qPrintable(text));
+    QCOMPARE(text.size(), length);
 }
 
 void TestContentTexts::catalogueSlots_data()

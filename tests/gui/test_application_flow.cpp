@@ -42,14 +42,23 @@ private:
     void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void enterAndShow(const QString& name, const QString& day, const QString& month, const QString& year);
 
+    // Values that spread over the whole deck, so that a draw always finds nine different cards.
+    static QList<float> spreadOfValues(float first)
+    {
+        QList<float> values{first};
+        for (int i = 0; i < 100; ++i)
+            values.append(i / 100.0f);
+        return values;
+    }
+
     FakeClock m_clock;
-    ScriptedGenerator m_random{{0.0f}};
+    ScriptedGenerator m_random{spreadOfValues(0.0f)};
     ApplicationFlow* m_flow = nullptr;
 };
 
 void TestApplicationFlow::init()
 {
-    m_random.setValues({0.0f});
+    m_random.setValues(spreadOfValues(0.0f));
     m_flow = new ApplicationFlow(m_clock, m_random);
     m_flow->start();
     QVERIFY(m_flow->mainForm());
@@ -150,7 +159,7 @@ void TestApplicationFlow::refusedDetailsChangeNothing()
 
 void TestApplicationFlow::backGivesAFreshForm()
 {
-    m_random.setValues({0.2f}); // the start-up choice would bring the other label to the front
+    m_flow->mainForm()->showFullBrandLabel();
     enterAndShow(QStringLiteral("Ann"), QStringLiteral("9"), QStringLiteral("September"), QStringLiteral("1903"));
     QPointer<ResultWindow> result = m_flow->resultWindow();
     QVERIFY(result);

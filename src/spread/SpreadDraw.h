@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tables/SpecialInterpretations.h"
+#include "tables/TarotDeck.h"
+
+#include <QList>
+#include <QtGlobal>
+
+namespace velmora {
+
+class RandomGenerator;
+
+// Draws cardCount pairwise different cards from the 78 of the deck, position 0 first.
+// Before each position the generator is reseeded from the clock; the candidate is
+// floor(r * 78) with r a single-precision value in [0, 1). A candidate equal to a card already
+// placed is replaced by the next value (without reseeding) and compared again from position 0,
+// so a clock that has not moved between two reseeds still gives a complete draw.
+QList<qint16> drawCards(int cardCount, RandomGenerator& random);
+
+// Runs every combination rule over the drawn cards (compared by exact name with the deck) and
+// fills the results: slot r holds rule r's sentence when all its cards are in the draw.
+void TestSpecialInterpretations(const QList<qint16>& draw, const TarotDeck& deck,
+                                SpecialInterpretationResults& results);
+
+} // namespace velmora

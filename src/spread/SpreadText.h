@@ -1,0 +1,19 @@
+#pragma once
+
+#include "report/TextRuns.h"
+#include "tables/SpecialInterpretations.h"
+#include "tables/SpreadCatalogue.h"
+#include "tables/TarotDeck.h"
+
+#include <QList>
+
+namespace velmora {
+
+// The text of the Numerology Spread page: a header that leads to the maker's forum and site, the
+// spread's name and description, then for each position its meaning and the drawn card's name,
+// keywords and description, the sentences of the combination rules that applied (if any), and a
+// closing rule and thank-you line. Positions are numbered 1 to 9 in the order of the grid frames.
+TextRuns spreadTextRuns(const QList<qint16>& draw, const TarotDeck& deck, const SpreadEntry& numerologySpread,
+                        const SpecialInterpretationResults& results);
+
+} // namespace velmora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "SpreadCatalogue.h"
+#include "TarotDeck.h"
+
+namespace velmora {
+
+// The deck and the spread catalogue the spread draw works with.
+struct CartomancyTables
+{
+    TarotDeck tarotDeck;
+    SpreadCatalogue spreadCatalogue;
+};
+
+// Puts the built-in deck and catalogue in place; calling it again gives the same contents.
+void LoadCartomancyTables(CartomancyTables& tables);
+
+} // namespace velmora

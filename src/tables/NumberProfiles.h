@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+#include <span>
+
+namespace velmora {
+
+// The fixed profile of each number a reading can have (1 to 9, 11, 22): its planet, lucky day,
+// best days of the month, best colours and lucky stones, and the long texts about the number as a
+// Life Path and as a Destiny number and about its planet. The short fields are shown letter for
+// letter as written here.
+struct NumberProfile
+{
+    qint16 number;
+    QStringView numberLabel;
+    QStringView planet;
+    QStringView luckyDay;
+    QStringView bestDay;
+    QStringView bestColors;
+    QStringView luckyStones;
+
+    QString lifePathText() const;
+    QString destinyText() const;
+    QString planetText() const;
+};
+
+// The profile of a number, or nullptr for a number outside 1 to 9, 11, 22 (the Destiny number 0).
+const NumberProfile* findNumberProfile(qint16 number);
+std::span<const NumberProfile> numberProfiles();
+
+// The paragraph about a planet; numbers with the same planet share it.
+QString PlanetText(QStringView planet);
+
+} // namespace velmora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+namespace velmora {
+
+// One card of the deck: its name, its keyword line and its description.
+struct TarotCard
+{
+    QString name;
+    QString keywords;
+    QString description;
+};
+
+// The 78 cards addressed by cardIndex: 0 to 21 the Major Arcana (Justice 8, Strength 11), then the
+// Minor Arcana, suits Wands, Cups, Swords, Pentacles of fourteen cards each, Ace to King
+// (cardIndex 22 + 14 * suit + rank). The same order holds for texts and pictures.
+using TarotDeck = QList<TarotCard>;
+
+constexpr qint16 tarotDeckSize = 78;
+
+// The deck as it is built in: constant names and keywords, descriptions from the content.
+TarotDeck builtInTarotDeck();
+
+// A card's name by index without building the deck; an empty view outside 0 to 77.
+QStringView tarotCardName(int cardIndex);
+// The index of a card name, or -1 for a name that is not in the deck (names compare exactly).
+int tarotCardIndex(QStringView name);
+
+} // namespace velmora

@@ -1,0 +1,92 @@
+#include "NumberProfileView.h"
+
+#include "MessageBox.h"
+#include "NumberPage.h"
+#include "ResultWindow.h"
+#include "app/CardNavigation.h"
+#include "app/ReadingState.h"
+#include "tables/CardPictures.h"
+#include "tables/NumberCardSets.h"
+#include "tables/NumberProfiles.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace velmora {
+
+namespace {
+
+// The text boxes break lines at "\n"; the program's texts break them with "\r\n".
+QString forDisplay(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+void showProfile(NumberPage& page, CardViewState& view, qint16 number)
+{
+    const NumberProfile* profile = findNumberProfile(number);
+    if (!profile)
+        return;
+    const QStringView values[NumberPage::ValueCount] = {profile->numberLabel, profile->planet,    profile->luckyDay,
+                                                        profile->bestDay,     profile->bestColors, profile->luckyStones};
+    for (int i = 0; i < NumberPage::ValueCount; ++i)
+        page.valueLabel(NumberPage::Value(i))->setText(values[i].toString());
+    const bool lifePath = page.kind() == NumberPage::Kind::LifePath;
+    page.numberText()->setPlainText(forDisplay(lifePath ? profile->lifePathText() : profile->destinyText()));
+    page.planetText()->setPlainText(forDisplay(profile->planetText()));
+    StartCardView(view, page, number);
+}
+
+} // namespace
+
+void ShowLifePathProfile(ResultWindow& window, ReadingState& state, qint16 number)
+{
+    showProfile(*window.lifePathPage(), state.lifePathView, number);
+}
+
+void ShowDestinyProfile(ResultWindow& window, ReadingState& state, qint16 number)
+{
+    showProfile(*window.destinyPage(), state.destinyView, number);
+}
+
+void StartCardView(CardViewState& view, NumberPage& page, qint16 number)
+{
+    const auto set = CardSetFor(number);
+    view.number = number;
+    view.cardCount = set ? set->size() : 0;
+    view.cursor = 0;
+    ShowCard(view, page, 0);
+}
+
+void ShowCard(const CardViewState& view, NumberPage& page, int position)
+{
+    const auto set = CardSetFor(view.number);
+    if (!set || position < 0 || position >= set->size())
+        return;
+    const NumberCard& card = set->cards[position];
+    page.cardTitle()->setText(card.title.toString());
+    page.cardDescription()->setText(card.description());
+    page.cardKeywords()->setText(card.keywords.toString());
+    const QString pictureKey = card.pictureKey.toString();
+    page.cardPicture()->setPixmap(numberCardPicture(pictureKey));
+    page.cardPicture()->setAccessibleName(card.title.toString());
+    page.cardPicture()->setAccessibleDescription(numberCardAltText(pictureKey));
+}
+
+void NextCard(CardViewState& view, NumberPage& page)
+{
+    if (stepToNextCard(view) == CardStep::Moved)
+        ShowCard(view, page, view.cursor);
+    else
+        MessageBox::critical(page.window(), QStringLiteral("You Have Reached The Last Record"));
+}
+
+void PreviousCard(CardViewState& view, NumberPage& page)
+{
+    if (stepToPreviousCard(view) == CardStep::Moved)
+        ShowCard(view, page, view.cursor);
+    else
+        MessageBox::critical(page.window(), QStringLiteral("You Have Reached The First Record"));
+}
+
+} // namespace velmora

@@ -1,0 +1,46 @@
+#include "SpreadView.h"
+
+#include "ResultWindow.h"
+#include "RichTextBox.h"
+#include "SpreadPage.h"
+#include "app/ReadingState.h"
+#include "spread/SpreadDraw.h"
+#include "spread/SpreadText.h"
+#include "tables/CardPictures.h"
+
+#include <QLabel>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace velmora {
+
+void DrawSpread(ResultWindow& window, ReadingState& state, RandomGenerator& random, qint16 slot)
+{
+    LoadCartomancyTables(state.tables);
+    state.specialInterpretationResults = {};
+    state.spreadDraw.clear();
+    const SpreadEntry entry = state.tables.spreadCatalogue.value(slot);
+    state.spreadDraw = drawCards(entry.cardCount(), random);
+    TestSpecialInterpretations(state.spreadDraw, state.tables.tarotDeck, state.specialInterpretationResults);
+    ShowNumerologySpread(window, state);
+}
+
+void ShowNumerologySpread(ResultWindow& window, const ReadingState& state)
+{
+    SpreadPage* page = window.spreadPage();
+    page->textBox()->clear();
+    for (int k = 0; k < SpreadPage::frameCount && k < state.spreadDraw.size(); ++k) {
+        const qint16 cardIndex = state.spreadDraw.at(k);
+        QLabel* frame = page->gridFrame(k);
+        frame->setPixmap(deckPicture(cardIndex));
+        frame->setAccessibleName(QStringLiteral("Position %1: %2").arg(k + 1).arg(state.tables.tarotDeck.value(cardIndex).name));
+        frame->setAccessibleDescription(deckPictureAltText(cardIndex));
+    }
+    const SpreadEntry numerologySpread = state.tables.spreadCatalogue.value(numerologySpreadSlot);
+    appendRuns(page->textBox(), spreadTextRuns(state.spreadDraw, state.tables.tarotDeck, numerologySpread,
+                                               state.specialInterpretationResults));
+    // The reader starts at the top of the text, not where the writing ended.
+    page->textBox()->moveCursor(QTextCursor::Start);
+}
+
+} // namespace velmora

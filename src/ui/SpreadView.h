@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace velmora {
+
+class RandomGenerator;
+class ResultWindow;
+struct ReadingState;
+
+// Draws the cards of a spread slot into the reading's spread draw, tests the combination rules
+// and fills the Numerology Spread page: the nine pictures and the spread text.
+void DrawSpread(ResultWindow& window, ReadingState& state, RandomGenerator& random, qint16 slot);
+
+// Fills the Numerology Spread page from the reading's draw: each frame's picture, and the
+// spread text in an emptied box.
+void ShowNumerologySpread(ResultWindow& window, const ReadingState& state);
+
+} // namespace velmora

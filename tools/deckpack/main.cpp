@@ -1,0 +1,182 @@
+// velmora_deckpack: turns a deck folder into the card pictures that are built into the program.
+//
+//   velmora_deckpack --deck <deck folder> --number-cards <list> --out <folder>
+//   velmora_deckpack --plain --number-cards <list> --out <folder>
+//
+// It writes <out>/spread/NN.jpg and NN@2x.jpg for the 78 cards in the program's order,
+// <out>/number/<name>.jpg and @2x.jpg for the number pages, <out>/index.json with each picture's
+// key and alt text, and last <out>/cards.qrc for rcc. With --plain (a build without a deck) it
+// draws plain faces instead of scaling scans.
+
+#include "CardOrder.h"
+#include "DeckFolder.h"
+#include "Pictures.h"
+#include "ResourceFiles.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImageReader>
+#include <QSet>
+#include <QTextStream>
+
+#include <cstdio>
+#include <functional>
+
+using namespace velmora::deckpack;
+
+namespace {
+
+// The picture sizes in logical pixels; each is also written at twice the size for screens of
+// high pixel density.
+constexpr QSize spreadSize(72, 120);
+constexpr QSize numberCardSize(142, 250);
+
+int failWith(const QString& message)
+{
+    std::fprintf(stderr, "velmora_deckpack: %s\n", qPrintable(message));
+    return 1;
+}
+
+// The picture keys of the number pages, one a line; blank lines and # comments are skipped.
+bool readNumberCardKeys(const QString& path, QStringList* keys, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (!line.isEmpty() && !line.startsWith(u'#'))
+            keys->append(line);
+    }
+    return true;
+}
+
+const ProgramCard* cardNamed(const QString& name)
+{
+    const QString match = matchingName(name);
+    for (const ProgramCard& card : programCards()) {
+        if (matchingName(card.name) == match)
+            return &card;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Plain faces need fonts, and so a QGuiApplication; no window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Builds the card pictures of Velmora from a deck folder."));
+    parser.addHelpOption();
+    const QCommandLineOption deckOption(QStringLiteral("deck"), QStringLiteral("The deck folder."), QStringLiteral("folder"));
+    const QCommandLineOption plainOption(QStringLiteral("plain"), QStringLiteral("Draw plain faces; no deck."));
+    const QCommandLineOption listOption(QStringLiteral("number-cards"), QStringLiteral("The number pages' picture keys."),
+        QStringLiteral("file"));
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("The output folder."), QStringLiteral("folder"));
+    parser.addOptions({deckOption, plainOption, listOption, outOption});
+    parser.process(app);
+    const bool plain = parser.isSet(plainOption);
+    if (plain == parser.isSet(deckOption) || !parser.isSet(listOption) || !parser.isSet(outOption))
+        return failWith(QStringLiteral("give --deck or --plain, and --number-cards and --out"));
+
+    QString error;
+    QStringList numberCardKeys;
+    if (!readNumberCardKeys(parser.value(listOption), &numberCardKeys, &error))
+        return failWith(error);
+
+    DeckFolder deck;
+    if (!plain && !deck.load(parser.value(deckOption), 2 * numberCardSize.height()))
+        return failWith(deck.errorString());
+
+    const QDir out(parser.value(outOption));
+    if (!out.mkpath(QStringLiteral("spread")) || !out.mkpath(QStringLiteral("number")))
+        return failWith(QStringLiteral("cannot create the folders in %1").arg(out.path()));
+
+    // Each scan is decoded once, although most number-card pictures share it with a spread picture.
+    QHash<QString, QImage> scans;
+    const auto scanOf = [&](const DeckCard& card) -> QImage {
+        auto it = scans.find(card.scanPath);
+        if (it == scans.end()) {
+            QImageReader reader(card.scanPath);
+            reader.setAutoTransform(true);
+            it = scans.insert(card.scanPath, reader.read());
+            if (it->isNull())
+                error = QStringLiteral("cannot read %1: %2").arg(card.scanPath, reader.errorString());
+        }
+        return *it;
+    };
+
+    // Writes the picture of one card at both sizes; the files are named by the caller's stem.
+    const auto pack = [&](const ProgramCard& card, QSize size, const QString& stem, PackedPicture* picture) {
+        picture->cardName = card.name;
+        const DeckCard* deckCard = plain ? nullptr : deck.findCard(card.name);
+        if (!plain && !deckCard) {
+            error = QStringLiteral("the deck has no card named \"%1\"").arg(card.name);
+            return false;
+        }
+        const QString suffix = plain ? QStringLiteral(".png") : QStringLiteral(".jpg");
+        picture->altText = plain
+            ? QStringLiteral("A plain card face showing the number %1 and the name %2.").arg(card.faceNumber).arg(card.name)
+            : deckCard->altText;
+        for (int scale : {1, 2}) {
+            QImage image;
+            if (plain) {
+                image = plainFace(card, size, scale);
+            } else {
+                const QImage scan = scanOf(*deckCard);
+                if (scan.isNull())
+                    return false;
+                image = scaleScan(scan, size * scale);
+            }
+            const QString file = stem + (scale == 1 ? QString() : QStringLiteral("@2x")) + suffix;
+            if (!writePicture(image, out.filePath(file), &error))
+                return false;
+            picture->files.append(file);
+        }
+        return true;
+    };
+
+    QList<PackedPicture> spread;
+    for (const ProgramCard& card : programCards()) {
+        PackedPicture picture;
+        picture.key = card.pictureKey;
+        if (!pack(card, spreadSize, QStringLiteral("spread/%1").arg(card.index, 2, 10, QChar(u'0')), &picture))
+            return failWith(error);
+        spread.append(picture);
+    }
+
+    QList<PackedPicture> numberCards;
+    QSet<QString> packed;
+    for (const QString& key : numberCardKeys) {
+        const QString match = matchingName(key);
+        if (packed.contains(match))
+            continue; // one picture per key, however often the list names it
+        packed.insert(match);
+        const ProgramCard* card = cardNamed(key);
+        if (!card)
+            return failWith(QStringLiteral("%1 names no card: \"%2\"").arg(parser.value(listOption), key));
+        PackedPicture picture;
+        picture.key = key;
+        const QString stem = QStringLiteral("number/") + QString(match).replace(u' ', u'-');
+        if (!pack(*card, numberCardSize, stem, &picture))
+            return failWith(error);
+        numberCards.append(picture);
+    }
+
+    const DeckCredits credits = plain ? DeckCredits{}
+                                      : DeckCredits{deck.deckName(), deck.author(), deck.license(), deck.attribution()};
+    if (!writeResourceFiles(out.path(), credits, spread, numberCards, &error))
+        return failWith(error);
+    return 0;
+}
