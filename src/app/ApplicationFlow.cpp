@@ -46,7 +46,7 @@ ExitAppeal* ApplicationFlow::exitAppeal() const
 void ApplicationFlow::start()
 {
     m_random.reseedFromClock();
-    // The update reminder runs here, before the form is shown.
+    runUpdateReminder();
     showNewMainForm();
     CoBrand_Randomize();
 }
@@ -64,11 +64,21 @@ void ApplicationFlow::CoBrand_Randomize()
         m_form->showCobrandLabel();
 }
 
+void ApplicationFlow::runUpdateReminder()
+{
+}
+
+void ApplicationFlow::showAboutBox(QWidget* over)
+{
+    Q_UNUSED(over);
+}
+
 MainForm* ApplicationFlow::showNewMainForm()
 {
     auto* form = new MainForm;
     m_form = form;
     connect(form, &MainForm::readingRequested, this, &ApplicationFlow::StartReading);
+    connect(form, &MainForm::aboutRequested, this, [this, form] { showAboutBox(form); });
     connect(form, &MainForm::closedByUser, this, &ApplicationFlow::showExitAppeal);
     form->show();
     return form;
@@ -80,6 +90,7 @@ ResultWindow* ApplicationFlow::createResultWindow()
     m_result = window;
     connect(window, &ResultWindow::backRequested, this, &ApplicationFlow::goBack);
     connect(window, &ResultWindow::closedByUser, this, &ApplicationFlow::showExitAppeal);
+    connect(window, &ResultWindow::aboutRequested, this, [this, window] { showAboutBox(window); });
     return window;
 }
 

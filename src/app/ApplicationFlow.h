@@ -50,6 +50,10 @@ Q_SIGNALS:
     void ended();
 
 private:
+    // The start-up offer of the download page, at most once every fifteen days.
+    void runUpdateReminder();
+    // The about box, modal over the window that asked for it.
+    void showAboutBox(QWidget* over);
     MainForm* showNewMainForm();
     ResultWindow* createResultWindow();
     void showExitAppeal();

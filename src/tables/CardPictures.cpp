@@ -93,7 +93,8 @@ const PictureEntry* numberCardEntry(const QString& pictureKey)
 
 // The decoded pictures, kept for the program's lifetime: a reading shows few of them, and even all
 // of them at double size take less memory than one screenshot of a large screen. (QPixmapCache
-// would drop them again once its limit is reached and decode them anew.)
+// would drop them again once its limit is reached and decode them anew.) Pixmaps belong to the GUI
+// thread, so the store needs no lock.
 QPixmap picture(const PictureEntry* entry)
 {
     if (!entry)

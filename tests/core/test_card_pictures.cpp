@@ -1,5 +1,4 @@
 #include "TestMain.h"
-
 #include "tables/CardPictures.h"
 
 #include <QCryptographicHash>
@@ -46,7 +45,8 @@ QHash<QString, SourceCard> readDeckNames(const QString& deckFolder)
         if (const auto match = sectionLine.match(line); match.hasMatch())
             section = match.captured(1);
         else if (const auto value = valueLine.match(line); value.hasMatch())
-            sections[section].insert(value.captured(1), value.captured(2).replace(QStringLiteral("\\\""), QStringLiteral("\"")));
+            sections[section].insert(
+                value.captured(1), value.captured(2).replace(QStringLiteral("\\\""), QStringLiteral("\"")));
     }
     QHash<QString, SourceCard> cards; // by lower-case name
     for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
@@ -56,7 +56,8 @@ QHash<QString, SourceCard> readDeckNames(const QString& deckFolder)
         const auto& altTexts = sections.value(QStringLiteral("alt_text.") + it.key());
         for (auto card = it.value().cbegin(); card != it.value().cend(); ++card) {
             cards.insert(card.value().toLower(),
-                {deckFolder + QStringLiteral("/h750/%1/%2.jpg").arg(group, card.key()), altTexts.value(card.key())});
+                {deckFolder + QStringLiteral("/h750/%1/%2.jpg").arg(group, card.key()),
+                    altTexts.value(card.key())});
         }
     }
     return cards;
@@ -178,7 +179,8 @@ QList<QPair<double, QString>> TestCardPictures::distancesToEveryScan(const QPixm
     for (auto it = m_deck.cbegin(); it != m_deck.cend(); ++it) {
         QImage& scaled = m_scaledScans[qMakePair(it.key(), picture.size())];
         if (scaled.isNull()) {
-            scaled = QImage(it.value().scanPath).scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled = QImage(it.value().scanPath)
+                         .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             if (scaled.isNull())
                 return {};
         }
@@ -196,8 +198,8 @@ void TestCardPictures::verifyShows(const QPixmap& picture, const QString& cardNa
     QVERIFY(!picture.isNull());
     const auto distances = distancesToEveryScan(picture);
     QCOMPARE(distances.size(), 78);
-    const auto right = std::find_if(distances.cbegin(), distances.cend(),
-        [&](const auto& d) { return d.second == cardName.toLower(); });
+    const auto right = std::find_if(
+        distances.cbegin(), distances.cend(), [&](const auto& d) { return d.second == cardName.toLower(); });
     QVERIFY2(right != distances.cend(), qPrintable(cardName + " is not in the deck"));
     const auto& nearest = distances.at(0);
     const auto& nextNearest = distances.at(1);
@@ -278,7 +280,8 @@ void TestCardPictures::altTextsComeFromTheDeck()
     if (m_deck.isEmpty()) {
         // Plain faces describe themselves by their card's name.
         QVERIFY2(deckPictureAltText(8).contains(QLatin1String("Justice")), qPrintable(deckPictureAltText(8)));
-        QVERIFY2(deckPictureAltText(11).contains(QLatin1String("Strength")), qPrintable(deckPictureAltText(11)));
+        QVERIFY2(
+            deckPictureAltText(11).contains(QLatin1String("Strength")), qPrintable(deckPictureAltText(11)));
         return;
     }
     QCOMPARE(deckPictureAltText(8), m_deck.value("justice").altText);

@@ -12,8 +12,8 @@ const QList<ProgramCard>& programCards()
             "Wheel of Fortune", "Strength", "The Hanged Man", "Death", "Temperance", "The Devil", "The Tower",
             "The Star", "The Moon", "The Sun", "Judgement", "The World"};
         const QStringList suits = {"Wands", "Cups", "Swords", "Pentacles"};
-        const QStringList ranks = {"Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten",
-            "Page", "Knight", "Queen", "King"};
+        const QStringList ranks = {"Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine",
+            "Ten", "Page", "Knight", "Queen", "King"};
 
         QList<ProgramCard> list;
         const auto add = [&list](int number, const QString& name, const QString& keyName) {

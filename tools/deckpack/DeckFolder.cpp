@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
-
 #include <optional>
 #include <toml++/toml.h>
 
@@ -127,7 +126,8 @@ bool DeckFolder::load(const QString& folder, int minimumHeight)
             if (card.name.isEmpty())
                 return fail(QStringLiteral("%1 %2 has no name").arg(group.subFolder, stem));
             if (card.scanPath.isEmpty())
-                return fail(QStringLiteral("no scan for %1 (%2/%3/%4.*)").arg(card.name, m_scanFolder, group.subFolder, stem));
+                return fail(QStringLiteral("no scan for %1 (%2/%3/%4.*)")
+                                .arg(card.name, m_scanFolder, group.subFolder, stem));
             const QString match = matchingName(card.name);
             if (m_cards.contains(match))
                 return fail(QStringLiteral("the deck names two cards \"%1\"").arg(card.name));

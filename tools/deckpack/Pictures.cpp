@@ -18,14 +18,15 @@ QImage scaleScan(const QImage& scan, QSize size)
     // side, the pentacles' stars and the card titles came out visibly softer that way. The spread
     // pictures are a little wider in proportion than the scans (0.6 against 0.57); they are
     // stretched by that much rather than cropped, since a crop would cut into the card's title.
-    return scan.convertToFormat(QImage::Format_RGB32).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return scan.convertToFormat(QImage::Format_RGB32)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage plainFace(const ProgramCard& card, QSize logicalSize, int scale)
 {
     // One tint per group, so that even plain faces tell a spread's suits apart at a glance.
-    static const QColor tints[] = {QColor(0xf4, 0xe9, 0xc8), QColor(0xf3, 0xd3, 0xc4), QColor(0xcf, 0xdf, 0xf0),
-        QColor(0xdd, 0xdd, 0xe2), QColor(0xd4, 0xe8, 0xcc)};
+    static const QColor tints[] = {QColor(0xf4, 0xe9, 0xc8), QColor(0xf3, 0xd3, 0xc4),
+        QColor(0xcf, 0xdf, 0xf0), QColor(0xdd, 0xdd, 0xe2), QColor(0xd4, 0xe8, 0xcc)};
     const int group = card.index < 22 ? 0 : 1 + (card.index - 22) / 14;
 
     QImage image(logicalSize * scale, QImage::Format_ARGB32_Premultiplied);
@@ -45,7 +46,8 @@ QImage plainFace(const ProgramCard& card, QSize logicalSize, int scale)
     font.setBold(true);
     font.setPixelSize(qMax(8, int(width * 0.2)));
     painter.setFont(font);
-    const QRectF numberArea(outline.left(), outline.top() + width * 0.06, outline.width(), font.pixelSize() * 1.4);
+    const QRectF numberArea(
+        outline.left(), outline.top() + width * 0.06, outline.width(), font.pixelSize() * 1.4);
     painter.drawText(numberArea, Qt::AlignHCenter | Qt::AlignTop, QString::number(card.faceNumber));
 
     font.setBold(false);
@@ -65,8 +67,9 @@ bool writePicture(const QImage& picture, const QString& path, QString* error)
     image.setDevicePixelRatio(1.0);
     if (path.endsWith(QLatin1String(".jpg"))) {
         // The scans are photographs of printed cards: as JPEG at quality 90 they keep their ink
-        // lines and paper grain at about a fifth of the size PNG needs, which keeps the program's
-        // binary small. Lower qualities start to ring around the black outlines.
+        // lines and paper grain at about a fifth of the size PNG needs (some 4 MB for all the
+        // pictures instead of some 20 MB built into the program). Lower qualities start to ring
+        // around the black outlines. Plain faces, flat colour and text, are PNG.
         writer.setQuality(90);
         writer.setOptimizedWrite(true);
         image = image.convertToFormat(QImage::Format_RGB32);

@@ -33,15 +33,18 @@ bool save(const QString& path, const QByteArray& contents, QString* error)
 } // namespace
 
 bool writeResourceFiles(const QString& outputFolder, const DeckCredits& credits,
-    const QList<PackedPicture>& spreadPictures, const QList<PackedPicture>& numberCardPictures, QString* error)
+    const QList<PackedPicture>& spreadPictures, const QList<PackedPicture>& numberCardPictures,
+    QString* error)
 {
     const QDir folder(outputFolder);
     QJsonObject index{{"spread", toJson(spreadPictures)}, {"numberCards", toJson(numberCardPictures)}};
     if (!credits.name.isEmpty()) {
-        index.insert("deck", QJsonObject{{"name", credits.name}, {"author", credits.author},
-                                 {"license", credits.license}, {"attribution", credits.attribution}});
+        index.insert("deck",
+            QJsonObject{{"name", credits.name}, {"author", credits.author}, {"license", credits.license},
+                {"attribution", credits.attribution}});
     }
-    if (!save(folder.filePath(QStringLiteral("index.json")), QJsonDocument(index).toJson(QJsonDocument::Indented), error))
+    if (!save(folder.filePath(QStringLiteral("index.json")),
+            QJsonDocument(index).toJson(QJsonDocument::Indented), error))
         return false;
 
     QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/cards\">\n";

@@ -30,6 +30,7 @@ struct DeckCredits
 // credits for plain faces) and then cards.qrc, which lists index.json and every picture under
 // the /cards prefix. The .qrc is written last: the build takes it as the sign that all is done.
 bool writeResourceFiles(const QString& outputFolder, const DeckCredits& credits,
-    const QList<PackedPicture>& spreadPictures, const QList<PackedPicture>& numberCardPictures, QString* error);
+    const QList<PackedPicture>& spreadPictures, const QList<PackedPicture>& numberCardPictures,
+    QString* error);
 
 } // namespace velmora::deckpack

@@ -21,9 +21,7 @@
 #include <QImageReader>
 #include <QSet>
 #include <QTextStream>
-
 #include <cstdio>
-#include <functional>
 
 using namespace velmora::deckpack;
 
@@ -77,13 +75,17 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Builds the card pictures of Velmora from a deck folder."));
+    parser.setApplicationDescription(
+        QStringLiteral("Builds the card pictures of Velmora from a deck folder."));
     parser.addHelpOption();
-    const QCommandLineOption deckOption(QStringLiteral("deck"), QStringLiteral("The deck folder."), QStringLiteral("folder"));
-    const QCommandLineOption plainOption(QStringLiteral("plain"), QStringLiteral("Draw plain faces; no deck."));
-    const QCommandLineOption listOption(QStringLiteral("number-cards"), QStringLiteral("The number pages' picture keys."),
-        QStringLiteral("file"));
-    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("The output folder."), QStringLiteral("folder"));
+    const QCommandLineOption deckOption(
+        QStringLiteral("deck"), QStringLiteral("The deck folder."), QStringLiteral("folder"));
+    const QCommandLineOption plainOption(
+        QStringLiteral("plain"), QStringLiteral("Draw plain faces; no deck."));
+    const QCommandLineOption listOption(QStringLiteral("number-cards"),
+        QStringLiteral("The number pages' picture keys."), QStringLiteral("file"));
+    const QCommandLineOption outOption(
+        QStringLiteral("out"), QStringLiteral("The output folder."), QStringLiteral("folder"));
     parser.addOptions({deckOption, plainOption, listOption, outOption});
     parser.process(app);
     const bool plain = parser.isSet(plainOption);
@@ -99,9 +101,13 @@ int main(int argc, char** argv)
     if (!plain && !deck.load(parser.value(deckOption), 2 * numberCardSize.height()))
         return failWith(deck.errorString());
 
+    // The picture folders belong to this tool: emptied first, so that no picture of an earlier
+    // run (say a plain face, after the deck has come) lingers beside the new ones.
     const QDir out(parser.value(outOption));
-    if (!out.mkpath(QStringLiteral("spread")) || !out.mkpath(QStringLiteral("number")))
-        return failWith(QStringLiteral("cannot create the folders in %1").arg(out.path()));
+    for (const QString& folder : {QStringLiteral("spread"), QStringLiteral("number")}) {
+        if (!QDir(out.filePath(folder)).removeRecursively() || !out.mkpath(folder))
+            return failWith(QStringLiteral("cannot prepare %1").arg(out.filePath(folder)));
+    }
 
     // Each scan is decoded once, although most number-card pictures share it with a spread picture.
     QHash<QString, QImage> scans;
@@ -126,9 +132,10 @@ int main(int argc, char** argv)
             return false;
         }
         const QString suffix = plain ? QStringLiteral(".png") : QStringLiteral(".jpg");
-        picture->altText = plain
-            ? QStringLiteral("A plain card face showing the number %1 and the name %2.").arg(card.faceNumber).arg(card.name)
-            : deckCard->altText;
+        picture->altText = plain ? QStringLiteral("A plain card face showing the number %1 and the name %2.")
+                                       .arg(card.faceNumber)
+                                       .arg(card.name)
+                                 : deckCard->altText;
         for (int scale : {1, 2}) {
             QImage image;
             if (plain) {
@@ -151,7 +158,8 @@ int main(int argc, char** argv)
     for (const ProgramCard& card : programCards()) {
         PackedPicture picture;
         picture.key = card.pictureKey;
-        if (!pack(card, spreadSize, QStringLiteral("spread/%1").arg(card.index, 2, 10, QChar(u'0')), &picture))
+        if (!pack(
+                card, spreadSize, QStringLiteral("spread/%1").arg(card.index, 2, 10, QChar(u'0')), &picture))
             return failWith(error);
         spread.append(picture);
     }
@@ -174,8 +182,9 @@ int main(int argc, char** argv)
         numberCards.append(picture);
     }
 
-    const DeckCredits credits = plain ? DeckCredits{}
-                                      : DeckCredits{deck.deckName(), deck.author(), deck.license(), deck.attribution()};
+    const DeckCredits credits = plain
+        ? DeckCredits{}
+        : DeckCredits{deck.deckName(), deck.author(), deck.license(), deck.attribution()};
     if (!writeResourceFiles(out.path(), credits, spread, numberCards, &error))
         return failWith(error);
     return 0;
