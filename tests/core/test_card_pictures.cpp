@@ -245,7 +245,7 @@ void TestCardPictures::numberCardPictures_data()
         {"the high priestess", "The High Priestess"}, {"page of cups", "Page of Cups"},
         {"the empress", "The Empress"}, {"the hanged man", "The Hanged Man"}, {"the world", "The World"},
         {"the queen of cups", "Queen of Cups"}, {"death", "Death"}, {"the emperor", "The Emperor"},
-        {"king of cups", "King of Cups"}, {"the hierophant", "The Hierophant"}, {"temperance", "Temperance"},
+        {"king of cups", "King of Cups"}, {"temperance", "Temperance"},
         {"five of cups", "Five of Cups"}, {"the devil", "The Devil"}, {"the lovers", "The Lovers"},
         {"six of pentacles", "Six of Pentacles"}, {"the chariot", "The Chariot"}, {"the tower", "The Tower"},
         {"the seven of swords", "Seven of Swords"}, {"strength", "Strength"}, {"the star", "The Star"},

@@ -132,10 +132,12 @@ int main(int argc, char** argv)
             return false;
         }
         const QString suffix = plain ? QStringLiteral(".png") : QStringLiteral(".jpg");
-        picture->altText = plain ? QStringLiteral("A plain card face showing the number %1 and the name %2.")
-                                       .arg(card.faceNumber)
-                                       .arg(card.name)
-                                 : deckCard->altText;
+        if (plain)
+            picture->altText = QStringLiteral("A plain card face showing the number %1 and the name %2.")
+                                   .arg(card.faceNumber)
+                                   .arg(card.name);
+        else // a deck without alt texts still gives each picture a description: its card's name
+            picture->altText = deckCard->altText.isEmpty() ? card.name : deckCard->altText;
         for (int scale : {1, 2}) {
             QImage image;
             if (plain) {

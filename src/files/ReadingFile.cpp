@@ -1,0 +1,200 @@
+#include "ReadingFile.h"
+
+#include "Scrambler.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QSaveFile>
+
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+constexpr char LineBreak[] = "\r\n";
+
+bool breaksLine(int scrambledCode)
+{
+    return scrambledCode == '\n' || scrambledCode == '\r';
+}
+
+QStringList detailTexts(const ReadingDetails& details)
+{
+    return {details.name, details.day, details.month, details.year};
+}
+
+// After a CR: a LF right behind it belongs to the same line break.
+void skipLfAfterCr(QIODevice& device)
+{
+    char next = 0;
+    if (device.peek(&next, 1) == 1 && next == '\n')
+        device.skip(1);
+}
+
+enum class LineRead { Line, EndOfData, Failed };
+
+// Reads one line into line, without its break. A line that reaches MaxReadingLineBytes ends
+// there; a break that follows it at once still belongs to it, any other byte begins the next
+// line. Reads byte by byte so that not one byte past the line is taken from the device.
+LineRead readLine(QIODevice& device, QByteArray& line)
+{
+    line.clear();
+    for (;;) {
+        char byte = 0;
+        const qint64 count = device.read(&byte, 1);
+        if (count < 0)
+            return LineRead::Failed;
+        if (count == 0)
+            return line.isEmpty() ? LineRead::EndOfData : LineRead::Line;
+        if (byte == '\n')
+            return LineRead::Line;
+        if (byte == '\r') {
+            skipLfAfterCr(device);
+            return LineRead::Line;
+        }
+        line.append(byte);
+        if (line.size() == MaxReadingLineBytes) {
+            char next = 0;
+            if (device.peek(&next, 1) == 1 && (next == '\n' || next == '\r')) {
+                device.skip(1);
+                if (next == '\r')
+                    skipLfAfterCr(device);
+            }
+            return LineRead::Line;
+        }
+    }
+}
+
+QString reasonOf(const QIODevice& device, const QString& fallback)
+{
+    const QString reason = device.errorString();
+    // QIODevice reports "Unknown error" when the device set no reason of its own.
+    return reason.isEmpty() || reason == QLatin1String("Unknown error") ? fallback : reason;
+}
+
+} // namespace
+
+bool hasReadingFileExtension(const QString& path)
+{
+    return path.endsWith(QLatin1String(ReadingFileExtension), Qt::CaseSensitive);
+}
+
+QStringList unstorableCharacters(QStringView text)
+{
+    QStringList leftOut;
+    const QByteArray bytes = toWindows1252(text, &leftOut);
+
+    // Walks the text again beside its bytes: a character is either always without a code or
+    // never, so it is the next entry of leftOut exactly when it has no byte.
+    QStringList unstorable;
+    const auto note = [&unstorable](const QString& character) {
+        if (!unstorable.contains(character))
+            unstorable.append(character);
+    };
+    qsizetype byteIndex = 0;
+    qsizetype leftOutIndex = 0;
+    qsizetype index = 0;
+    while (index < text.size()) {
+        const bool pair = text.at(index).isHighSurrogate() && index + 1 < text.size()
+                          && text.at(index + 1).isLowSurrogate();
+        const QString character = text.mid(index, pair ? 2 : 1).toString();
+        index += character.size();
+        if (leftOutIndex < leftOut.size() && leftOut.at(leftOutIndex) == character) {
+            ++leftOutIndex;
+            note(character);
+            continue;
+        }
+        const int scrambled = uchar(bytes.at(byteIndex++)) + ScrambleShift;
+        if (scrambled > 255 || breaksLine(scrambled))
+            note(character);
+    }
+    return unstorable;
+}
+
+QString describeCharacters(const QStringList& characters)
+{
+    QStringList shown;
+    for (const QString& character : characters) {
+        const char32_t code = character.toUcs4().value(0);
+        const bool visible = character.size() > 0 && QChar::isPrint(code) && !QChar::isSpace(code);
+        shown.append(visible ? character
+                             : QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper());
+    }
+    return shown.join(QLatin1Char(' '));
+}
+
+QByteArray readingFileBytes(const ReadingDetails& details)
+{
+    QByteArray bytes;
+    for (const QString& text : detailTexts(details)) {
+        bytes += ScrambleBytes(toWindows1252(text));
+        bytes += LineBreak;
+    }
+    return bytes;
+}
+
+SaveResult saveReadingFile(const QString& path, const ReadingDetails& details)
+{
+    // The checks come first so that details the file cannot give back never replace a good file.
+    QStringList unstorable;
+    for (const QString& text : detailTexts(details)) {
+        for (const QString& character : unstorableCharacters(text)) {
+            if (!unstorable.contains(character))
+                unstorable.append(character);
+        }
+    }
+    if (!unstorable.isEmpty())
+        return {false, QStringLiteral("These characters cannot be stored in a reading file: %1")
+                           .arg(describeCharacters(unstorable))};
+    for (const QString& text : detailTexts(details)) {
+        if (toWindows1252(text).size() > MaxReadingLineBytes)
+            return {false, QStringLiteral("A detail is longer than the %1 characters a reading file keeps.")
+                               .arg(MaxReadingLineBytes)};
+    }
+
+    // QSaveFile writes to a temporary file beside the target and renames it over the target only
+    // when everything is written; direct writing, which could leave half a file, stays off.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, reasonOf(file, QStringLiteral("The file could not be created."))};
+    const QByteArray bytes = readingFileBytes(details);
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = reasonOf(file, QStringLiteral("The file could not be written."));
+        file.cancelWriting();
+        return {false, reason};
+    }
+    if (!file.commit())
+        return {false, reasonOf(file, QStringLiteral("The file could not be written."))};
+    return {true, {}};
+}
+
+ReadResult readReadingFile(QIODevice& device)
+{
+    if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
+        return {false, reasonOf(device, QStringLiteral("The file could not be opened.")), {}};
+    if (!device.isReadable())
+        return {false, QStringLiteral("The file is not open for reading."), {}};
+
+    std::array<QString, 4> texts;
+    QByteArray line;
+    for (QString& text : texts) {
+        const LineRead read = readLine(device, line);
+        if (read == LineRead::Failed)
+            return {false, reasonOf(device, QStringLiteral("The file could not be read.")), {}};
+        if (read == LineRead::EndOfData)
+            break;
+        text = fromWindows1252(UnscrambleBytes(line));
+    }
+    return {true, {}, {texts[0], texts[1], texts[2], texts[3]}};
+}
+
+ReadResult readReadingFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, reasonOf(file, QStringLiteral("The file could not be opened.")), {}};
+    return readReadingFile(file);
+}
+
+} // namespace velmora

@@ -1,0 +1,397 @@
+#include "TestMain.h"
+
+#include "app/ReadingState.h"
+#include "links/AutoUrlDetect.h"
+#include "support/FakeServices.h"
+#include "tables/CardPictures.h"
+#include "tables/NumberCardSets.h"
+#include "tables/NumberProfiles.h"
+#include "ui/MessageBox.h"
+#include "ui/NumberPage.h"
+#include "ui/NumberProfileView.h"
+#include "ui/ResultWindow.h"
+#include "ui/SpreadPage.h"
+#include "ui/SpreadView.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QTextEdit>
+
+using namespace velmora;
+
+// Receives what the program would hand to the desktop's browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+// A reading as the result window shows it: the two profile pages with their cards and Back/Next,
+// the spread page with its pictures and text, and the links in that text.
+class TestResultWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void profiles_data();
+    void profiles();
+    void destinyZeroKeepsTheInitialCaptions();
+    void sameNumberOnBothPages();
+    void firstCardsAndPictures();
+    void cardOutsideTheSetChangesNothing();
+    void navigation_data();
+    void navigation();
+    void pagesNavigateIndependently();
+    void spreadPageMatchesTheDraw();
+    void addressesOpenOnAPress_data();
+    void addressesOpenOnAPress();
+    void detectionFollowsTheWindow();
+
+private:
+    QString value(NumberPage* page, NumberPage::Value v) const { return page->valueLabel(v)->text(); }
+    QStringList values(NumberPage* page) const
+    {
+        QStringList all;
+        for (int v = 0; v < NumberPage::ValueCount; ++v)
+            all << value(page, NumberPage::Value(v));
+        return all;
+    }
+    void press(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // The point in the spread text at the middle of the first occurrence of a text.
+    QPoint pointOf(const QString& text) const;
+
+    ReadingState m_state;
+    ResultWindow* m_window = nullptr;
+    UrlCatcher m_urls;
+};
+
+void TestResultWindow::initTestCase()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
+}
+
+void TestResultWindow::init()
+{
+    m_state = ReadingState();
+    m_window = new ResultWindow(m_state);
+    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_urls.opened.clear();
+    MessageBox::takeShown();
+}
+
+void TestResultWindow::cleanup()
+{
+    m_window->close();
+    delete m_window;
+    m_window = nullptr;
+    MessageBox::clearNextAnswers();
+}
+
+void TestResultWindow::profiles_data()
+{
+    QTest::addColumn<int>("lifePath");
+    QTest::addColumn<int>("destiny");
+    QTest::addColumn<QStringList>("lifePathValues");
+    QTest::addColumn<QStringList>("destinyValues");
+    QTest::newRow("11 and 22 are their own rows")
+        << 11 << 22 << QStringList{"11", "Saturn", "Saturday", "11th, 29th", "Indigo Blue", "Amethyst"}
+        << QStringList{"22", "Pluto", "Friday", "22nd", "White And Black", "White and Black Pearl"};
+    QTest::newRow("Life Path 9: Sun on a Tuesday")
+        << 9 << 4 << QStringList{"9", "Sun", "Tuesday", "3rd, 6th, 9th, 12th, 15th, 18th, 21st, 24th, 27th, 30th", "Red", "Ruby, Garnet"}
+        << QStringList{"4", "Sun", "Sunday", "4th, 13th, 22nd, 31st", "Blue, Grey", "Sapphire"};
+    QTest::newRow("Life Path 2, Destiny 5")
+        << 2 << 5 << QStringList{"2", "Moon", "Monday", "2nd, 11th, 20th, 29th", "Cream, White And Green", "Pearl, Jade, Moonstone"}
+        << QStringList{"5", "Mercury", "Wednesday", "5th, 14th, 22nd", "Light Colors", "Diamond"};
+}
+
+void TestResultWindow::profiles()
+{
+    QFETCH(int, lifePath);
+    QFETCH(int, destiny);
+    QFETCH(QStringList, lifePathValues);
+    QFETCH(QStringList, destinyValues);
+    ShowLifePathProfile(*m_window, m_state, qint16(lifePath));
+    ShowDestinyProfile(*m_window, m_state, qint16(destiny));
+
+    NumberPage* lp = m_window->lifePathPage();
+    NumberPage* dn = m_window->destinyPage();
+    QCOMPARE(values(lp), lifePathValues);
+    QCOMPARE(values(dn), destinyValues);
+    // The labels carry the window's array names, Life Path 0 to 5 and Destiny 6 to 11.
+    QCOMPARE(m_window->findChild<QLabel*>("lblResult_0")->text(), lifePathValues.first());
+    QCOMPARE(m_window->findChild<QLabel*>("lblResult_11")->text(), destinyValues.last());
+
+    const NumberProfile* lpProfile = findNumberProfile(qint16(lifePath));
+    const NumberProfile* dnProfile = findNumberProfile(qint16(destiny));
+    // Texts with two paragraphs (the Moon's, the Destiny text of 4) show as two lines of text.
+    const auto shown = [](const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+    QCOMPARE(lp->numberText()->toPlainText(), shown(lpProfile->lifePathText()));
+    QCOMPARE(lp->planetText()->toPlainText(), shown(lpProfile->planetText()));
+    QCOMPARE(dn->numberText()->toPlainText(), shown(dnProfile->destinyText()));
+    QCOMPARE(dn->planetText()->toPlainText(), shown(dnProfile->planetText()));
+    if (lifePath == 2) {
+        QCOMPARE(lp->planetText()->document()->blockCount(), 2);
+        QVERIFY(lp->planetText()->document()->firstBlock().text().startsWith(
+            QStringLiteral("The Moon expresses personality and rules over the sign of Cancer.")));
+    }
+    if (destiny == 4) {
+        QCOMPARE(dn->numberText()->document()->blockCount(), 2);
+        QVERIFY(dn->numberText()->document()->firstBlock().text().startsWith(
+            QStringLiteral("You will have good management and organizational skills.")));
+    }
+}
+
+void TestResultWindow::destinyZeroKeepsTheInitialCaptions()
+{
+    ShowLifePathProfile(*m_window, m_state, 3);
+    ShowDestinyProfile(*m_window, m_state, 0);
+    NumberPage* dn = m_window->destinyPage();
+    QCOMPARE(values(dn), (QStringList{"No", "Planet", "Life Path Number", "Life Path Number", "Life Path Number",
+                                      "Life Path Number"}));
+    QVERIFY(dn->numberText()->toPlainText().isEmpty());
+    QVERIFY(dn->planetText()->toPlainText().isEmpty());
+    QCOMPARE(dn->cardTitle()->text(), QStringLiteral("Label1"));
+    QCOMPARE(dn->cardDescription()->text(), QStringLiteral("Card Desc"));
+    QCOMPARE(dn->cardKeywords()->text(), QStringLiteral("Card Keywords"));
+    QCOMPARE(m_state.destinyView.cardCount, qint16(0));
+    QCOMPARE(value(m_window->lifePathPage(), NumberPage::Planet), QStringLiteral("Jupiter"));
+}
+
+void TestResultWindow::sameNumberOnBothPages()
+{
+    ShowLifePathProfile(*m_window, m_state, 7);
+    ShowDestinyProfile(*m_window, m_state, 7);
+    NumberPage* lp = m_window->lifePathPage();
+    NumberPage* dn = m_window->destinyPage();
+    QCOMPARE(values(lp), values(dn));
+    QCOMPARE(lp->planetText()->toPlainText(), dn->planetText()->toPlainText());
+    QVERIFY(lp->numberText()->toPlainText() != dn->numberText()->toPlainText());
+    QCOMPARE(lp->cardTitle()->text(), dn->cardTitle()->text());
+}
+
+void TestResultWindow::firstCardsAndPictures()
+{
+    ShowLifePathProfile(*m_window, m_state, 1);
+    ShowDestinyProfile(*m_window, m_state, 11);
+    NumberPage* lp = m_window->lifePathPage();
+    QCOMPARE(lp->cardTitle()->text(), QStringLiteral("The Magician - Major Arcana"));
+    QCOMPARE(lp->cardKeywords()->text(),
+             QStringLiteral("Knowledge, Power, Action, Individuality, Agent of Change, Skill, Unknown Abilities."));
+    QVERIFY(lp->cardDescription()->text().startsWith(QStringLiteral("This card signifies a strong personality")));
+    QCOMPARE(lp->cardPicture()->pixmap().cacheKey(), numberCardPicture(QStringLiteral("magician")).cacheKey());
+    QCOMPARE(lp->cardPicture()->accessibleDescription(), numberCardAltText(QStringLiteral("magician")));
+    QCOMPARE(m_state.lifePathView.cardCount, qint16(4));
+    QCOMPARE(m_window->destinyPage()->cardTitle()->text(), QStringLiteral("Justice - Major Arcana"));
+    QCOMPARE(m_state.destinyView.cardCount, qint16(1));
+
+    // The third card of 2 shows the Page of Cups under the Knights' title.
+    ShowLifePathProfile(*m_window, m_state, 2);
+    ShowCard(m_state.lifePathView, *lp, 2);
+    QCOMPARE(lp->cardTitle()->text(), QStringLiteral("The Knights - Minor Arcana"));
+    QCOMPARE(lp->cardPicture()->pixmap().cacheKey(), numberCardPicture(QStringLiteral("page of cups")).cacheKey());
+    // Life Path 2 and Destiny 5 show the same High Priestess at their second card.
+    ShowDestinyProfile(*m_window, m_state, 5);
+    ShowCard(m_state.lifePathView, *lp, 1);
+    ShowCard(m_state.destinyView, *m_window->destinyPage(), 1);
+    QCOMPARE(lp->cardTitle()->text(), QStringLiteral("The High Priestess - Major Arcana"));
+    QCOMPARE(m_window->destinyPage()->cardTitle()->text(), lp->cardTitle()->text());
+    QCOMPARE(m_window->destinyPage()->cardDescription()->text(), lp->cardDescription()->text());
+}
+
+void TestResultWindow::cardOutsideTheSetChangesNothing()
+{
+    ShowLifePathProfile(*m_window, m_state, 4);
+    NumberPage* lp = m_window->lifePathPage();
+    ShowCard(m_state.lifePathView, *lp, 1);
+    const QString title = lp->cardTitle()->text();
+    const qint64 picture = lp->cardPicture()->pixmap().cacheKey();
+    for (int position : {3, -1, 100}) {
+        ShowCard(m_state.lifePathView, *lp, position);
+        QCOMPARE(lp->cardTitle()->text(), title);
+        QCOMPARE(lp->cardPicture()->pixmap().cacheKey(), picture);
+    }
+}
+
+void TestResultWindow::navigation_data()
+{
+    // Presses: N for Next, B for Back. After each press: the card on screen (by position in the
+    // set, -1 for the initial caption) and the message ("" for none, "last", "first").
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("presses");
+    QTest::addColumn<QList<int>>("cards");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("one card (11)") << 11 << "NBB" << QList<int>{0, 0, 0} << QStringList{"last", "first", "first"};
+    QTest::newRow("three cards (4): Back goes back after a change of direction")
+        << 4 << "NNNBBBBN" << QList<int>{1, 2, 2, 1, 0, 0, 0, 1}
+        << QStringList{"", "", "last", "", "", "first", "first", ""};
+    QTest::newRow("three cards: Next, Next, Back shows the second")
+        << 6 << "NNB" << QList<int>{1, 2, 1} << QStringList{"", "", ""};
+    QTest::newRow("four cards (1): the fourth Next reports the end")
+        << 1 << "NNNNB" << QList<int>{1, 2, 3, 3, 2} << QStringList{"", "", "", "last", ""};
+    QTest::newRow("Back right after opening") << 3 << "BN" << QList<int>{0, 1} << QStringList{"first", ""};
+    QTest::newRow("no card set (0)") << 0 << "NBN" << QList<int>{-1, -1, -1} << QStringList{"last", "first", "last"};
+}
+
+void TestResultWindow::navigation()
+{
+    QFETCH(int, number);
+    QFETCH(QString, presses);
+    QFETCH(QList<int>, cards);
+    QFETCH(QStringList, messages);
+
+    ShowDestinyProfile(*m_window, m_state, qint16(number));
+    NumberPage* page = m_window->destinyPage();
+    QPushButton* next = m_window->findChild<QPushButton*>("cmdDestinyNext");
+    QPushButton* back = m_window->findChild<QPushButton*>("cmdDestinyBack");
+    QCOMPARE(next->text(), QStringLiteral("Next"));
+    QCOMPARE(back->text(), QStringLiteral("Back"));
+    const auto set = CardSetFor(qint16(number));
+
+    for (int i = 0; i < presses.size(); ++i) {
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        press(presses.at(i) == u'N' ? next : back);
+        const auto shown = MessageBox::takeShown();
+        const bool pending = MessageBox::hasPendingAnswers();
+        MessageBox::clearNextAnswers();
+        const QString step = QStringLiteral("press %1 (%2)").arg(i + 1).arg(presses.at(i));
+
+        const QString expectedTitle = cards.at(i) < 0 ? QStringLiteral("Label1") : set->cards[cards.at(i)].title.toString();
+        QVERIFY2(page->cardTitle()->text() == expectedTitle, qPrintable(step + ": " + page->cardTitle()->text()));
+        if (messages.at(i).isEmpty()) {
+            QVERIFY2(shown.isEmpty() && pending, qPrintable(step + ": unexpected message"));
+            continue;
+        }
+        QVERIFY2(shown.size() == 1, qPrintable(step + ": no message"));
+        QCOMPARE(shown.first().icon, QMessageBox::Critical);
+        QCOMPARE(shown.first().title, QStringLiteral("Velmora"));
+        QCOMPARE(shown.first().text, messages.at(i) == QLatin1String("last") ? QStringLiteral("You Have Reached The Last Record")
+                                                                           : QStringLiteral("You Have Reached The First Record"));
+    }
+}
+
+void TestResultWindow::pagesNavigateIndependently()
+{
+    ShowLifePathProfile(*m_window, m_state, 1);
+    ShowDestinyProfile(*m_window, m_state, 1);
+    for (int i = 0; i < 3; ++i)
+        press(m_window->findChild<QPushButton*>("cmdLifePathNext"));
+    QCOMPARE(m_window->lifePathPage()->cardTitle()->text(), QStringLiteral("The Aces - Minor Arcana"));
+    QCOMPARE(m_window->destinyPage()->cardTitle()->text(), QStringLiteral("The Magician - Major Arcana"));
+    QCOMPARE(m_state.lifePathView.cursor, qint16(3));
+    QCOMPARE(m_state.destinyView.cursor, qint16(0));
+    press(m_window->findChild<QPushButton*>("cmdDestinyNext"));
+    QCOMPARE(m_window->destinyPage()->cardTitle()->text(), QStringLiteral("The Sun - Major Arcana"));
+    QCOMPARE(m_window->lifePathPage()->cardTitle()->text(), QStringLiteral("The Aces - Minor Arcana"));
+}
+
+void TestResultWindow::spreadPageMatchesTheDraw()
+{
+    ScriptedGenerator random({0.01f, 0.12f, 0.23f, 0.34f, 0.45f, 0.56f, 0.67f, 0.78f, 0.89f});
+    DrawSpread(*m_window, m_state, random, 14);
+    QCOMPARE(m_state.spreadDraw, (QList<qint16>{0, 9, 17, 26, 35, 43, 52, 60, 69}));
+    SpreadPage* page = m_window->spreadPage();
+    const QString text = page->textBox()->toPlainText();
+    for (int k = 0; k < 9; ++k) {
+        const qint16 card = m_state.spreadDraw.at(k);
+        // Frame k shows the card whose name follows "Position k + 1".
+        QCOMPARE(page->gridFrame(k)->pixmap().cacheKey(), deckPicture(card).cacheKey());
+        QCOMPARE(page->gridFrame(k)->accessibleDescription(), deckPictureAltText(card));
+        const QString block = QStringLiteral("Position %1: \nCard %1").arg(k + 1);
+        const qsizetype at = text.indexOf(block);
+        QVERIFY2(at >= 0, qPrintable(block));
+        const QString name = m_state.tables.tarotDeck.at(card).name;
+        QCOMPARE(text.indexOf(QStringLiteral("Card Name: \n") + name + u'\n', at), text.indexOf(QStringLiteral("Card Name: "), at));
+    }
+    // A second draw replaces everything of the first.
+    ScriptedGenerator other({0.95f, 0.85f, 0.75f, 0.65f, 0.55f, 0.44f, 0.33f, 0.22f, 0.11f});
+    DrawSpread(*m_window, m_state, other, 14);
+    const QString second = page->textBox()->toPlainText();
+    QCOMPARE(second.count(QStringLiteral("Position 1: ")), 1);
+    QVERIFY(second.contains(QStringLiteral("Card Name: \n") + m_state.tables.tarotDeck.at(m_state.spreadDraw.first()).name));
+}
+
+QPoint TestResultWindow::pointOf(const QString& text) const
+{
+    QTextEdit* box = m_window->spreadPage()->textBox();
+    const qsizetype at = box->document()->toPlainText().indexOf(text);
+    if (at < 0)
+        return {};
+    QTextCursor cursor(box->document());
+    cursor.setPosition(int(at + text.size() / 2));
+    box->setTextCursor(cursor);
+    box->ensureCursorVisible();
+    return box->cursorRect(cursor).center();
+}
+
+void TestResultWindow::addressesOpenOnAPress_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("action"); // 0 press and release, 1 press only, 2 release only, 3 right button, 4 double click
+    QTest::addColumn<int>("opened");
+    QTest::newRow("left click on the address") << "www.velmora" << 0 << 1;
+    QTest::newRow("the press alone opens") << "www.velmora" << 1 << 1;
+    QTest::newRow("a release opens nothing") << "www.velmora" << 2 << 0;
+    QTest::newRow("the right button opens nothing") << "www.velmora" << 3 << 0;
+    QTest::newRow("a double click opens once") << "www.velmora" << 4 << 1;
+    QTest::newRow("plain text opens nothing") << "Numerology Grid" << 0 << 0;
+}
+
+void TestResultWindow::addressesOpenOnAPress()
+{
+    QFETCH(QString, where);
+    QFETCH(int, action);
+    QFETCH(int, opened);
+    ScriptedGenerator random({0.01f, 0.12f, 0.23f, 0.34f, 0.45f, 0.56f, 0.67f, 0.78f, 0.89f});
+    DrawSpread(*m_window, m_state, random, 14);
+    m_window->show();
+    m_window->tabStrip()->setCurrentIndex(ResultWindow::SpreadTab);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QWidget* viewport = m_window->spreadPage()->textBox()->viewport();
+    const QPoint point = pointOf(where);
+    QVERIFY(!point.isNull());
+    switch (action) {
+    case 0: QTest::mouseClick(viewport, Qt::LeftButton, {}, point); break;
+    case 1: QTest::mousePress(viewport, Qt::LeftButton, {}, point); break;
+    case 2: QTest::mouseRelease(viewport, Qt::LeftButton, {}, point); break;
+    case 3: QTest::mouseClick(viewport, Qt::RightButton, {}, point); break;
+    case 4: QTest::mouseClick(viewport, Qt::LeftButton, {}, point); QTest::mouseDClick(viewport, Qt::LeftButton, {}, point); break;
+    }
+    QCOMPARE(m_urls.opened.size(), opened);
+    if (opened)
+        QCOMPARE(m_urls.opened.first(), QUrl(QStringLiteral("https://www.velmora.example")));
+}
+
+void TestResultWindow::detectionFollowsTheWindow()
+{
+    QVERIFY(isAutoUrlDetectEnabled());
+    // A second enable keeps the first box in use.
+    QTextEdit other;
+    EnableAutoUrlDetect(&other, &other);
+    other.setPlainText(QStringLiteral("see www.velmora.example"));
+    QVERIFY(other.document()->firstBlock().begin().fragment().charFormat().anchorHref().isEmpty());
+    m_window->close();
+    QVERIFY(!isAutoUrlDetectEnabled());
+    DisableAutoUrlDetect(); // twice is harmless
+    QVERIFY(!isAutoUrlDetectEnabled());
+
+    // Only web addresses may be opened.
+    QCOMPARE(linkTarget(QStringLiteral("www.velmora.example")), QUrl(QStringLiteral("https://www.velmora.example")));
+    QCOMPARE(linkTarget(QStringLiteral("http://velmora.example/x")), QUrl(QStringLiteral("http://velmora.example/x")));
+    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "ftp://velmora.example", "mailto:a@b.example", ""})
+        QVERIFY2(!linkTarget(QLatin1String(refused)).isValid(), refused);
+}
+
+VELMORA_GUI_TEST_MAIN(TestResultWindow)
+#include "test_result_window.moc"
