@@ -1,13 +1,20 @@
 #include "ApplicationFlow.h"
 
 #include "app/RandomGenerator.h"
+#include "links/UpdateReminder.h"
+#include "links/WebLinks.h"
+#include "ui/AboutBox.h"
 #include "ui/ExitAppeal.h"
 #include "ui/MainForm.h"
+#include "ui/MessageBox.h"
 #include "ui/NumberProfileView.h"
+#include "ui/ReadingFileActions.h"
+#include "ui/ReportWindow.h"
 #include "ui/ResultWindow.h"
 #include "ui/SpreadView.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QtMath>
 
 namespace velmora {
@@ -66,11 +73,27 @@ void ApplicationFlow::CoBrand_Randomize()
 
 void ApplicationFlow::runUpdateReminder()
 {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
+                       QStringLiteral("Velmora"));
+    UpdateReminder reminder(
+        m_clock, settings, [](const QString& question) { return MessageBox::askYesNo(nullptr, question); },
+        [](const QString& pageKey) { OpenWebPage(pageKey); });
+    reminder.run();
 }
 
 void ApplicationFlow::showAboutBox(QWidget* over)
 {
-    Q_UNUSED(over);
+    // open(), not exec(): no nested event loop, and the window that asked stays blocked until the
+    // box closes.
+    auto* box = new AboutBox(over);
+    box->open();
+}
+
+void ApplicationFlow::showReportWindow(ResultWindow* over)
+{
+    auto* report = new ReportWindow(m_state, *over, over);
+    report->setWindowModality(Qt::WindowModal);
+    report->open();
 }
 
 MainForm* ApplicationFlow::showNewMainForm()
@@ -78,6 +101,10 @@ MainForm* ApplicationFlow::showNewMainForm()
     auto* form = new MainForm;
     m_form = form;
     connect(form, &MainForm::readingRequested, this, &ApplicationFlow::StartReading);
+    connect(form, &MainForm::openReadingRequested, this, [this, form] {
+        if (OpenReadingFile(*form))
+            StartReading();
+    });
     connect(form, &MainForm::aboutRequested, this, [this, form] { showAboutBox(form); });
     connect(form, &MainForm::closedByUser, this, &ApplicationFlow::showExitAppeal);
     form->show();
@@ -91,6 +118,7 @@ ResultWindow* ApplicationFlow::createResultWindow()
     connect(window, &ResultWindow::backRequested, this, &ApplicationFlow::goBack);
     connect(window, &ResultWindow::closedByUser, this, &ApplicationFlow::showExitAppeal);
     connect(window, &ResultWindow::aboutRequested, this, [this, window] { showAboutBox(window); });
+    connect(window, &ResultWindow::saveRequested, this, [this, window] { showReportWindow(window); });
     return window;
 }
 

@@ -54,6 +54,8 @@ private:
     void runUpdateReminder();
     // The about box, modal over the window that asked for it.
     void showAboutBox(QWidget* over);
+    // The report window, modal over the result window.
+    void showReportWindow(ResultWindow* over);
     MainForm* showNewMainForm();
     ResultWindow* createResultWindow();
     void showExitAppeal();

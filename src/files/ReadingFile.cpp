@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QIODevice>
 #include <QSaveFile>
-
 #include <array>
 
 namespace velmora {
@@ -97,7 +96,7 @@ QStringList unstorableCharacters(QStringView text)
     qsizetype index = 0;
     while (index < text.size()) {
         const bool pair = text.at(index).isHighSurrogate() && index + 1 < text.size()
-                          && text.at(index + 1).isLowSurrogate();
+            && text.at(index + 1).isLowSurrogate();
         const QString character = text.mid(index, pair ? 2 : 1).toString();
         index += character.size();
         if (leftOutIndex < leftOut.size() && leftOut.at(leftOutIndex) == character) {
@@ -116,10 +115,12 @@ QString describeCharacters(const QStringList& characters)
 {
     QStringList shown;
     for (const QString& character : characters) {
-        const char32_t code = character.toUcs4().value(0);
-        const bool visible = character.size() > 0 && QChar::isPrint(code) && !QChar::isSpace(code);
-        shown.append(visible ? character
-                             : QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper());
+        // A lone surrogate is shown by its own code, not by the replacement character toUcs4() gives.
+        const char32_t code
+            = character.size() == 1 ? character.front().unicode() : character.toUcs4().value(0);
+        const bool visible = !character.isEmpty() && QChar::isPrint(code) && !QChar::isSpace(code);
+        shown.append(
+            visible ? character : QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper());
     }
     return shown.join(QLatin1Char(' '));
 }
@@ -145,43 +146,45 @@ SaveResult saveReadingFile(const QString& path, const ReadingDetails& details)
         }
     }
     if (!unstorable.isEmpty())
-        return {false, QStringLiteral("These characters cannot be stored in a reading file: %1")
-                           .arg(describeCharacters(unstorable))};
+        return {false,
+            QStringLiteral("These characters cannot be stored in a reading file: %1")
+                .arg(describeCharacters(unstorable))};
     for (const QString& text : detailTexts(details)) {
         if (toWindows1252(text).size() > MaxReadingLineBytes)
-            return {false, QStringLiteral("A detail is longer than the %1 characters a reading file keeps.")
-                               .arg(MaxReadingLineBytes)};
+            return {false,
+                QStringLiteral("A detail is longer than the %1 characters a reading file keeps")
+                    .arg(MaxReadingLineBytes)};
     }
 
     // QSaveFile writes to a temporary file beside the target and renames it over the target only
     // when everything is written; direct writing, which could leave half a file, stays off.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {false, reasonOf(file, QStringLiteral("The file could not be created."))};
+        return {false, reasonOf(file, QStringLiteral("The file could not be created"))};
     const QByteArray bytes = readingFileBytes(details);
     if (file.write(bytes) != bytes.size()) {
-        const QString reason = reasonOf(file, QStringLiteral("The file could not be written."));
+        const QString reason = reasonOf(file, QStringLiteral("The file could not be written"));
         file.cancelWriting();
         return {false, reason};
     }
     if (!file.commit())
-        return {false, reasonOf(file, QStringLiteral("The file could not be written."))};
+        return {false, reasonOf(file, QStringLiteral("The file could not be written"))};
     return {true, {}};
 }
 
 ReadResult readReadingFile(QIODevice& device)
 {
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
-        return {false, reasonOf(device, QStringLiteral("The file could not be opened.")), {}};
+        return {false, reasonOf(device, QStringLiteral("The file could not be opened")), {}};
     if (!device.isReadable())
-        return {false, QStringLiteral("The file is not open for reading."), {}};
+        return {false, QStringLiteral("The file is not open for reading"), {}};
 
     std::array<QString, 4> texts;
     QByteArray line;
     for (QString& text : texts) {
         const LineRead read = readLine(device, line);
         if (read == LineRead::Failed)
-            return {false, reasonOf(device, QStringLiteral("The file could not be read.")), {}};
+            return {false, reasonOf(device, QStringLiteral("The file could not be read")), {}};
         if (read == LineRead::EndOfData)
             break;
         text = fromWindows1252(UnscrambleBytes(line));
@@ -193,7 +196,7 @@ ReadResult readReadingFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {false, reasonOf(file, QStringLiteral("The file could not be opened.")), {}};
+        return {false, reasonOf(file, QStringLiteral("The file could not be opened")), {}};
     return readReadingFile(file);
 }
 

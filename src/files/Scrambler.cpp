@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <optional>
 
 namespace velmora {
 
@@ -47,8 +48,8 @@ QByteArray UnscrambleBytes(QByteArrayView bytes)
 
 QByteArray toWindows1252(QStringView text, QStringList* leftOut)
 {
-    QStringEncoder encoder(Encoding);
-    warnIfInvalid(encoder);
+    std::optional<QStringEncoder> encoder(std::in_place, Encoding);
+    warnIfInvalid(*encoder);
     QByteArray bytes;
     bytes.reserve(text.size());
     qsizetype index = 0;
@@ -56,7 +57,7 @@ QByteArray toWindows1252(QStringView text, QStringList* leftOut)
         // One character at a time, so that one without a code leaves out that character alone
         // instead of the substitute byte the converter would put in its place.
         const bool pair = text.at(index).isHighSurrogate() && index + 1 < text.size()
-                          && text.at(index + 1).isLowSurrogate();
+            && text.at(index + 1).isLowSurrogate();
         const QStringView character = text.mid(index, pair ? 2 : 1);
         index += character.size();
 
@@ -65,11 +66,14 @@ QByteArray toWindows1252(QStringView text, QStringList* leftOut)
         bool mapped = pair || !character.front().isSurrogate();
         QByteArray code;
         if (mapped) {
-            code = encoder.encode(character);
-            mapped = !encoder.hasError() && code.size() == 1;
+            code = encoder->encode(character);
+            mapped = !encoder->hasError() && code.size() == 1;
         }
         if (!mapped) {
-            encoder.resetState(); // clears the error so that the next character is judged alone
+            // With the ICU converters of Qt 6.4 the error stays set through resetState(), and an
+            // encoder move-assigned into place reports no further errors at all, so a fresh one
+            // is built in place.
+            encoder.emplace(Encoding);
             if (leftOut)
                 leftOut->append(character.toString());
             continue;

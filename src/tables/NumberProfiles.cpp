@@ -43,6 +43,20 @@ QString PlanetText(QStringView planet)
     return contentText(QStringLiteral("planet.") + planet.toString());
 }
 
+QString lifePathExplanation()
+{
+    return QStringLiteral("This is one of the most important numbers. Sometimes it is also called the Life Direction "
+                          "Number. This represents who you are at birth. It gives a broad outline of the various good "
+                          "and bad opportunities, struggles that you may have to face throughout your life.");
+}
+
+QString destinyExplanation()
+{
+    return QStringLiteral("This number describes your vibration in the world and the tasks that you must achieve in "
+                          "this lifetime using the name given to you. Destiny / Expression number more correctly reads "
+                          "as what you MUST strive to become with the development of talents you are born with.");
+}
+
 QString NumberProfile::lifePathText() const
 {
     return contentText(QStringLiteral("number.%1.lifePath").arg(number));

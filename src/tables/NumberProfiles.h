@@ -34,4 +34,9 @@ std::span<const NumberProfile> numberProfiles();
 // The paragraph about a planet; numbers with the same planet share it.
 QString PlanetText(QStringView planet);
 
+// What the Life Path and the Destiny number stand for, as the result window and the report
+// explain them.
+QString lifePathExplanation();
+QString destinyExplanation();
+
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "CardPlaceholder.h"
 #include "Fonts.h"
 #include "Twips.h"
+#include "tables/NumberProfiles.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -87,17 +88,8 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     connect(next, &QPushButton::clicked, this, &NumberPage::nextCardRequested);
 
     // The profile area.
-    QLabel* explanation = addCaption(
-        lifePath ? 0 : 26,
-        lifePath ? QStringLiteral("This is one of the most important numbers. Sometimes it is also called the Life "
-                                  "Direction Number. This represents who you are at birth. It gives a broad outline of "
-                                  "the various good and bad opportunities, struggles that you may have to face "
-                                  "throughout your life.")
-                 : QStringLiteral("This number describes your vibration in the world and the tasks that you must "
-                                  "achieve in this lifetime using the name given to you. Destiny / Expression number "
-                                  "more correctly reads as what you MUST strive to become with the development of "
-                                  "talents you are born with."),
-        twips(120, 3960, 11235, 675), blue);
+    QLabel* explanation = addCaption(lifePath ? 0 : 26, lifePath ? lifePathExplanation() : destinyExplanation(),
+                                     twips(120, 3960, 11235, 675), blue);
     explanation->setWordWrap(true);
     explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -158,6 +150,18 @@ QLabel* NumberPage::addCaption(int index, const QString& text, const QRect& plac
     caption->setFont(verdana(8.25, true));
     setTextColour(caption, colour);
     return caption;
+}
+
+DisplayedProfile NumberPage::displayedProfile() const
+{
+    // The text boxes break lines at "\n"; the report, like every text of the program, at "\r\n".
+    const auto withLineBreaks = [](QString text) { return text.replace(u'\n', lineBreak); };
+    DisplayedProfile shown;
+    for (int i = 0; i < ValueCount; ++i)
+        shown.values[i] = m_values[i]->text();
+    shown.numberText = withLineBreaks(m_numberText->toPlainText());
+    shown.planetText = withLineBreaks(m_planetText->toPlainText());
+    return shown;
 }
 
 void NumberPage::paintEvent(QPaintEvent*)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/Report.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -33,6 +35,9 @@ public:
     QLabel* cardTitle() const { return m_cardTitle; }
     QLabel* cardDescription() const { return m_cardDescription; }
     QLabel* cardKeywords() const { return m_cardKeywords; }
+
+    // The profile as the page shows it, for the report.
+    DisplayedProfile displayedProfile() const;
 
 Q_SIGNALS:
     void nextCardRequested();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "TextRuns.h"
+#include "tables/SpreadCatalogue.h"
+#include "tables/TarotDeck.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+namespace velmora {
+
+// A number page as the result window shows it: the six values (number, planet, lucky day, best
+// day, best colours, lucky stones) and the two texts, line breaks written "\r\n". A page that no
+// profile was written to holds its initial captions.
+struct DisplayedProfile
+{
+    std::array<QString, 6> values;
+    QString numberText;
+    QString planetText;
+};
+
+// Everything the report is written from: nothing in it is computed anew.
+struct ReportSources
+{
+    QString name;
+    QString birthDate;
+    DisplayedProfile lifePath;
+    DisplayedProfile destiny;
+    qint16 lifePathNumber = 0; // whose card set the Life Path section lists
+    qint16 destinyNumber = 0; // likewise; a number without a set lists no cards
+    QList<qint16> spreadDraw;
+    TarotDeck deck;
+    SpreadEntry numerologySpread;
+};
+
+// The whole reading as runs of rich text: the personal details, the Life Path and Destiny
+// sections with every card of their sets, and the nine cards of the spread with their positions.
+// Only bold and colour change; every paragraph is left-aligned and nothing is underlined.
+TextRuns ComposeReport(const ReportSources& sources);
+
+// What a printout holds: the footer line, the report's plain text and the footer line again.
+QString footerLine();
+QString printBufferText(const QString& reportPlainText);
+
+} // namespace velmora

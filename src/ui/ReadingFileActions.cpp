@@ -1,0 +1,54 @@
+#include "ReadingFileActions.h"
+
+#include "FileDialog.h"
+#include "MainForm.h"
+#include "MessageBox.h"
+#include "app/CurrentReading.h"
+#include "files/ReadingFile.h"
+
+#include <QDir>
+
+namespace velmora {
+
+void SaveReadingFile(QWidget* parent, const CurrentReading& reading)
+{
+    const ReadingDetails details{reading.name, reading.day, reading.month, reading.year};
+    const QStringList unstorable = unstorableCharacters(details.name);
+    if (!unstorable.isEmpty()) {
+        MessageBox::critical(parent, QStringLiteral("This reading cannot be saved: a reading file cannot hold these "
+                                                    "characters of the name: %1")
+                                         .arg(describeCharacters(unstorable)));
+        return;
+    }
+    const QString fileName = FileDialog::saveReadingFile(parent);
+    if (fileName.isEmpty())
+        return;
+    const SaveResult saved = saveReadingFile(fileName, details);
+    if (!saved.ok) {
+        MessageBox::critical(parent, QStringLiteral("The reading could not be saved to %1.\n%2")
+                                         .arg(QDir::toNativeSeparators(fileName), saved.reason));
+    }
+}
+
+bool OpenReadingFile(MainForm& form)
+{
+    const QString fileName = FileDialog::openReadingFile(&form);
+    if (fileName.isEmpty())
+        return false;
+    if (!hasReadingFileExtension(fileName)) {
+        MessageBox::critical(&form, QStringLiteral("Please Check The File."));
+        return false;
+    }
+    const ReadResult read = readReadingFile(fileName);
+    if (!read.ok) {
+        MessageBox::critical(&form, QStringLiteral("Please Check The File."));
+        return false;
+    }
+    form.setName(read.details.name);
+    form.selectDay(read.details.day);
+    form.selectMonth(read.details.month);
+    form.selectYear(read.details.year);
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,20 @@
+#pragma once
+
+class QWidget;
+
+namespace velmora {
+
+class MainForm;
+struct CurrentReading;
+
+// Save in the report window: asks for a file name and writes the reading's personal details.
+// Cancel does nothing; a name a reading file cannot hold exactly, or a file that cannot be written,
+// is reported in a message and leaves any existing file as it was.
+void SaveReadingFile(QWidget* parent, const CurrentReading& reading);
+
+// "Open Previously Saved Reading": asks for a reading file and puts its details into the form.
+// True when the reading should start; false on cancel, or after "Please Check The File." for a
+// name not ending in "vlm" or a file that cannot be read (the form is then unchanged).
+bool OpenReadingFile(MainForm& form);
+
+} // namespace velmora

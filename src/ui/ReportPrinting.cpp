@@ -1,0 +1,57 @@
+#include "ReportPrinting.h"
+
+#include "MessageBox.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScopedPointer>
+#include <QTextDocument>
+
+namespace velmora {
+
+namespace {
+PrinterSource printerSource;
+} // namespace
+
+void setPrinterSource(PrinterSource source)
+{
+    printerSource = std::move(source);
+}
+
+std::unique_ptr<QPrinter> defaultPrinter()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+QFont printFont()
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+bool printDocument(QWidget* parent, const QTextDocument& document)
+{
+    const std::unique_ptr<QPrinter> printer = printerSource ? printerSource() : defaultPrinter();
+    if (!printer || !printer->isValid()) {
+        MessageBox::information(parent, QStringLiteral("No printer is available."));
+        return false;
+    }
+    printer->setDocName(QStringLiteral("Velmora reading"));
+
+    // Laid out for the printer's own page, the document prints as it is: a document without a
+    // page size would be given margins and page numbers of Qt's choosing.
+    QScopedPointer<QTextDocument> pages(document.clone());
+    pages->setDefaultFont(document.defaultFont());
+    pages->setDocumentMargin(0);
+    pages->documentLayout()->setPaintDevice(printer.get());
+    pages->setPageSize(printer->pageRect(QPrinter::DevicePixel).size());
+    pages->print(printer.get());
+    return printer->printerState() != QPrinter::Error && printer->printerState() != QPrinter::Aborted;
+}
+
+} // namespace velmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QTextDocument;
+class QWidget;
+
+namespace velmora {
+
+// The printer that Print uses: the desktop's default printer, or none when there is no printer.
+// Tests hand in a source of their own (a printer writing a PDF file, or none at all).
+using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
+void setPrinterSource(PrinterSource source); // an empty source restores the default printer
+std::unique_ptr<QPrinter> defaultPrinter();
+
+// The font of a printout: the window font, Verdana 8.25 points, sized for the printer.
+QFont printFont();
+
+// Prints a document as one job, page after page in its own font, with no page header, footer,
+// number or margin added. With no printer it says so in a message instead. True when a job was
+// handed to the printer.
+bool printDocument(QWidget* parent, const QTextDocument& document);
+
+} // namespace velmora

@@ -1,0 +1,115 @@
+#include "ReportWindow.h"
+
+#include "ui_ReportWindow.h"
+
+#include "Fonts.h"
+#include "NumberPage.h"
+#include "ReadingFileActions.h"
+#include "ReportPrinting.h"
+#include "ResultWindow.h"
+#include "RichTextBox.h"
+#include "WindowPlacement.h"
+#include "app/AppInfo.h"
+#include "app/ReadingState.h"
+#include "links/WebLinks.h"
+#include "report/Report.h"
+
+#include <QTextDocument>
+
+namespace velmora {
+
+namespace {
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+} // namespace
+
+ReportWindow::ReportWindow(const ReadingState& state, const ResultWindow& result, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(new Ui::ReportWindow)
+    , m_state(state)
+    , m_result(result)
+{
+    m_ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(windowCaption());
+    setFont(verdana(8.25));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    m_ui->Label14->setText(QStringLiteral("Talk over your reading with other readers at"));
+    m_ui->Label1->setText(forumName());
+    for (QLabel* label : {static_cast<QLabel*>(m_ui->Label14), static_cast<QLabel*>(m_ui->Label1)}) {
+        label->setFont(linkFont(8.25));
+        setTextColour(label, QColor(0, 64, 64));
+    }
+    m_ui->Label7->setFont(linkFont(8.25, true));
+    setTextColour(m_ui->Label7, QColor(0, 0, 255));
+    m_ui->RTB->setFont(verdana(9.75));
+    m_ui->RTB->document()->setDefaultFont(verdana(9.75));
+    for (QWidget* button : {m_ui->cmdSave, m_ui->cmdPrint}) {
+        button->setFont(verdana(8.25, true));
+        QPalette grey = button->palette();
+        grey.setColor(QPalette::Button, QColor(192, 192, 192));
+        button->setPalette(grey);
+    }
+    m_ui->RTB1->setVisible(false);
+
+    connect(m_ui->Label14, &LinkLabel::clicked, this, [] { OpenWebPage(QStringLiteral("home-page")); });
+    connect(m_ui->Label1, &LinkLabel::clicked, this, [] { OpenWebPage(QStringLiteral("home-page")); });
+    connect(m_ui->Label7, &LinkLabel::clicked, this, [] { OpenWebPage(QStringLiteral("fully-branded")); });
+    connect(m_ui->cmdPrint, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
+    connect(m_ui->cmdSave, &QPushButton::clicked, this, &ReportWindow::cmdSave_Click);
+
+    ComposeReport();
+    centreOnScreen(this);
+}
+
+ReportWindow::~ReportWindow() = default;
+
+const QTextDocument* ReportWindow::printBuffer() const
+{
+    return m_ui->RTB1->document();
+}
+
+void ReportWindow::ComposeReport()
+{
+    ReportSources sources;
+    sources.name = m_state.current.name;
+    sources.birthDate = m_state.current.birthDate;
+    sources.lifePath = m_result.lifePathPage()->displayedProfile();
+    sources.destiny = m_result.destinyPage()->displayedProfile();
+    sources.lifePathNumber = m_state.current.lifePathNumber;
+    sources.destinyNumber = m_state.current.destinyNumber;
+    sources.spreadDraw = m_state.spreadDraw;
+    sources.deck = m_state.tables.tarotDeck;
+    sources.numerologySpread = m_state.tables.spreadCatalogue.value(numerologySpreadSlot);
+
+    m_report = velmora::ComposeReport(sources);
+    m_ui->RTB->clear();
+    appendRuns(m_ui->RTB, m_report);
+    m_ui->RTB->moveCursor(QTextCursor::Start);
+}
+
+void ReportWindow::cmdPrint_Click()
+{
+    // The printout is the report's plain text in the window font: colours and bold stay on screen.
+    QTextEdit* buffer = m_ui->RTB1;
+    buffer->clear();
+    buffer->document()->setDefaultFont(printFont());
+    buffer->setPlainText(printBufferText(plainText(m_report)).replace(lineBreak, QStringLiteral("\n")));
+    buffer->moveCursor(QTextCursor::Start);
+    printDocument(this, *buffer->document());
+}
+
+void ReportWindow::cmdSave_Click()
+{
+    SaveReadingFile(this, m_state.current);
+}
+
+} // namespace velmora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "report/TextRuns.h"
+
+#include <QDialog>
+#include <QScopedPointer>
+
+namespace Ui {
+class ReportWindow;
+}
+
+class QTextDocument;
+
+namespace velmora {
+
+class ResultWindow;
+struct ReadingState;
+
+// The report window: the whole reading written out as formatted text, with Print (the report's
+// plain text between two footer lines, on the default printer) and Save (the personal details
+// as a reading file). Opened modal over the result window, which it leaves as it was.
+class ReportWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Composing the report is the window's load step.
+    ReportWindow(const ReadingState& state, const ResultWindow& result, QWidget* parent = nullptr);
+    ~ReportWindow() override;
+
+    // The print buffer as the last Print left it.
+    const QTextDocument* printBuffer() const;
+
+    void cmdPrint_Click();
+    void cmdSave_Click();
+
+private:
+    void ComposeReport();
+
+    QScopedPointer<Ui::ReportWindow> m_ui;
+    const ReadingState& m_state;
+    const ResultWindow& m_result;
+    TextRuns m_report;
+};
+
+} // namespace velmora

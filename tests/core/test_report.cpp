@@ -1,0 +1,198 @@
+#include "TestMain.h"
+
+#include "report/Report.h"
+#include "tables/CartomancyTables.h"
+#include "tables/NumberCardSets.h"
+#include "tables/NumberProfiles.h"
+
+using namespace velmora;
+
+// The report: the whole reading as rich text, and the print buffer built from it.
+class TestReport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void beginningOfAReport();
+    void formatOfEachKindOfLine();
+    void nameWithoutLetters();
+    void textsKeepTheirLineBreaks();
+    void spreadSection();
+    void printBuffer();
+
+private:
+    // A number page as the result window shows it after the profile was written.
+    static DisplayedProfile shownProfile(qint16 number, bool lifePath);
+    ReportSources reading(const QString& name, const QString& birthDate, qint16 lifePath, qint16 destiny) const;
+    static QStringList lines(const TextRuns& runs) { return plainText(runs).split(QStringLiteral("\r\n")); }
+
+    CartomancyTables m_tables;
+};
+
+void TestReport::initTestCase()
+{
+    LoadCartomancyTables(m_tables);
+}
+
+DisplayedProfile TestReport::shownProfile(qint16 number, bool lifePath)
+{
+    const NumberProfile* profile = findNumberProfile(number);
+    if (!profile) // the page's initial captions and empty text boxes
+        return {{"No", "Planet", "Life Path Number", "Life Path Number", "Life Path Number", "Life Path Number"}, {}, {}};
+    return {{profile->numberLabel.toString(), profile->planet.toString(), profile->luckyDay.toString(),
+             profile->bestDay.toString(), profile->bestColors.toString(), profile->luckyStones.toString()},
+            lifePath ? profile->lifePathText() : profile->destinyText(),
+            profile->planetText()};
+}
+
+ReportSources TestReport::reading(const QString& name, const QString& birthDate, qint16 lifePath, qint16 destiny) const
+{
+    ReportSources sources;
+    sources.name = name;
+    sources.birthDate = birthDate;
+    sources.lifePath = shownProfile(lifePath, true);
+    sources.destiny = shownProfile(destiny, false);
+    sources.lifePathNumber = lifePath;
+    sources.destinyNumber = destiny;
+    sources.spreadDraw = {5, 10, 15, 20, 25, 30, 45, 60, 77};
+    sources.deck = m_tables.tarotDeck;
+    sources.numerologySpread = m_tables.spreadCatalogue.at(numerologySpreadSlot);
+    return sources;
+}
+
+void TestReport::beginningOfAReport()
+{
+    const QStringList report = lines(ComposeReport(reading("Ann Lee", "1 January 1999", 3, 6)));
+    const NumberProfile* three = findNumberProfile(3);
+    const auto set = CardSetFor(3);
+    const NumberCard& empress = set->cards[0];
+    const QStringList expected{
+        "Name: Ann Lee",
+        "",
+        "Date of Birth: 1 January 1999",
+        "",
+        "Tarot & Life Path Number",
+        lifePathExplanation(),
+        "Life Path Number: 3",
+        three->lifePathText(),
+        "Associated Planet: Jupiter",
+        three->planetText(),
+        "Lucky Day: Thursday",
+        "Best Day: 3rd, 12th, 21st, 30th",
+        "Best Colors: Purple, Mauve And Violet",
+        "Lucky Stones: Amethyst",
+        "",
+        "Cards Use: ",
+        "Card Name: The Empress - Major Arcana",
+        "Card Description: " + empress.description(),
+        "Card Keywords: Fertility, Creativity, Birth, Abundance, Success, Feminity, Nature.",
+        "",
+    };
+    QCOMPARE(report.mid(0, expected.size()), expected);
+    // The three further cards of 3 follow in the same form, then the Destiny section.
+    for (int card = 1; card < 4; ++card) {
+        const int at = 16 + 4 * card;
+        QCOMPARE(report.at(at), "Card Name: " + set->cards[card].title.toString());
+        QCOMPARE(report.at(at + 3), QString());
+    }
+    QCOMPARE(report.at(32), QStringLiteral("Tarot & Destiny Number"));
+    QCOMPARE(report.at(33), destinyExplanation());
+    QCOMPARE(report.at(34), QStringLiteral("Destiny Number: 6"));
+}
+
+void TestReport::formatOfEachKindOfLine()
+{
+    const TextRuns runs = ComposeReport(reading("Ann Lee", "1 January 1999", 3, 6));
+    const auto runOf = [&](const QString& text) {
+        const auto it = std::find_if(runs.begin(), runs.end(), [&](const TextRun& run) { return run.text == text; });
+        return it == runs.end() ? TextRun{} : *it;
+    };
+    using namespace palette;
+    struct Expect { QString text; QColor colour; bool bold; };
+    const QList<Expect> expected{
+        {"Name: ", darkCyan, true},
+        {"Ann Lee\r\n\r\n", black, false},
+        {"Tarot & Life Path Number\r\n", darkMagenta, true},
+        {lifePathExplanation() + "\r\n", darkMagenta, false},
+        {"Life Path Number: ", darkCyan, true},
+        {"3\r\n", black, false},
+        {"Cards Use: \r\n", darkCyan, true},
+        {"Card Name: ", darkGreen, true},
+        {"Card Keywords: ", darkGreen, true},
+        {"Numerology Spread\r\n", darkMagenta, true},
+        {m_tables.spreadCatalogue.at(14).description + "\r\n", darkMagenta, true},
+        {"\r\nPosition 1: \r\n", darkCyan, true},
+        {"Card 1 - You see yourself as an Innovator.", black, false},
+    };
+    for (const Expect& e : expected) {
+        const TextRun run = runOf(e.text);
+        QVERIFY2(run.text == e.text, qPrintable("no run " + e.text));
+        QCOMPARE(run.colour, e.colour);
+        QCOMPARE(run.bold, e.bold);
+    }
+    for (const TextRun& run : runs) {
+        QVERIFY(!run.underline);
+        QCOMPARE(run.alignment, Qt::Alignment(Qt::AlignLeft));
+    }
+}
+
+void TestReport::nameWithoutLetters()
+{
+    const QStringList report = lines(ComposeReport(reading("1234", "5 May 1955", 7, 0)));
+    const int destiny = int(report.indexOf(QStringLiteral("Tarot & Destiny Number")));
+    QVERIFY(destiny > 0);
+    const QStringList expected{
+        "Tarot & Destiny Number", destinyExplanation(), "Destiny Number: No", "", "Associated Planet: Planet", "",
+        "Lucky Day: Life Path Number", "Best Day: Life Path Number", "Best Colors: Life Path Number",
+        "Lucky Stones: Life Path Number", "",
+        // No cards: the spread section follows at once.
+        "Cards Use: ", "Numerology Spread"};
+    QCOMPARE(report.mid(destiny, expected.size()), expected);
+}
+
+void TestReport::textsKeepTheirLineBreaks()
+{
+    const QString report = plainText(ComposeReport(reading("Bea", "2 February 2000", 2, 4)));
+    QVERIFY(report.contains(findNumberProfile(2)->planetText() + QStringLiteral("\r\n")));
+    QVERIFY(report.contains(QStringLiteral("Associated Planet: Moon\r\nThe Moon expresses personality")));
+    QVERIFY(report.contains(findNumberProfile(4)->destinyText()));
+    QCOMPARE(findNumberProfile(4)->destinyText().count(QStringLiteral("\r\n")), 1);
+}
+
+void TestReport::spreadSection()
+{
+    const ReportSources sources = reading("Ann Lee", "1 January 1999", 11, 22);
+    const QString report = plainText(ComposeReport(sources));
+    const QStringList all = report.split(QStringLiteral("\r\n"));
+    const int heading = int(all.indexOf(QStringLiteral("Numerology Spread")));
+    QCOMPARE(all.at(heading + 1), sources.numerologySpread.description);
+    for (int k = 0; k < 9; ++k) {
+        const TarotCard& card = sources.deck.at(sources.spreadDraw.at(k));
+        const int at = heading + 2 + 9 * k;
+        // One empty line before each position, each label alone on its line.
+        const QStringList block{"", QStringLiteral("Position %1: ").arg(k + 1), sources.numerologySpread.positions.at(k),
+                                "Card Name: ", card.name, "Keywords: ", card.keywords, "Description: ", card.description};
+        QCOMPARE(all.mid(at, block.size()), block);
+    }
+    // The report ends with the ninth description and one line break, without the spread text's
+    // closing lines or any special interpretation.
+    QVERIFY(report.endsWith(sources.deck.at(77).description + QStringLiteral("\r\n")));
+    QVERIFY(!report.contains(QStringLiteral("Special Interpretation")));
+    QVERIFY(!report.contains(QStringLiteral("Thank You")));
+    // Numbers 11 and 22 list one card each.
+    QCOMPARE(report.count(QStringLiteral("Card Name: Justice - Major Arcana")), 1);
+    QCOMPARE(report.count(QStringLiteral("Card Name: The Fool - Major Arcana")), 1);
+    QCOMPARE(report.count(QStringLiteral("\r\nCard Name: ")), 2 + 9);
+}
+
+void TestReport::printBuffer()
+{
+    QCOMPARE(footerLine(), QStringLiteral("Report Generated By www.velmora.example"));
+    QCOMPARE(printBufferText(QStringLiteral("Name: Ann\r\n")),
+             QStringLiteral("Report Generated By www.velmora.example\r\n\r\nName: Ann\r\n\r\n\r\nReport Generated By "
+                            "www.velmora.example"));
+}
+
+VELMORA_CORE_TEST_MAIN(TestReport)
+#include "test_report.moc"

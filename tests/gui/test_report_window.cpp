@@ -1,0 +1,342 @@
+#include "TestMain.h"
+
+#include "app/ApplicationFlow.h"
+#include "files/ReadingFile.h"
+#include "report/Report.h"
+#include "support/FakeServices.h"
+#include "ui/FileDialog.h"
+#include "ui/MainForm.h"
+#include "ui/MessageBox.h"
+#include "ui/NumberPage.h"
+#include "ui/ReportPrinting.h"
+#include "ui/ReportWindow.h"
+#include "ui/ResultWindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
+
+using namespace velmora;
+
+// The report window over a reading: the composed report, Print, Save, and reopening a saved
+// reading from the personal details form.
+class TestReportWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void opensModalOverTheReading();
+    void reportShowsTheReading();
+    void printBufferHoldsThePlainReport();
+    void printsPagesWithoutNumbers();
+    void noPrinterIsReported();
+    void saveThenOpenGivesTheSameReading();
+    void saveRefusesWhatCannotBeStored();
+    void saveFailureIsReported();
+    void openChecksTheFile_data();
+    void openChecksTheFile();
+    void fileWithOnlyTheName();
+
+private:
+    void startReading(const QString& name, const QString& day, const QString& month, const QString& year);
+    ReportWindow* openReport();
+    MainForm* backToTheForm();
+
+    FakeClock m_clock;
+    ScriptedGenerator m_random{{0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f, 0.5f, 0.07f}};
+    ApplicationFlow* m_flow = nullptr;
+    QTemporaryDir m_folder;
+};
+
+void TestReportWindow::init()
+{
+    m_flow = new ApplicationFlow(m_clock, m_random);
+    m_flow->start();
+    MessageBox::takeShown();
+}
+
+void TestReportWindow::cleanup()
+{
+    delete m_flow;
+    m_flow = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MessageBox::clearNextAnswers();
+    MessageBox::takeShown();
+    FileDialog::clearNextFileNames();
+    setPrinterSource({});
+}
+
+void TestReportWindow::startReading(const QString& name, const QString& day, const QString& month, const QString& year)
+{
+    MainForm* form = m_flow->mainForm();
+    form->setName(name);
+    form->selectDay(day);
+    form->selectMonth(month);
+    form->selectYear(year);
+    QTest::mouseClick(form->findChild<QPushButton*>("cmdProceed"), Qt::LeftButton);
+    QVERIFY(m_flow->resultWindow());
+}
+
+ReportWindow* TestReportWindow::openReport()
+{
+    QTest::mouseClick(m_flow->resultWindow()->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    return m_flow->resultWindow()->findChild<ReportWindow*>();
+}
+
+MainForm* TestReportWindow::backToTheForm()
+{
+    QTest::mouseClick(m_flow->resultWindow()->findChild<QPushButton*>("cmdBack"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return m_flow->mainForm();
+}
+
+void TestReportWindow::opensModalOverTheReading()
+{
+    startReading("Ann Lee", "1", "January", "1999");
+    ResultWindow* result = m_flow->resultWindow();
+    result->tabStrip()->setCurrentIndex(ResultWindow::DestinyTab);
+    QTest::mouseClick(result->findChild<QPushButton*>("cmdDestinyNext"), Qt::LeftButton);
+    const QString cardBefore = result->destinyPage()->cardTitle()->text();
+
+    QPointer<ReportWindow> report = openReport();
+    QVERIFY(report);
+    QVERIFY(report->isVisible());
+    QVERIFY(report->isModal());
+    QCOMPARE(report->windowTitle(), QStringLiteral("Velmora v1.45"));
+    QCOMPARE(report->objectName(), QStringLiteral("frmSave"));
+    QCOMPARE(report->findChild<QPushButton*>("cmdSave")->text(), QStringLiteral("&Save"));
+    QCOMPARE(report->findChild<QPushButton*>("cmdPrint")->text(), QStringLiteral("&Print"));
+    QCOMPARE(report->findChild<QLabel*>("Label7")->text(),
+             QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. Get "
+                            "this software fully branded for your website. Click here for more details."));
+    QVERIFY(!report->findChild<QTextEdit*>("RTB1")->isVisible());
+
+    report->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(report.isNull());
+    // Closing the report leaves the result window as it was, and the run goes on.
+    QVERIFY(result->isVisible());
+    QCOMPARE(result->tabStrip()->currentIndex(), int(ResultWindow::DestinyTab));
+    QCOMPARE(result->destinyPage()->cardTitle()->text(), cardBefore);
+    QVERIFY(!m_flow->exitAppeal());
+    QVERIFY(!m_flow->hasEnded());
+}
+
+void TestReportWindow::reportShowsTheReading()
+{
+    startReading("Ann Lee", "1", "January", "1999");
+    ReportWindow* report = openReport();
+    const QString shown = report->findChild<QTextEdit*>("RTB")->toPlainText();
+    QVERIFY(shown.startsWith(QStringLiteral("Name: Ann Lee\n\nDate of Birth: 1 January 1999\n\nTarot & Life Path Number\n")));
+    QVERIFY(shown.contains(QStringLiteral("\nLife Path Number: 3\n")));
+    QVERIFY(shown.contains(QStringLiteral("\nDestiny Number: 6\n")));
+    // Every card of both sets, whichever card the pages show.
+    QVERIFY(shown.contains(QStringLiteral("Card Name: The Queens - Minor Arcana")));
+    QVERIFY(shown.contains(QStringLiteral("Card Name: The Sixs - Minor Arcana")));
+    const QTextEdit* box = report->findChild<QTextEdit*>("RTB");
+    QCOMPARE(box->document()->defaultFont().pixelSize(), 13); // Verdana 9.75 points
+    report->grab().save(QStringLiteral(VELMORA_TEST_SHOT_DIR "/report-window.png"));
+
+    // Composed again from an emptied box, the report is the same.
+    report->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ReportWindow* again = openReport();
+    QCOMPARE(again->findChild<QTextEdit*>("RTB")->toPlainText(), shown);
+}
+
+void TestReportWindow::printBufferHoldsThePlainReport()
+{
+    startReading("Ann Lee", "5", "March", "1980");
+    ReportWindow* report = openReport();
+    QTemporaryDir out;
+    setPrinterSource([&out] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(out.filePath(QStringLiteral("report.pdf")));
+        return printer;
+    });
+    report->cmdPrint_Click();
+    const QString first = report->printBuffer()->toPlainText();
+    report->cmdPrint_Click(); // twice in a row: the same single copy
+    const QString buffer = report->printBuffer()->toPlainText();
+    QCOMPARE(buffer, first);
+    const QString reportText = report->findChild<QTextEdit*>("RTB")->toPlainText();
+    QCOMPARE(buffer, QStringLiteral("Report Generated By www.velmora.example\n\n") + reportText
+                         + QStringLiteral("\n\nReport Generated By www.velmora.example"));
+    QCOMPARE(buffer.count(QStringLiteral("Report Generated By")), 2);
+    QVERIFY(MessageBox::takeShown().isEmpty());
+}
+
+void TestReportWindow::printsPagesWithoutNumbers()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    startReading("Ann Lee", "5", "March", "1980");
+    ReportWindow* report = openReport();
+    const QString pdf = m_folder.filePath(QStringLiteral("printout.pdf"));
+    setPrinterSource([pdf] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return printer;
+    });
+    report->cmdPrint_Click();
+
+    QProcess convert;
+    convert.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(convert.waitForFinished(30000));
+    const QString text = QString::fromUtf8(convert.readAllStandardOutput());
+    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+    QVERIFY2(pages.size() > 1, "a long report takes more than one page");
+    QVERIFY(pages.first().trimmed().startsWith(QStringLiteral("Report Generated By www.velmora.example")));
+    QVERIFY(pages.last().trimmed().endsWith(QStringLiteral("Report Generated By www.velmora.example")));
+    QCOMPARE(text.count(QStringLiteral("Report Generated By")), 2);
+    QVERIFY(text.contains(QStringLiteral("Name: Ann Lee")));
+    // No page carries a number of the program's own.
+    for (const QString& page : pages) {
+        const QStringList lines = page.trimmed().split(u'\n');
+        QVERIFY2(!lines.last().trimmed().contains(QRegularExpression(QStringLiteral("^\\d+$"))), qPrintable(lines.last()));
+    }
+}
+
+void TestReportWindow::noPrinterIsReported()
+{
+    startReading("Ann Lee", "5", "March", "1980");
+    ReportWindow* report = openReport();
+    setPrinterSource([] { return std::unique_ptr<QPrinter>(); });
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    report->cmdPrint_Click();
+    const auto shown = MessageBox::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, QStringLiteral("No printer is available."));
+    QCOMPARE(shown.first().icon, QMessageBox::Information);
+}
+
+void TestReportWindow::saveThenOpenGivesTheSameReading()
+{
+    startReading("  Zoë Åkesson ", "29", "February", "2004");
+    const CurrentReading saved = m_flow->state().current;
+    const QList<qint16> firstDraw = m_flow->state().spreadDraw;
+    ReportWindow* report = openReport();
+    const QString file = m_folder.filePath(QStringLiteral("zoe.vlm"));
+    FileDialog::setNextFileName(file);
+    report->cmdSave_Click();
+    QVERIFY(MessageBox::takeShown().isEmpty());
+    QVERIFY(QFile::exists(file));
+    report->close();
+
+    m_random.setValues({0.91f, 0.82f, 0.73f, 0.64f, 0.55f, 0.46f, 0.37f, 0.28f, 0.19f});
+    MainForm* form = backToTheForm();
+    FileDialog::setNextFileName(file);
+    QTest::mouseClick(form->findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
+    QVERIFY(m_flow->resultWindow());
+    const CurrentReading& opened = m_flow->state().current;
+    QCOMPARE(opened.name, saved.name);
+    QCOMPARE(opened.birthDate, saved.birthDate);
+    QCOMPARE(opened.lifePathNumber, saved.lifePathNumber);
+    QCOMPARE(opened.destinyNumber, saved.destinyNumber);
+    QVERIFY(m_flow->state().spreadDraw != firstDraw); // the spread is drawn anew
+}
+
+void TestReportWindow::saveRefusesWhatCannotBeStored()
+{
+    startReading(QStringLiteral("Ann \u0141ee \U0001F319"), "1", "May", "1990"); // Ł and a crescent moon
+    ReportWindow* report = openReport();
+    const QString file = m_folder.filePath(QStringLiteral("refused.vlm"));
+    FileDialog::setNextFileName(file);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    report->cmdSave_Click();
+    const auto shown = MessageBox::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().icon, QMessageBox::Critical);
+    QVERIFY(shown.first().text.contains(QStringLiteral("\u0141")));
+    QVERIFY(shown.first().text.contains(QStringLiteral("\U0001F319")));
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestReportWindow::saveFailureIsReported()
+{
+    startReading("Ann Lee", "1", "May", "1990");
+    ReportWindow* report = openReport();
+    const QString file = m_folder.filePath(QStringLiteral("no such folder/ann.vlm"));
+    FileDialog::setNextFileName(file);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    report->cmdSave_Click();
+    const auto shown = MessageBox::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().icon, QMessageBox::Critical);
+    QCOMPARE(shown.first().title, QStringLiteral("Velmora"));
+    QVERIFY2(shown.first().text.contains(QDir::toNativeSeparators(file)), qPrintable(shown.first().text));
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestReportWindow::openChecksTheFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("create");
+    QTest::newRow("capital VLM") << "reading.VLM" << true;
+    QTest::newRow("txt") << "reading.txt" << true;
+    QTest::newRow("a file that cannot be read") << "missing.vlm" << false;
+}
+
+void TestReportWindow::openChecksTheFile()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, create);
+    const QString path = m_folder.filePath(fileName);
+    if (create)
+        QVERIFY(saveReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
+    MainForm* form = m_flow->mainForm();
+    form->setName(QStringLiteral("typed before"));
+    form->selectDay(QStringLiteral("7"));
+    FileDialog::setNextFileName(path);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QTest::mouseClick(form->findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
+    const auto shown = MessageBox::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, QStringLiteral("Please Check The File."));
+    QCOMPARE(shown.first().icon, QMessageBox::Critical);
+    // The form is exactly as it was and no reading started.
+    QCOMPARE(form->typedName(), QStringLiteral("typed before"));
+    QCOMPARE(form->dayText(), QStringLiteral("7"));
+    QVERIFY(!m_flow->resultWindow());
+
+    // Cancel does nothing at all.
+    FileDialog::setNextFileName(QString());
+    QTest::mouseClick(form->findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
+    QVERIFY(MessageBox::takeShown().isEmpty());
+    QVERIFY(!m_flow->resultWindow());
+}
+
+void TestReportWindow::fileWithOnlyTheName()
+{
+    const QString path = m_folder.filePath(QStringLiteral("name-only.vlm"));
+    QByteArray bytes = readingFileBytes(ReadingDetails{"Cleo", "", "", ""});
+    bytes.truncate(bytes.indexOf("\r\n") + 2);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    FileDialog::setNextFileName(path);
+    QTest::mouseClick(m_flow->mainForm()->findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
+    QVERIFY(m_flow->resultWindow());
+    QCOMPARE(m_flow->state().current.name, QStringLiteral("Cleo"));
+    QCOMPARE(m_flow->state().current.birthDate, QStringLiteral("1 January 1970"));
+}
+
+VELMORA_GUI_TEST_MAIN(TestReportWindow)
+#include "test_report_window.moc"
