@@ -1,12 +1,11 @@
 #include "AboutBox.h"
 
-#include "ui_AboutBox.h"
-
 #include "Fonts.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
 #include "app/AppInfo.h"
 #include "links/WebLinks.h"
+#include "ui_AboutBox.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -78,7 +77,8 @@ AboutBox::AboutBox(QWidget* parent)
     m_ui->Label2->setText(windowCaption());
     m_ui->lblHomePage->setText(siteInvitation());
     connect(m_ui->lblHomePage, &LinkLabel::clicked, this, [] { OpenWebPage(QStringLiteral("home-page")); });
-    connect(m_ui->lblCoBrand, &LinkLabel::clicked, this, [] { OpenWebPage(QStringLiteral("fully-branded")); });
+    connect(
+        m_ui->lblCoBrand, &LinkLabel::clicked, this, [] { OpenWebPage(QStringLiteral("fully-branded")); });
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     // Enter must reach the default button, not a link that happens to hold the focus.

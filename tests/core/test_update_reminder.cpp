@@ -1,5 +1,4 @@
 #include "TestMain.h"
-
 #include "files/Scrambler.h"
 #include "links/UpdateReminder.h"
 #include "support/FakeServices.h"
@@ -8,7 +7,6 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-
 #include <unistd.h>
 
 using namespace velmora;
@@ -94,8 +92,8 @@ TestUpdateReminder::Seen TestUpdateReminder::runAt(const QDateTime& now, bool an
 void TestUpdateReminder::store(const QString& plainValue)
 {
     QSettings settings(m_path, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Settings/") + ScrambleText(QStringLiteral("Duration")),
-                      ScrambleText(plainValue));
+    settings.setValue(
+        QStringLiteral("Settings/") + ScrambleText(QStringLiteral("Duration")), ScrambleText(plainValue));
     settings.sync();
     QCOMPARE(settings.status(), QSettings::NoError);
 }
@@ -103,7 +101,8 @@ void TestUpdateReminder::store(const QString& plainValue)
 QString TestUpdateReminder::stored() const
 {
     QSettings settings(m_path, QSettings::IniFormat);
-    const QVariant value = settings.value(QStringLiteral("Settings/") + ScrambleText(QStringLiteral("Duration")));
+    const QVariant value
+        = settings.value(QStringLiteral("Settings/") + ScrambleText(QStringLiteral("Duration")));
     return value.isValid() ? UnscrambleText(value.toString()) : QString();
 }
 
@@ -139,9 +138,11 @@ void TestUpdateReminder::daysSinceTheLastOffer_data()
     QTest::newRow("15 days ahead") << today.addDays(15) << today << true;
     // Calendar days count, not the hours between the two moments.
     QTest::newRow("15 calendar days, under 15 times 24 hours")
-        << QDateTime(QDate(2026, 11, 28), QTime(23, 59)) << QDateTime(QDate(2026, 12, 13), QTime(0, 1)) << true;
+        << QDateTime(QDate(2026, 11, 28), QTime(23, 59)) << QDateTime(QDate(2026, 12, 13), QTime(0, 1))
+        << true;
     QTest::newRow("14 calendar days, nearly 15 times 24 hours")
-        << QDateTime(QDate(2026, 11, 29), QTime(0, 1)) << QDateTime(QDate(2026, 12, 13), QTime(23, 59)) << false;
+        << QDateTime(QDate(2026, 11, 29), QTime(0, 1)) << QDateTime(QDate(2026, 12, 13), QTime(23, 59))
+        << false;
     QTest::newRow("over the turn of the year")
         << QDateTime(QDate(2026, 12, 20), QTime(9, 0)) << QDateTime(QDate(2027, 1, 4), QTime(9, 0)) << true;
     QTest::newRow("a year ago, same day of the month") << today.addYears(-1) << today << true;
@@ -230,7 +231,7 @@ void TestUpdateReminder::storedScrambled()
     QVERIFY2(!raw.contains(QLatin1String("10:00")), qPrintable(raw));
     // The key is the scrambled word itself, so that every version of the program finds it.
     QVERIFY2(raw.contains(QLatin1Char('\n') + ScrambleText(QStringLiteral("Duration")) + QLatin1Char('=')),
-             qPrintable(raw));
+        qPrintable(raw));
 }
 
 void TestUpdateReminder::unusableStoreEndsSilently_data()
@@ -247,7 +248,8 @@ void TestUpdateReminder::unusableStoreEndsSilently()
     QFETCH(QString, damage);
 
     const QString stale = ScrambleText(iso(today.addDays(-30)));
-    const QString line = ScrambleText(QStringLiteral("Duration")) + QLatin1Char('=') + stale + QLatin1Char('\n');
+    const QString line
+        = ScrambleText(QStringLiteral("Duration")) + QLatin1Char('=') + stale + QLatin1Char('\n');
     QByteArray before;
     if (damage == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(m_path));

@@ -1,5 +1,4 @@
 #include "TestMain.h"
-
 #include "app/ApplicationFlow.h"
 #include "links/WebLinks.h"
 #include "support/FakeServices.h"
@@ -16,7 +15,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QWindow>
-
 #include <memory>
 
 using namespace velmora;
@@ -45,10 +43,7 @@ private:
             qFatal("no control %s", name);
         return found;
     }
-    static QColor backgroundSeen(QWidget* widget)
-    {
-        return widget->grab().toImage().pixelColor(1, 1);
-    }
+    static QColor backgroundSeen(QWidget* widget) { return widget->grab().toImage().pixelColor(1, 1); }
     AboutBox* showBox()
     {
         m_box = new AboutBox;
@@ -78,25 +73,26 @@ void TestAboutBox::texts()
     QCOMPARE(child<QLabel>(box, "Label2")->text(), QStringLiteral("Velmora v1.45"));
 
     const QString opening = QStringLiteral(
-        "Numerology and tarot, both of these continued to be the most popular forms of divination since the "
-        "ancient ages. Velmora Software is an unique software that shows the association of tarot cards with "
-        "numerology. The program calculates your life path as well as destiny number from the associated Tarot "
-        "cards based on your date of birth. This advanced yet handy software tells you a lot about the positive "
-        "and negative aspects of your character and also gives a general overview about your near future. ");
+        "Numerology and tarot, both of these continued to be the most popular forms of divination since "
+        "the ancient ages. Velmora Software is an unique software that shows the association of tarot cards "
+        "with numerology. The program calculates your life path as well as destiny number from the "
+        "associated Tarot cards based on your date of birth. This advanced yet handy software tells you a "
+        "lot about the positive and negative aspects of your character and also gives a general overview "
+        "about your near future. ");
     const QString about = child<QLabel>(box, "Label1")->text();
     QVERIFY2(about.startsWith(opening), qPrintable(about));
     // One more sentence: the maker's rights to the program.
     const QString rights = about.mid(opening.size());
     QVERIFY2(rights.endsWith(QLatin1Char('.')) && !rights.chopped(1).contains(QLatin1String(". ")),
-             qPrintable(rights));
+        qPrintable(rights));
     QVERIFY2(rights.contains(QLatin1String("rights")), qPrintable(rights));
 
     const QString invitation = child<QLabel>(box, "lblHomePage")->text();
     QVERIFY2(invitation.contains(siteAddress()), qPrintable(invitation));
     QVERIFY(!invitation.contains(QLatin1Char('\n')));
     QCOMPARE(child<QLabel>(box, "Label3")->text(),
-             QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
-                            "Get this software fully branded for your website."));
+        QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
+                       "Get this software fully branded for your website."));
     QCOMPARE(child<QLabel>(box, "lblCoBrand")->text(), QStringLiteral("Click here for more details"));
     auto* ok = child<QPushButton>(box, "cmdOK");
     QCOMPARE(ok->text(), QStringLiteral("OK"));

@@ -1,5 +1,4 @@
 #include "TestMain.h"
-
 #include "app/ApplicationFlow.h"
 #include "app/ReadingState.h"
 #include "files/Scrambler.h"
@@ -9,6 +8,7 @@
 #include "ui/LinkLabel.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
+#include "ui/ReportWindow.h"
 #include "ui/ResultWindow.h"
 
 #include <QAction>
@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 
 using namespace velmora;
@@ -53,7 +54,8 @@ private:
     QWidget* openWindow(const QString& name);
     static QUrl page(const QString& key)
     {
-        return QUrl(QStringLiteral("https://") + siteAddress() + QStringLiteral("/velmora/ssd.php?page=") + key);
+        return QUrl(
+            QStringLiteral("https://") + siteAddress() + QStringLiteral("/velmora/ssd.php?page=") + key);
     }
     static QString settingsPath()
     {
@@ -63,6 +65,10 @@ private:
     UrlCatcher m_urls;
     ReadingState m_state;
     QWidget* m_window = nullptr;
+    // The report window needs a reading, so it opens the way the user opens it.
+    FakeClock m_clock;
+    std::unique_ptr<ScriptedGenerator> m_random;
+    std::unique_ptr<ApplicationFlow> m_flow;
 };
 
 namespace {
@@ -77,7 +83,6 @@ struct Link
     bool visible;
 };
 
-// The report window is not part of the program yet, so it has no rows.
 const QList<Link> links{
     {"frmMain", "Label14", nullptr, "home-page", true},
     {"frmMain", "Label3", nullptr, "home-page", true},
@@ -97,10 +102,14 @@ const QList<Link> links{
     {"frmTarotNumerologyResult", "mnuMakeMoney", "Make Money &Online", "fully-branded", false},
     {"frmAbout", "lblHomePage", nullptr, "home-page", true},
     {"frmAbout", "lblCoBrand", nullptr, "fully-branded", true},
+    {"frmSave", "Label14", nullptr, "home-page", true},
+    {"frmSave", "Label1", nullptr, "home-page", true},
+    {"frmSave", "Label7", nullptr, "fully-branded", true},
 };
 
 // Menu items that lead elsewhere than the web.
-const QStringList windowActions{QStringLiteral("mnuExit"), QStringLiteral("mnuBack"), QStringLiteral("mnuAbout")};
+const QStringList windowActions{
+    QStringLiteral("mnuExit"), QStringLiteral("mnuBack"), QStringLiteral("mnuAbout")};
 
 } // namespace
 
@@ -122,14 +131,35 @@ void TestWebLinks::init()
 
 void TestWebLinks::cleanup()
 {
-    delete m_window;
+    if (!m_flow)
+        delete m_window;
     m_window = nullptr;
+    m_flow.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     MessageBox::clearNextAnswers();
     MessageBox::takeShown();
 }
 
 QWidget* TestWebLinks::openWindow(const QString& name)
 {
+    if (name == QLatin1String("frmSave")) {
+        QList<float> values;
+        for (int i = 0; i < 100; ++i)
+            values << i / 100.0f;
+        m_random = std::make_unique<ScriptedGenerator>(values);
+        m_flow = std::make_unique<ApplicationFlow>(m_clock, *m_random);
+        m_flow->start();
+        m_flow->mainForm()->setName(QStringLiteral("Ann"));
+        m_flow->StartReading();
+        ResultWindow* result = m_flow->resultWindow();
+        if (!result)
+            qFatal("no reading opened");
+        QTest::mouseClick(result->findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
+        m_window = result->findChild<ReportWindow*>();
+        if (!m_window || !QTest::qWaitForWindowExposed(m_window))
+            qFatal("the report window never showed");
+        return m_window;
+    }
     if (name == QLatin1String("frmMain"))
         m_window = new MainForm;
     else if (name == QLatin1String("frmTarotNumerologyResult"))
@@ -201,6 +231,7 @@ void TestWebLinks::noLinkLeftOut_data()
     QTest::newRow("frmMain") << "frmMain";
     QTest::newRow("frmTarotNumerologyResult") << "frmTarotNumerologyResult";
     QTest::newRow("frmAbout") << "frmAbout";
+    QTest::newRow("frmSave") << "frmSave";
 }
 
 void TestWebLinks::noLinkLeftOut()
@@ -270,12 +301,14 @@ void TestWebLinks::reminderAtStartUp()
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     QCOMPARE(shown.size(), asks ? 1 : 0);
     if (asks) {
-        QCOMPARE(shown.first().text, QStringLiteral("There maybe an update to this software available\r"
-                                                    "Do you want to check for an update?"));
+        QCOMPARE(shown.first().text,
+            QStringLiteral("There maybe an update to this software available\r"
+                           "Do you want to check for an update?"));
         QCOMPARE(shown.first().icon, QMessageBox::Information);
         QCOMPARE(shown.first().title, QStringLiteral("Velmora"));
     }
-    QCOMPARE(m_urls.opened, asks && yes ? QList<QUrl>{page(QStringLiteral("download-web-page"))} : QList<QUrl>{});
+    QCOMPARE(
+        m_urls.opened, asks && yes ? QList<QUrl>{page(QStringLiteral("download-web-page"))} : QList<QUrl>{});
 
     // The user's own settings file holds today's date after a first run or a question, and the
     // old one otherwise.

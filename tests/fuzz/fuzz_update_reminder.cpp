@@ -1,0 +1,179 @@
+// The update reminder's stored date, as the per-user settings hand it back: unscrambled, read as
+// a date, and the start-up's decision taken on it with a clock of the input's choosing.
+//
+// Input: one byte of flags (bit 0: the user answers Yes; bit 1: the rest is written into the
+// settings file as the raw text after "key=", as a hand edit would leave it; otherwise the rest is
+// UTF-8 text stored through QSettings as the program stores its value), two bytes of days from
+// 13 December 2026 and one byte for the hour of the clock, then the value.
+//
+// QSettings has no store in memory, and it keeps what it read of a file by the file's name, size
+// and time stamp (whose granularity is coarser than one input), so every input gets a file of a
+// new name in a scratch folder, preferably in memory (/dev/shm), removed afterwards.
+
+#include "FuzzSupport.h"
+
+#include "app/Clock.h"
+#include "files/Scrambler.h"
+#include "links/UpdateReminder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace velmora;
+
+namespace {
+
+class FixedClock final : public Clock
+{
+public:
+    explicit FixedClock(QDateTime now)
+        : m_now(std::move(now))
+    {
+    }
+    QDateTime now() const override { return m_now; }
+    quint64 seedTicks() const override { return 0; }
+
+private:
+    QDateTime m_now;
+};
+
+std::unique_ptr<QTemporaryDir> scratch;
+quint64 inputNumber = 0;
+
+const QString groupKey = QStringLiteral("Settings/") + UpdateReminder::settingsKey();
+
+QByteArray fileContents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Store
+{
+    QSettings::Status status;
+    QVariant value;
+};
+
+Store readStore(const QString& path)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    return {settings.status(), settings.value(groupKey)};
+}
+
+struct Seen
+{
+    int questions = 0;
+    QStringList pages;
+};
+
+Seen runReminder(const QString& path, const Clock& clock, bool answer)
+{
+    Seen seen;
+    QSettings settings(path, QSettings::IniFormat);
+    UpdateReminder reminder(
+        clock, settings,
+        [&seen, answer](const QString& question) {
+            FUZZ_CHECK(question == UpdateReminder::question(), question);
+            ++seen.questions;
+            return answer;
+        },
+        [&seen](const QString& pageKey) { seen.pages << pageKey; });
+    reminder.run();
+    return seen;
+}
+
+QString shortly(const QString& text)
+{
+    return text.size() <= 80 ? text : text.left(80) + QStringLiteral("... (%1 characters)").arg(text.size());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static QCoreApplication app(fuzz::qtArgc, fuzz::qtArgv);
+    const QString memory = QStringLiteral("/dev/shm");
+    const QFileInfo memoryInfo(memory);
+    scratch = std::make_unique<QTemporaryDir>(
+        (memoryInfo.isDir() && memoryInfo.isWritable() ? memory : QDir::tempPath())
+        + QStringLiteral("/velmora-fuzz-XXXXXX"));
+    FUZZ_CHECK(scratch->isValid(), scratch->errorString());
+    std::atexit([] { scratch.reset(); });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::InputReader input(data, size);
+    const std::uint8_t flags = input.byte();
+    const bool answer = flags & 1;
+    const bool rawText = flags & 2;
+    const qint16 days = input.int16();
+    const int hour = input.byte() % 24;
+    const QByteArray value = input.rest();
+
+    const QDateTime now(QDate(2026, 12, 13).addDays(days), QTime(hour, 30));
+    const FixedClock clock(now);
+    const QString path = scratch->filePath(QStringLiteral("%1.ini").arg(++inputNumber));
+
+    if (rawText) {
+        QFile file(path);
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly), file.errorString());
+        file.write("[Settings]\n" + UpdateReminder::settingsKey().toLatin1() + '=' + value + '\n');
+    } else {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(groupKey, QString::fromUtf8(value));
+    }
+    const Store before = readStore(path);
+    const QByteArray fileBefore = fileContents(path);
+
+    const Seen first = runReminder(path, clock, answer);
+    const Store after = readStore(path);
+    const QByteArray fileAfter = fileContents(path);
+    const QString nowStored = ScrambleText(now.toString(Qt::ISODate));
+    const QString context = QStringLiteral("stored '%1' (plain '%2'), now %3")
+                                .arg(shortly(before.value.toString()), shortly(UnscrambleText(before.value.toString())),
+                                     now.toString(Qt::ISODate));
+
+    // At most one question, and the download page only after a Yes to it.
+    FUZZ_CHECK(first.questions <= 1, context);
+    FUZZ_CHECK(first.pages == (first.questions == 1 && answer ? QStringList{QStringLiteral("download-web-page")} : QStringList{}),
+               context);
+
+    if (before.status != QSettings::NoError) {
+        // A damaged store is left alone and never brings the question.
+        FUZZ_CHECK(first.questions == 0, context);
+        FUZZ_CHECK(fileAfter == fileBefore, context);
+    } else {
+        FUZZ_CHECK(after.status == QSettings::NoError, context);
+        const bool stored = fileAfter != fileBefore;
+        // After the question, the date is today's; a quiet start-up either leaves the store as it
+        // was or mends a value that is no date.
+        if (first.questions == 1 || stored)
+            FUZZ_CHECK(after.value.toString() == nowStored, context + QStringLiteral(", now stored '%1'").arg(after.value.toString()));
+
+        const QDateTime last = QDateTime::fromString(UnscrambleText(before.value.toString()), Qt::ISODate);
+        if (!last.isValid()) {
+            FUZZ_CHECK(first.questions == 0 && stored, context);
+        } else {
+            const qint64 apart = qAbs(now.date().toJulianDay() - last.date().toJulianDay());
+            FUZZ_CHECK(first.questions == (apart > UpdateReminder::quietDays ? 1 : 0),
+                       context + QStringLiteral(", %1 days apart").arg(apart));
+            FUZZ_CHECK(stored == (first.questions == 1), context);
+        }
+    }
+
+    // The next start-up on the same day stays quiet and leaves the store as it is.
+    const Seen second = runReminder(path, clock, answer);
+    FUZZ_CHECK(second.questions == 0 && second.pages.isEmpty(), context);
+    FUZZ_CHECK(fileContents(path) == fileAfter, context);
+
+    QFile::remove(path);
+    return 0;
+}

@@ -1,0 +1,62 @@
+#include "TestMain.h"
+
+#include "app/ApplicationFlow.h"
+#include "support/FakeServices.h"
+#include "ui/MainForm.h"
+#include "ui/MessageBox.h"
+#include "ui/ReportWindow.h"
+#include "ui/ResultWindow.h"
+
+#include <QPrinterInfo>
+#include <QPushButton>
+
+using namespace velmora;
+
+// Prints a report through the program's own path to the desktop's default printer. Run by
+// print_cups.sh, which provides the printer (a private CUPS server with a PDF queue) or none, and
+// tells through VELMORA_PRINT_EXPECT which of the two to expect; the script reads the printout.
+class TestPrintOnDefaultPrinter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void printTheReport();
+};
+
+void TestPrintOnDefaultPrinter::printTheReport()
+{
+    const QByteArray expect = qgetenv("VELMORA_PRINT_EXPECT");
+    if (expect.isEmpty())
+        QSKIP("run by print_cups.sh, which sets up the printer");
+
+    FakeClock clock;
+    ScriptedGenerator random({0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f});
+    ApplicationFlow flow(clock, random);
+    flow.start();
+    MainForm* form = flow.mainForm();
+    form->setName(QStringLiteral("Ann Lee"));
+    form->selectDay(QStringLiteral("5"));
+    form->selectMonth(QStringLiteral("March"));
+    form->selectYear(QStringLiteral("1980"));
+    QTest::mouseClick(form->findChild<QPushButton*>("cmdProceed"), Qt::LeftButton);
+    QVERIFY(flow.resultWindow());
+    QTest::mouseClick(flow.resultWindow()->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    ReportWindow* report = flow.resultWindow()->findChild<ReportWindow*>();
+    QVERIFY(report);
+
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QTest::mouseClick(report->findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
+    const auto shown = MessageBox::takeShown();
+    if (expect == "no-printer") {
+        QVERIFY(QPrinterInfo::defaultPrinter().isNull());
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, QStringLiteral("No printer is available."));
+        QCOMPARE(shown.first().icon, QMessageBox::Information);
+    } else {
+        QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QString::fromLocal8Bit(expect));
+        QVERIFY2(shown.isEmpty(), shown.isEmpty() ? "" : qPrintable(shown.first().text));
+    }
+}
+
+VELMORA_GUI_TEST_MAIN(TestPrintOnDefaultPrinter)
+#include "print_on_default_printer.moc"
