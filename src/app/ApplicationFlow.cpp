@@ -58,6 +58,13 @@ void ApplicationFlow::start()
     CoBrand_Randomize();
 }
 
+void ApplicationFlow::start(const QString& readingFile)
+{
+    start();
+    if (m_form && OpenReadingFile(*m_form, readingFile))
+        StartReading();
+}
+
 void ApplicationFlow::CoBrand_Randomize()
 {
     if (!m_form)

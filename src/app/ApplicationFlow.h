@@ -29,6 +29,10 @@ public:
     // Start-up after the single-instance test: seed the generator, the update reminder, the
     // personal details form, and the choice of its promotional label.
     void start();
+    // Start-up with a reading file named on the command line (so also a double click on the file
+    // in a file manager): the same start, then the file opens exactly as "Open Previously Saved
+    // Reading" opens a chosen file, with the same checks and messages.
+    void start(const QString& readingFile);
 
     // The Show Tarot Numerology Reading step: checks the form, stores the details and numbers,
     // fills a new result window, shows it and closes the form.

@@ -1,8 +1,10 @@
 #include "app/AppInfo.h"
 #include "app/ApplicationFlow.h"
 #include "app/Clock.h"
+#include "app/CommandLine.h"
 #include "app/RandomGenerator.h"
 #include "app/SingleInstance.h"
+#include "ui/AppIcon.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
@@ -13,19 +15,40 @@
 namespace {
 
 // Without a display Qt would print a stack of warnings and abort; one clear line helps more.
-bool hasDisplay()
+bool hasDisplay(int argc, char* argv[])
 {
+    // Qt's own -platform option names a platform, which may need no display at all.
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            return true;
+    }
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
         return true;
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// Arguments the program cannot use end the run before anything is shown: one line, status 2.
+int refuseArguments(const velmora::CommandLine& commandLine)
+{
+    std::fprintf(stderr, "velmora: %s (velmora --help lists what it takes)\n", qPrintable(commandLine.errorText()));
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (!hasDisplay()) {
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationVersion(QStringLiteral("1.45"));
+
+    if (!hasDisplay(argc, argv)) {
+        // --help and --version need no display.
+        QCoreApplication core(argc, argv);
+        velmora::CommandLine commandLine;
+        if (!commandLine.process(QCoreApplication::arguments()))
+            return refuseArguments(commandLine);
         std::fputs("velmora: no display to show the program on (DISPLAY is not set); "
                    "to run it without a screen use: xvfb-run -a velmora\n",
                    stderr);
@@ -33,11 +56,15 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationVersion(QStringLiteral("1.45"));
     // The run ends through ExitProgram, not when the last window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(velmora::applicationIcon());
+    // Ties the windows to the desktop entry (Wayland's app id; the icon and name in a task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
+
+    velmora::CommandLine commandLine;
+    if (!commandLine.process(QCoreApplication::arguments()))
+        return refuseArguments(commandLine);
 
     velmora::SingleInstance instance;
     if (!instance.acquire()) {
@@ -49,6 +76,9 @@ int main(int argc, char* argv[])
     velmora::ClockSeededGenerator random(clock);
     velmora::ApplicationFlow flow(clock, random);
     QObject::connect(&flow, &velmora::ApplicationFlow::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    flow.start();
+    if (commandLine.hasReadingFile())
+        flow.start(commandLine.readingFile());
+    else
+        flow.start();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "ExitAppeal.h"
 
+#include "Colours.h"
 #include "Fonts.h"
 #include "LinkLabel.h"
 #include "WindowPlacement.h"
@@ -20,10 +21,7 @@ ExitAppeal::ExitAppeal(QWidget* parent)
     setWindowTitle(windowCaption());
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(verdana(8.25));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    setBackgroundColour(this, Qt::white);
 
     auto* thanks = new QLabel(QStringLiteral("Thank you for using Velmora!"), this);
     thanks->setObjectName(QStringLiteral("lblThanks"));

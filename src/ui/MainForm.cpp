@@ -3,6 +3,7 @@
 #include "ui_MainForm.h"
 
 #include "MessageBox.h"
+#include "Colours.h"
 #include "Fonts.h"
 #include "WindowPlacement.h"
 #include "app/AppInfo.h"
@@ -11,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QLayout>
+#include <QShortcut>
 
 namespace velmora {
 
@@ -41,10 +43,7 @@ MainForm::MainForm(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(windowCaption());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_ui->centralWidget->setPalette(white);
-    m_ui->centralWidget->setAutoFillBackground(true);
+    setBackgroundColour(m_ui->centralWidget, Qt::white);
     applyLook();
     fillLists();
     connectLinks();
@@ -63,6 +62,11 @@ MainForm::MainForm(QWidget* parent)
     connect(m_ui->cmdOpen, &QPushButton::clicked, this, &MainForm::openReadingRequested);
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &MainForm::aboutRequested);
+    // Ctrl+O beside the button's mnemonic (Alt+O); Ctrl+Q is File, Exit (set in the layout). On
+    // Linux a list's accessible name is its current entry, so each list also carries its purpose
+    // as its description (set in the layout); the day list is labelled by "Birth Day" too.
+    auto* openKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    connect(openKey, &QShortcut::activated, m_ui->cmdOpen, &QAbstractButton::click);
 
     m_ui->txtName->setFocus();
     centreOnScreen(this);
@@ -72,20 +76,15 @@ MainForm::~MainForm() = default;
 
 void MainForm::applyLook()
 {
-    const auto colour = [](QWidget* widget, const QColor& colour) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        widget->setPalette(palette);
-    };
-    colour(m_ui->Label14, QColor(0, 128, 128));
-    colour(m_ui->Label3, QColor(0, 128, 128));
-    colour(m_ui->Label6, QColor(0, 0, 255));
-    colour(m_ui->Label4, QColor(128, 0, 0));
-    colour(m_ui->fraDetails, QColor(255, 0, 0));
-    colour(m_ui->Label1, Qt::black);
-    colour(m_ui->Label2, Qt::black);
-    colour(m_ui->lblFullBrand, QColor(0, 0, 255));
-    colour(m_ui->lblCobrand, QColor(0, 0, 255));
+    setTextColour(m_ui->Label14, QColor(0, 128, 128));
+    setTextColour(m_ui->Label3, QColor(0, 128, 128));
+    setTextColour(m_ui->Label6, QColor(0, 0, 255));
+    setTextColour(m_ui->Label4, QColor(128, 0, 0));
+    setTextColour(m_ui->fraDetails, QColor(255, 0, 0));
+    setTextColour(m_ui->Label1, Qt::black);
+    setTextColour(m_ui->Label2, Qt::black);
+    setTextColour(m_ui->lblFullBrand, QColor(0, 0, 255));
+    setTextColour(m_ui->lblCobrand, QColor(0, 0, 255));
 
     setFont(verdana(8.25));
     m_ui->Label14->setFont(linkFont(8.25, true));

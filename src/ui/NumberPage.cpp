@@ -1,8 +1,10 @@
 #include "NumberPage.h"
 
 #include "CardPlaceholder.h"
+#include "Colours.h"
 #include "Fonts.h"
 #include "Twips.h"
+#include "ValueLabel.h"
 #include "tables/NumberProfiles.h"
 
 #include <QLabel>
@@ -20,14 +22,6 @@ const QColor teal(0, 128, 128);
 const QColor darkGreen(0, 64, 0);
 const QColor darkRed(128, 0, 0);
 
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
-}
-
 QString pageName(NumberPage::Kind kind)
 {
     return kind == NumberPage::Kind::LifePath ? QStringLiteral("LifePath") : QStringLiteral("Destiny");
@@ -42,6 +36,7 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     const bool lifePath = kind == Kind::LifePath;
     const QString page = pageName(kind);
     setObjectName(QStringLiteral("pic") + page);
+    setAccessibleName(lifePath ? QStringLiteral("Tarot & Life Path Number") : QStringLiteral("Tarot & Destiny Number"));
     setAutoFillBackground(true);
 
     // The card area.
@@ -50,6 +45,8 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     m_cardPicture->setGeometry(twips(80, 60, 2130, 3750));
     m_cardPicture->setAlignment(Qt::AlignCenter);
     m_cardPicture->setPixmap(cardPlaceholder(m_cardPicture->size(), devicePixelRatioF()));
+    // Until a card is shown; each card then names the picture by its title.
+    m_cardPicture->setAccessibleName(QStringLiteral("Card picture"));
 
     m_cardTitle = new QLabel(QStringLiteral("Label1"), this);
     m_cardTitle->setObjectName(QStringLiteral("lbl%1CardName").arg(page));
@@ -94,23 +91,30 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     const int resultBase = lifePath ? 0 : 6;
-    const auto addValue = [&](Value value, const QString& initial, const QRect& place) {
-        auto* label = new QLabel(initial, this);
+    // Each value is named for screen readers by what it holds, and its caption labels it.
+    const auto addValue = [&](Value value, const QString& name, QLabel* caption, const QString& initial,
+                              const QRect& place) {
+        auto* label = new ValueLabel(name, initial, this);
         label->setObjectName(QStringLiteral("lblResult_%1").arg(resultBase + value));
         label->setGeometry(place);
+        caption->setBuddy(label);
         m_values[value] = label;
         return label;
     };
 
-    addCaption(lifePath ? 1 : 25, lifePath ? QStringLiteral("Life Path Number: ") : QStringLiteral("Destiny Number: "),
-               twips(120, 4750, 1800, 195), orange);
-    QLabel* number = addValue(NumberValue, QStringLiteral("No"), twips(2040, 4680, 270, 210));
+    QLabel* numberCaption = addCaption(lifePath ? 1 : 25,
+                                       lifePath ? QStringLiteral("Life Path Number: ") : QStringLiteral("Destiny Number: "),
+                                       twips(120, 4750, 1800, 195), orange);
+    QLabel* number = addValue(NumberValue, lifePath ? QStringLiteral("Life Path number") : QStringLiteral("Destiny number"),
+                              numberCaption, QStringLiteral("No"), twips(2040, 4680, 270, 210));
     number->setFont(verdana(9, true));
     number->setAlignment(Qt::AlignCenter);
     setTextColour(number, teal);
 
-    addCaption(lifePath ? 2 : 20, QStringLiteral("Associated Planet: "), twips(3600, 4750, 1950, 195), orange);
-    QLabel* planet = addValue(Planet, QStringLiteral("Planet"), twips(5580, 4735, 1400, 210));
+    QLabel* planetCaption =
+        addCaption(lifePath ? 2 : 20, QStringLiteral("Associated Planet: "), twips(3600, 4750, 1950, 195), orange);
+    QLabel* planet = addValue(Planet, QStringLiteral("Planet"), planetCaption, QStringLiteral("Planet"),
+                              twips(5580, 4735, 1400, 210));
     planet->setFont(verdana(9, true));
     setTextColour(planet, teal);
 
@@ -119,18 +123,22 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     // value (the best days of 9) fits inside the frame in the Verdana-like face.
     const QStringList captions{QStringLiteral("Lucky Day: "), QStringLiteral("Best Day: "),
                                QStringLiteral("Best Colors: "), QStringLiteral("Lucky Stones: ")};
+    const QStringList names{QStringLiteral("Lucky day"), QStringLiteral("Best day"), QStringLiteral("Best colors"),
+                            QStringLiteral("Lucky stones")};
     const int captionBase = lifePath ? 3 : 21;
     int top = 4800;
     for (int i = 0; i < captions.size(); ++i) {
-        addCaption(captionBase + i, captions.at(i), twips(6945, top, 4410, 195), orange);
-        QLabel* value = addValue(Value(LuckyDay + i), QStringLiteral("Life Path Number"), twips(6945, top + 195, 4410, 195));
+        QLabel* caption = addCaption(captionBase + i, captions.at(i), twips(6945, top, 4410, 195), orange);
+        QLabel* value = addValue(Value(LuckyDay + i), names.at(i), caption, QStringLiteral("Life Path Number"),
+                                 twips(6945, top + 195, 4410, 195));
         setTextColour(value, blue);
         top += 390;
     }
 
-    const auto addText = [&](const QString& name, const QRect& place) {
+    const auto addText = [&](const QString& name, const QString& accessibleName, const QRect& place) {
         auto* box = new QPlainTextEdit(this);
         box->setObjectName(name);
+        box->setAccessibleName(accessibleName);
         box->setGeometry(place);
         box->setReadOnly(true);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -138,8 +146,10 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
         setTextColour(box, blue);
         return box;
     };
-    m_numberText = addText(QStringLiteral("txt%1Desc").arg(page), twips(120, 4995, 3300, 1300));
-    m_planetText = addText(QStringLiteral("txt%1PlanetDesc").arg(page), twips(3600, 4995, 3300, 1300));
+    m_numberText = addText(QStringLiteral("txt%1Desc").arg(page), QStringLiteral("About the number"),
+                           twips(120, 4995, 3300, 1300));
+    m_planetText = addText(QStringLiteral("txt%1PlanetDesc").arg(page), QStringLiteral("About the planet"),
+                           twips(3600, 4995, 3300, 1300));
 }
 
 QLabel* NumberPage::addCaption(int index, const QString& text, const QRect& place, const QColor& colour)

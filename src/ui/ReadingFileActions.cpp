@@ -35,6 +35,11 @@ bool OpenReadingFile(MainForm& form)
     const QString fileName = FileDialog::openReadingFile(&form);
     if (fileName.isEmpty())
         return false;
+    return OpenReadingFile(form, fileName);
+}
+
+bool OpenReadingFile(MainForm& form, const QString& fileName)
+{
     if (!hasReadingFileExtension(fileName)) {
         MessageBox::critical(&form, QStringLiteral("Please Check The File."));
         return false;

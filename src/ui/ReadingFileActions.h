@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace velmora {
@@ -12,9 +13,13 @@ struct CurrentReading;
 // is reported in a message and leaves any existing file as it was.
 void SaveReadingFile(QWidget* parent, const CurrentReading& reading);
 
-// "Open Previously Saved Reading": asks for a reading file and puts its details into the form.
-// True when the reading should start; false on cancel, or after "Please Check The File." for a
-// name not ending in "vlm" or a file that cannot be read (the form is then unchanged).
+// "Open Previously Saved Reading": asks for a reading file and opens it as the overload below
+// does. False on cancel.
 bool OpenReadingFile(MainForm& form);
+
+// Opens a named reading file (from the dialog, or named on the command line) and puts its details
+// into the form. True when the reading should start; false after "Please Check The File." for a
+// name not ending in "vlm" or a file that cannot be read (the form is then unchanged).
+bool OpenReadingFile(MainForm& form, const QString& fileName);
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "ui_ReportWindow.h"
 
+#include "Colours.h"
 #include "Fonts.h"
 #include "NumberPage.h"
 #include "ReadingFileActions.h"
@@ -14,18 +15,10 @@
 #include "links/WebLinks.h"
 #include "report/Report.h"
 
+#include <QShortcut>
 #include <QTextDocument>
 
 namespace velmora {
-
-namespace {
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-} // namespace
 
 ReportWindow::ReportWindow(const ReadingState& state, const ResultWindow& result, QWidget* parent)
     : QDialog(parent)
@@ -37,10 +30,7 @@ ReportWindow::ReportWindow(const ReadingState& state, const ResultWindow& result
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(windowCaption());
     setFont(verdana(8.25));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    setBackgroundColour(this, Qt::white);
 
     m_ui->Label14->setText(QStringLiteral("Talk over your reading with other readers at"));
     m_ui->Label1->setText(forumName());
@@ -65,6 +55,11 @@ ReportWindow::ReportWindow(const ReadingState& state, const ResultWindow& result
     connect(m_ui->Label7, &LinkLabel::clicked, this, [] { OpenWebPage(QStringLiteral("fully-branded")); });
     connect(m_ui->cmdPrint, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
     connect(m_ui->cmdSave, &QPushButton::clicked, this, &ReportWindow::cmdSave_Click);
+    // The usual keys beside the buttons' mnemonics (Alt+S, Alt+P).
+    auto* saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(saveKey, &QShortcut::activated, m_ui->cmdSave, &QAbstractButton::click);
+    auto* printKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    connect(printKey, &QShortcut::activated, m_ui->cmdPrint, &QAbstractButton::click);
 
     ComposeReport();
     centreOnScreen(this);

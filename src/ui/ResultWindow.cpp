@@ -1,5 +1,6 @@
 #include "ResultWindow.h"
 
+#include "Colours.h"
 #include "Fonts.h"
 #include "LinkLabel.h"
 #include "NumberPage.h"
@@ -12,11 +13,13 @@
 #include "links/AutoUrlDetect.h"
 #include "links/WebLinks.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 
 namespace velmora {
@@ -41,11 +44,21 @@ LinkLabel* addLinkLabel(QWidget* parent, const char* name, const QString& text, 
     label->setFont(linkFont(8.25, true));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    setTextColour(label, colour);
     QObject::connect(label, &LinkLabel::clicked, parent, [pageKey] { OpenWebPage(QLatin1String(pageKey)); });
     return label;
+}
+
+// Gives the keyboard focus to the first control of a page in the Tab order.
+void focusFirstControl(QWidget* page)
+{
+    for (QWidget* widget = page->nextInFocusChain(); widget != page; widget = widget->nextInFocusChain()) {
+        if (page->isAncestorOf(widget) && widget->isVisibleTo(page) && widget->isEnabled()
+            && (widget->focusPolicy() & Qt::TabFocus)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -73,7 +86,7 @@ ResultWindow::ResultWindow(ReadingState& state, QWidget* parent)
     EnableAutoUrlDetect(m_spread->textBox(), m_spread);
     m_state.lifePathView.cursor = 0;
     m_state.destinyView.cursor = 0;
-    m_lifePath->raise();
+    TS_Click();
     centreOnScreen(this);
 }
 
@@ -89,6 +102,7 @@ void ResultWindow::buildMenus()
     file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -117,10 +131,7 @@ void ResultWindow::buildFrame()
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFixedSize(twipsToPixels(11475), twipsToPixels(7875));
-    client->setAutoFillBackground(true);
-    QPalette white = client->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    client->setPalette(white);
+    setBackgroundColour(client, Qt::white);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -143,7 +154,7 @@ void ResultWindow::buildFrame()
     for (QWidget* page : {static_cast<QWidget*>(m_lifePath), static_cast<QWidget*>(m_destiny),
                           static_cast<QWidget*>(m_spread)}) {
         page->setGeometry(twips(0, 680, 11500, 6500));
-        page->setPalette(white);
+        setBackgroundColour(page, Qt::white);
     }
 
     auto* brand = new QFrame(client);
@@ -168,6 +179,21 @@ void ResultWindow::buildFrame()
     back->setObjectName(QStringLiteral("cmdBack"));
     back->setGeometry(twips(10335, 7320, 1000, 350));
     connect(back, &QPushButton::clicked, this, &ResultWindow::backRequested);
+
+    // Keys beside the mnemonics: Ctrl+S opens the report as Save does, and the usual keys of a
+    // tab strip turn the pages from anywhere in the window, wrapping at the ends.
+    auto* saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(saveKey, &QShortcut::activated, save, &QAbstractButton::click);
+    const auto turnPages = [this](const QList<QKeySequence>& keys, int step) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, step] { m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count()); });
+    };
+    turnPages({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    turnPages({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+               QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+              -1);
 }
 
 QWidget* ResultWindow::frontPage() const
@@ -188,17 +214,32 @@ QWidget* ResultWindow::frontPage() const
 
 void ResultWindow::TS_Click()
 {
+    QWidget* front = nullptr;
     switch (m_tabs->currentIndex()) {
     case LifePathTab:
-        m_lifePath->raise();
+        front = m_lifePath;
         break;
     case DestinyTab:
-        m_destiny->raise();
+        front = m_destiny;
         break;
     default:
-        m_spread->raise();
+        front = m_spread;
         break;
     }
+    front->raise();
+    // Only the page in front is shown, so that Tab and screen readers never reach into the pages
+    // hidden behind it. The keyboard focus inside a page that goes follows to the new page.
+    QWidget* focus = QApplication::focusWidget();
+    const bool focusInAPage = focus && (m_lifePath->isAncestorOf(focus) || m_destiny->isAncestorOf(focus)
+                                        || m_spread->isAncestorOf(focus));
+    front->show();
+    for (QWidget* page : {static_cast<QWidget*>(m_lifePath), static_cast<QWidget*>(m_destiny),
+                          static_cast<QWidget*>(m_spread)}) {
+        if (page != front)
+            page->hide();
+    }
+    if (focusInAPage && !front->isAncestorOf(QApplication::focusWidget()))
+        focusFirstControl(front);
 }
 
 void ResultWindow::closeForBack()

@@ -1,6 +1,7 @@
 #include "SpreadPage.h"
 
 #include "CardPlaceholder.h"
+#include "Colours.h"
 #include "Fonts.h"
 #include "Twips.h"
 
@@ -18,19 +19,13 @@ constexpr int rowTop[3] = {280, 2325, 4400};
 constexpr int badgeTop[3] = {25, 2100, 4150};
 const QColor gridGreen(0, 128, 0);
 
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 SpreadPage::SpreadPage(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("picNumerologySpread"));
+    setAccessibleName(QStringLiteral("Numerology Spread"));
     setAutoFillBackground(true);
 
     for (int k = 0; k < frameCount; ++k) {
@@ -39,6 +34,8 @@ SpreadPage::SpreadPage(QWidget* parent)
         frame->setGeometry(twips(columnLeft[k % 3], rowTop[k / 3], 1080, 1800));
         frame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         frame->setPixmap(cardPlaceholder(frame->size(), devicePixelRatioF()));
+        // Until a card is drawn into it; the draw then names the frame by its position and card.
+        frame->setAccessibleName(QStringLiteral("Position %1").arg(k + 1));
         m_frames[k] = frame;
 
         auto* position = new QLabel(QString::number(k + 1), frame);
@@ -105,6 +102,7 @@ SpreadPage::SpreadPage(QWidget* parent)
 
     m_text = new QTextEdit(this);
     m_text->setObjectName(QStringLiteral("RTB"));
+    m_text->setAccessibleName(QStringLiteral("About the spread"));
     m_text->setGeometry(twips(7470, 0, 4005, 6475));
     m_text->setReadOnly(true);
     m_text->setFont(verdana(8.25));

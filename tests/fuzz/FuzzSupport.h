@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -49,8 +48,9 @@ public:
     }
     QByteArray rest() const
     {
-        return m_offset < m_size ? QByteArray(reinterpret_cast<const char*>(m_data + m_offset), qsizetype(m_size - m_offset))
-                                 : QByteArray();
+        return m_offset < m_size
+            ? QByteArray(reinterpret_cast<const char*>(m_data + m_offset), qsizetype(m_size - m_offset))
+            : QByteArray();
     }
 
 private:
@@ -62,8 +62,8 @@ private:
 } // namespace velmora::fuzz
 
 // Stops the run when the condition does not hold; detail (a QString) says what was seen.
-#define FUZZ_CHECK(condition, detail)                                                                  \
-    do {                                                                                               \
-        if (!(condition))                                                                              \
-            ::velmora::fuzz::fail(#condition, (detail), __FILE__, __LINE__);                           \
+#define FUZZ_CHECK(condition, detail)                                                                        \
+    do {                                                                                                     \
+        if (!(condition))                                                                                    \
+            ::velmora::fuzz::fail(#condition, (detail), __FILE__, __LINE__);                                 \
     } while (false)

@@ -12,7 +12,6 @@
 // cut is reached without huge inputs; the rest follows. Any other first byte is part of the file.
 
 #include "FuzzSupport.h"
-
 #include "app/CurrentReading.h"
 #include "app/DetailsCheck.h"
 #include "files/ReadingFile.h"
@@ -122,16 +121,20 @@ void checkRead(const QByteArray& bytes, const ReadResult& read, qint64 position)
     FUZZ_CHECK(read.reason.isEmpty(), read.reason);
 
     const Split split = splitLines(bytes);
-    FUZZ_CHECK(position == split.end, QStringLiteral("stopped at %1 of %2, the lines end at %3")
-                                          .arg(position).arg(bytes.size()).arg(split.end));
+    FUZZ_CHECK(position == split.end,
+        QStringLiteral("stopped at %1 of %2, the lines end at %3")
+            .arg(position)
+            .arg(bytes.size())
+            .arg(split.end));
     const QString texts[] = {read.details.name, read.details.day, read.details.month, read.details.year};
     for (int i = 0; i < 4; ++i) {
         FUZZ_CHECK(texts[i].size() <= MaxReadingLineBytes, QString::number(texts[i].size()));
         // Each line unscrambled, one character per byte, a 0x00 byte dropped.
         FUZZ_CHECK(toWindows1252(texts[i]) == UnscrambleBytes(split.lines.at(i)),
-                   QStringLiteral("line %1: ").arg(i + 1) + shortly(texts[i]));
+            QStringLiteral("line %1: ").arg(i + 1) + shortly(texts[i]));
         // Nothing a file can hold reads as a detail that a file cannot hold.
-        FUZZ_CHECK(unstorableCharacters(texts[i]).isEmpty(), describeCharacters(unstorableCharacters(texts[i])));
+        FUZZ_CHECK(
+            unstorableCharacters(texts[i]).isEmpty(), describeCharacters(unstorableCharacters(texts[i])));
     }
 
     // Saving what was read and reading that back gives the same details.
@@ -140,7 +143,7 @@ void checkRead(const QByteArray& bytes, const ReadResult& read, qint64 position)
     qint64 savedPosition = 0;
     const ReadResult again = readBytes(saved, &savedPosition);
     FUZZ_CHECK(again.ok && again.details == read.details,
-               describe(read.details) + QStringLiteral(" came back as ") + describe(again.details));
+        describe(read.details) + QStringLiteral(" came back as ") + describe(again.details));
     FUZZ_CHECK(savedPosition == saved.size(), QString::number(savedPosition));
 }
 
@@ -162,11 +165,13 @@ void checkForm(const ReadingDetails& details)
 
     // The name box holds the name as far as the box can hold it.
     FUZZ_CHECK(form->typedName() == details.name.left(nameBox->maxLength()),
-               shortly(details.name) + QStringLiteral(" shown as ") + shortly(form->typedName()));
-    const auto checkList = [](const QComboBox* list, const QString& text, const QString& before, const QString& now) {
-        const QString expected = isEntry(list, text) ? text : before;
-        FUZZ_CHECK(now == expected, QStringLiteral("'%1' selected '%2' over '%3'").arg(shortly(text), now, before));
-    };
+        shortly(details.name) + QStringLiteral(" shown as ") + shortly(form->typedName()));
+    const auto checkList
+        = [](const QComboBox* list, const QString& text, const QString& before, const QString& now) {
+              const QString expected = isEntry(list, text) ? text : before;
+              FUZZ_CHECK(now == expected,
+                  QStringLiteral("'%1' selected '%2' over '%3'").arg(shortly(text), now, before));
+          };
     checkList(dayList, details.day, dayBefore, form->dayText());
     checkList(monthList, details.month, monthBefore, form->monthText());
     checkList(yearList, details.year, yearBefore, form->yearText());
@@ -177,13 +182,15 @@ void checkForm(const ReadingDetails& details)
     const int year = form->yearText().toInt();
     if (checkDetails(form->typedName(), day, month, year) != DetailsProblem::None)
         return;
-    const CurrentReading reading = makeReading(form->typedName(), form->dayText(), form->monthText(), form->yearText());
-    const auto isMasterOrDigit = [](int number) { return (number >= 1 && number <= 9) || number == 11 || number == 22; };
+    const CurrentReading reading
+        = makeReading(form->typedName(), form->dayText(), form->monthText(), form->yearText());
+    const auto isMasterOrDigit
+        = [](int number) { return (number >= 1 && number <= 9) || number == 11 || number == 22; };
     FUZZ_CHECK(isMasterOrDigit(reading.lifePathNumber), QString::number(reading.lifePathNumber));
     FUZZ_CHECK(isMasterOrDigit(reading.destinyNumber) || reading.destinyNumber == 0,
-               shortly(reading.name) + QStringLiteral(" -> ") + QString::number(reading.destinyNumber));
+        shortly(reading.name) + QStringLiteral(" -> ") + QString::number(reading.destinyNumber));
     FUZZ_CHECK(reading.birthDate == form->dayText() + u' ' + form->monthText() + u' ' + form->yearText(),
-               reading.birthDate);
+        reading.birthDate);
 }
 
 } // namespace
@@ -199,7 +206,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     dayList = form->findChild<QComboBox*>(QStringLiteral("cboDate"));
     monthList = form->findChild<QComboBox*>(QStringLiteral("cboMonth"));
     yearList = form->findChild<QComboBox*>(QStringLiteral("cboYear"));
-    FUZZ_CHECK(nameBox && dayList && monthList && yearList, QStringLiteral("the form's boxes have other names"));
+    FUZZ_CHECK(
+        nameBox && dayList && monthList && yearList, QStringLiteral("the form's boxes have other names"));
     return 0;
 }
 

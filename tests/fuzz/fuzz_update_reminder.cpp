@@ -8,10 +8,10 @@
 //
 // QSettings has no store in memory, and it keeps what it read of a file by the file's name, size
 // and time stamp (whose granularity is coarser than one input), so every input gets a file of a
-// new name in a scratch folder, preferably in memory (/dev/shm), removed afterwards.
+// new name in a scratch folder, removed afterwards: under $VELMORA_FUZZ_SCRATCH when set (as
+// scripts/fuzz does), else in memory under /dev/shm, else in the temporary folder.
 
 #include "FuzzSupport.h"
-
 #include "app/Clock.h"
 #include "files/Scrambler.h"
 #include "links/UpdateReminder.h"
@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
-
 #include <memory>
 
 using namespace velmora;
@@ -98,11 +97,13 @@ QString shortly(const QString& text)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static QCoreApplication app(fuzz::qtArgc, fuzz::qtArgv);
-    const QString memory = QStringLiteral("/dev/shm");
-    const QFileInfo memoryInfo(memory);
-    scratch = std::make_unique<QTemporaryDir>(
-        (memoryInfo.isDir() && memoryInfo.isWritable() ? memory : QDir::tempPath())
-        + QStringLiteral("/velmora-fuzz-XXXXXX"));
+    QString parent = qEnvironmentVariable("VELMORA_FUZZ_SCRATCH");
+    if (parent.isEmpty()) {
+        const QFileInfo memory(QStringLiteral("/dev/shm"));
+        parent = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+    }
+    QDir().mkpath(parent);
+    scratch = std::make_unique<QTemporaryDir>(parent + QStringLiteral("/velmora-fuzz-XXXXXX"));
     FUZZ_CHECK(scratch->isValid(), scratch->errorString());
     std::atexit([] { scratch.reset(); });
     return 0;
@@ -137,14 +138,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Store after = readStore(path);
     const QByteArray fileAfter = fileContents(path);
     const QString nowStored = ScrambleText(now.toString(Qt::ISODate));
-    const QString context = QStringLiteral("stored '%1' (plain '%2'), now %3")
-                                .arg(shortly(before.value.toString()), shortly(UnscrambleText(before.value.toString())),
-                                     now.toString(Qt::ISODate));
+    const QString context
+        = QStringLiteral("stored '%1' (plain '%2'), now %3")
+              .arg(shortly(before.value.toString()), shortly(UnscrambleText(before.value.toString())),
+                  now.toString(Qt::ISODate));
 
     // At most one question, and the download page only after a Yes to it.
     FUZZ_CHECK(first.questions <= 1, context);
-    FUZZ_CHECK(first.pages == (first.questions == 1 && answer ? QStringList{QStringLiteral("download-web-page")} : QStringList{}),
-               context);
+    FUZZ_CHECK(first.pages
+            == (first.questions == 1 && answer ? QStringList{QStringLiteral("download-web-page")}
+                                               : QStringList{}),
+        context);
 
     if (before.status != QSettings::NoError) {
         // A damaged store is left alone and never brings the question.
@@ -156,7 +160,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // After the question, the date is today's; a quiet start-up either leaves the store as it
         // was or mends a value that is no date.
         if (first.questions == 1 || stored)
-            FUZZ_CHECK(after.value.toString() == nowStored, context + QStringLiteral(", now stored '%1'").arg(after.value.toString()));
+            FUZZ_CHECK(after.value.toString() == nowStored,
+                context + QStringLiteral(", now stored '%1'").arg(after.value.toString()));
 
         const QDateTime last = QDateTime::fromString(UnscrambleText(before.value.toString()), Qt::ISODate);
         if (!last.isValid()) {
@@ -164,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             const qint64 apart = qAbs(now.date().toJulianDay() - last.date().toJulianDay());
             FUZZ_CHECK(first.questions == (apart > UpdateReminder::quietDays ? 1 : 0),
-                       context + QStringLiteral(", %1 days apart").arg(apart));
+                context + QStringLiteral(", %1 days apart").arg(apart));
             FUZZ_CHECK(stored == (first.questions == 1), context);
         }
     }

@@ -6,13 +6,11 @@
 // surrogates included); even, as UTF-8. The rest is also used as bytes as it is.
 
 #include "FuzzSupport.h"
-
 #include "files/ReadingFile.h"
 #include "files/Scrambler.h"
 
 #include <QCoreApplication>
 #include <QHash>
-
 #include <array>
 
 using namespace velmora;
@@ -113,14 +111,17 @@ void checkBytes(const QByteArray& bytes)
     FUZZ_CHECK(text.size() == bytes.size(), hex(bytes) + QStringLiteral(" -> ") + units(text));
     for (qsizetype i = 0; i < bytes.size(); ++i)
         FUZZ_CHECK(text.at(i).unicode() == characterOf(uchar(bytes.at(i))),
-                   QStringLiteral("byte %1 read as %2").arg(uchar(bytes.at(i)), 2, 16).arg(text.at(i).unicode(), 4, 16));
+            QStringLiteral("byte %1 read as %2")
+                .arg(uchar(bytes.at(i)), 2, 16)
+                .arg(text.at(i).unicode(), 4, 16));
     QStringList leftOut;
     FUZZ_CHECK(toWindows1252(text, &leftOut) == bytes, hex(bytes));
     FUZZ_CHECK(leftOut.isEmpty(), units(leftOut.join(QString())));
 
     // The scrambler moves every byte by the shift and drops those that would leave 0 to 255.
     const QByteArray scrambled = ScrambleBytes(bytes);
-    FUZZ_CHECK(scrambled == shifted(bytes, ScrambleShift), hex(bytes) + QStringLiteral(" -> ") + hex(scrambled));
+    FUZZ_CHECK(
+        scrambled == shifted(bytes, ScrambleShift), hex(bytes) + QStringLiteral(" -> ") + hex(scrambled));
     FUZZ_CHECK(UnscrambleBytes(bytes) == shifted(bytes, -ScrambleShift), hex(bytes));
     FUZZ_CHECK(UnscrambleBytes(scrambled) == QByteArray(bytes).replace(char(0xFF), QByteArray()), hex(bytes));
 
@@ -135,9 +136,10 @@ void checkText(const QString& text)
     QStringList leftOut;
     const QByteArray bytes = toWindows1252(text, &leftOut);
     FUZZ_CHECK(bytes == expected.bytes,
-               units(text) + QStringLiteral(" -> ") + hex(bytes) + QStringLiteral(", table: ") + hex(expected.bytes));
+        units(text) + QStringLiteral(" -> ") + hex(bytes) + QStringLiteral(", table: ")
+            + hex(expected.bytes));
     FUZZ_CHECK(leftOut == expected.leftOut,
-               units(text) + QStringLiteral(" left out: ") + units(leftOut.join(QLatin1Char('|'))));
+        units(text) + QStringLiteral(" left out: ") + units(leftOut.join(QLatin1Char('|'))));
     FUZZ_CHECK(toWindows1252(text) == bytes, units(text));
 
     // Scrambling and unscrambling gives back every character that has a code, except "ÿ".
@@ -148,7 +150,7 @@ void checkText(const QString& text)
     // Exactly the characters that a reading file cannot give back are named, each once.
     const QStringList unstorable = unstorableCharacters(text);
     FUZZ_CHECK(unstorable == expected.unstorable,
-               units(text) + QStringLiteral(" unstorable: ") + units(unstorable.join(QLatin1Char('|'))));
+        units(text) + QStringLiteral(" unstorable: ") + units(unstorable.join(QLatin1Char('|'))));
     if (unstorable.isEmpty()) {
         // Then the line of the file holds the text exactly, without a line break inside.
         const QByteArray line = ScrambleBytes(bytes);
@@ -166,7 +168,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static QCoreApplication app(fuzz::qtArgc, fuzz::qtArgv);
     // The settings key as it has always been stored; a change would lose every user's date.
-    FUZZ_CHECK(ScrambleText(QStringLiteral("Duration")) == QLatin1String("Evsbujpo"), ScrambleText(QStringLiteral("Duration")));
+    FUZZ_CHECK(ScrambleText(QStringLiteral("Duration")) == QLatin1String("Evsbujpo"),
+        ScrambleText(QStringLiteral("Duration")));
     return 0;
 }
 

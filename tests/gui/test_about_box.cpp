@@ -3,6 +3,7 @@
 #include "links/WebLinks.h"
 #include "support/FakeServices.h"
 #include "ui/AboutBox.h"
+#include "ui/AppIcon.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
 #include "ui/ResultWindow.h"
@@ -170,21 +171,10 @@ void TestAboutBox::layout()
 
 void TestAboutBox::icon()
 {
-    // Without an icon of the program's own, a drawn emblem takes the place.
-    auto* picture = child<QLabel>(showBox(), "picIcon");
-    const QPixmap emblem = picture->pixmap();
-    QVERIFY(!emblem.isNull());
-    QCOMPARE(emblem.deviceIndependentSize().toSize(), QSize(32, 32));
-    delete m_box;
-    m_box = nullptr;
-
-    QPixmap red(64, 64);
-    red.fill(Qt::red);
-    QApplication::setWindowIcon(QIcon(red));
-    const QImage shown = child<QLabel>(showBox(), "picIcon")->pixmap().toImage();
-    QApplication::setWindowIcon(QIcon());
-    QCOMPARE(shown.pixelColor(shown.rect().center()), QColor(Qt::red));
-    QVERIFY(emblem.toImage() != shown);
+    // The program's own icon, at the size of its place.
+    const QPixmap shown = child<QLabel>(showBox(), "picIcon")->pixmap();
+    QCOMPARE(shown.deviceIndependentSize().toSize(), QSize(32, 32));
+    QCOMPARE(shown.toImage(), applicationIcon().pixmap(QSize(32, 32), shown.devicePixelRatio()).toImage());
 }
 
 void TestAboutBox::modalOverItsOpener_data()

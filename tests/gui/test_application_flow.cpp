@@ -208,9 +208,11 @@ void TestApplicationFlow::tabsBringTheirPageToFront()
     QCOMPARE(result->frontPage()->objectName(), QStringLiteral("picDestiny"));
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
     QCOMPARE(result->frontPage()->objectName(), QStringLiteral("picLifePath"));
-    // The pages are stacked, not hidden: all three stay at one place.
+    // The pages are stacked at one place; only the one in front is shown, so that the keyboard
+    // and screen readers never reach into the pages behind it.
     QCOMPARE(result->lifePathPage()->geometry(), result->spreadPage()->geometry());
-    QVERIFY(result->spreadPage()->isVisible());
+    QVERIFY(result->lifePathPage()->isVisible());
+    QVERIFY(!result->spreadPage()->isVisible());
     // The hidden menu item never shows.
     QVERIFY(!result->findChild<QAction*>("mnuMakeMoney")->isVisible());
 }

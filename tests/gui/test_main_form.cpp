@@ -122,7 +122,8 @@ void TestMainForm::listsAndDefaults()
 
 void TestMainForm::keyboardOrder()
 {
-    QApplication::setActiveWindow(m_form);
+    // On a real X server the window manager's part: give the form the keyboard.
+    m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
     QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>("txtName"));
     const QList<const char*> order{"cboDate", "cboMonth", "cboYear", "cmdProceed", "cmdOpen"};
@@ -191,7 +192,8 @@ void TestMainForm::validation()
     QFETCH(int, icon);
     QFETCH(QString, message);
 
-    QApplication::setActiveWindow(m_form);
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
     auto* txtName = child<QLineEdit>("txtName");
     QTest::keyClicks(txtName, name);
     m_form->selectDay(day);

@@ -147,7 +147,6 @@ void TestReportWindow::reportShowsTheReading()
     QVERIFY(shown.contains(QStringLiteral("Card Name: The Sixs - Minor Arcana")));
     const QTextEdit* box = report->findChild<QTextEdit*>("RTB");
     QCOMPARE(box->document()->defaultFont().pixelSize(), 13); // Verdana 9.75 points
-    report->grab().save(QStringLiteral(VELMORA_TEST_SHOT_DIR "/report-window.png"));
 
     // Composed again from an emptied box, the report is the same.
     report->close();

@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "support/UrlCatcher.h"
+
 #include "app/ReadingState.h"
 #include "links/AutoUrlDetect.h"
 #include "support/FakeServices.h"
@@ -23,16 +25,6 @@
 
 using namespace velmora;
 
-// Receives what the program would hand to the desktop's browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 // A reading as the result window shows it: the two profile pages with their cards and Back/Next,
 // the spread page with its pictures and text, and the links in that text.
 class TestResultWindow : public QObject
@@ -40,7 +32,6 @@ class TestResultWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
     void profiles_data();
@@ -74,12 +65,6 @@ private:
     ResultWindow* m_window = nullptr;
     UrlCatcher m_urls;
 };
-
-void TestResultWindow::initTestCase()
-{
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
-}
 
 void TestResultWindow::init()
 {

@@ -1,4 +1,6 @@
 #include "TestMain.h"
+
+#include "support/UrlCatcher.h"
 #include "app/ApplicationFlow.h"
 #include "app/ReadingState.h"
 #include "files/Scrambler.h"
@@ -22,16 +24,6 @@
 
 using namespace velmora;
 
-// Receives what the program would hand to the desktop's browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 // Every web link of the windows - menu items and underlined labels - and the pages they lead
 // to, as the desktop receives them; and the start-up reminder that offers the download page.
 class TestWebLinks : public QObject
@@ -39,8 +31,6 @@ class TestWebLinks : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void linksOpenTheirPage_data();
@@ -112,16 +102,6 @@ const QStringList windowActions{
     QStringLiteral("mnuExit"), QStringLiteral("mnuBack"), QStringLiteral("mnuAbout")};
 
 } // namespace
-
-void TestWebLinks::initTestCase()
-{
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
-}
-
-void TestWebLinks::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-}
 
 void TestWebLinks::init()
 {

@@ -28,7 +28,10 @@ wait_window() {
 "$velmora" & first=$!
 wait_window '^Velmora v1\.45$' >/dev/null || fail "the first copy shows no window"
 
-"$velmora" & second=$!
+# The second copy is started with a saved reading (Bea, 2 June 1985), as a double click in a file
+# manager starts it: the single-instance test comes first, so it opens nothing.
+printf 'Cfb\r\n3\r\nKvof\r\n2:96\r\n' >"$work/saved.vlm"
+"$velmora" "$work/saved.vlm" & second=$!
 box=$(wait_window '^Velmora$') || fail "the second copy shows no message"
 # The message box is the only window the second copy has; its text is read through the
 # accessibility test, here it is enough that OK ends the copy.

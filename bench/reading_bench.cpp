@@ -1,0 +1,322 @@
+// Times a reading as the user makes it, in one process, through the program's own windows and
+// application flow: press Show on the personal details form until the result window is painted,
+// then its Destiny and Spread pages (card pictures and spread text) painted as the tabs bring
+// them up, then Save until the report window is composed and painted, then Back to a new form.
+// "Painted" is the end of the window's first paint, flushed to the screen: the clock stops once
+// the event that painted the window has been handled. Run it on a real X server (Xvfb) so that
+// showing a window includes the round trip to the server; offscreen works too.
+//
+//   velmora_bench_reading [--runs N]   N readings (default 40); prints one line per figure
+//   velmora_bench_reading --session    one start, one reading and its report, then the end
+//   velmora_bench_reading --form-size  prints the size of the personal details form, WIDTHxHEIGHT
+//   velmora_bench_reading --start-costs
+//                          the start-up in the order main() takes it, each step timed: the
+//                          application object, the window icon, the single-instance lock, the
+//                          flow's start (update reminder, form built and shown), the first paint;
+//                          under velmora_paint_watch also the time before main() (loading);
+//                          then a second form built and painted, with fonts and style loaded
+//
+// Settings and the single-instance lock are the caller's to isolate (XDG_CONFIG_HOME,
+// XDG_RUNTIME_DIR): with a stale update-reminder date the start would wait for an answer.
+
+#include "app/ApplicationFlow.h"
+#include "app/Clock.h"
+#include "app/RandomGenerator.h"
+#include "app/SingleInstance.h"
+#include "ui/AppIcon.h"
+#include "ui/MainForm.h"
+#include "ui/ReportWindow.h"
+#include "ui/ResultWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+// Notes the first paint event of one widget. The filter sees the event before the widget paints;
+// the paint of its children and the flush to the screen follow within the same event, so once
+// the event loop returns from it, the window is on the screen.
+class PaintSpy : public QObject
+{
+public:
+    explicit PaintSpy(QWidget* target)
+        : m_target(target)
+    {
+        target->installEventFilter(this);
+    }
+    ~PaintSpy() override
+    {
+        if (m_target)
+            m_target->removeEventFilter(this);
+    }
+    bool seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_target && event->type() == QEvent::Paint)
+            m_seen = true;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_target;
+    bool m_seen = false;
+};
+
+// Runs the event loop until the condition holds, waking at least every few milliseconds.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000)
+{
+    QTimer wake;
+    wake.start(5);
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "velmora_bench_reading: %s\n", what);
+    std::exit(1);
+}
+
+template <typename T> T* child(QObject* parent, const char* name)
+{
+    T* found = parent->findChild<T*>(QLatin1String(name));
+    if (!found)
+        fail(name);
+    return found;
+}
+
+void waitForPaint(QWidget* window)
+{
+    PaintSpy spy(window);
+    if (!waitUntil([&spy] { return spy.seen(); }))
+        fail("a window was never painted");
+}
+
+struct Details
+{
+    const char* name;
+    const char* day;
+    const char* month;
+    const char* year;
+};
+
+// A few readings in turn, so that no two neighbours show the same cards and texts.
+const Details people[] = {
+    {"Maria Santos", "5", "March", "1980"},
+    {"Ada Lovelace", "10", "December", "1915"},
+    {"Kwame Mensah", "29", "February", "2000"},
+    {"Li Wei", "17", "August", "1966"},
+    {"Ingrid Johansson", "1", "January", "1999"},
+};
+
+struct Timings
+{
+    double showToResult = 0; // Show pressed to the result window painted (Life Path page in front)
+    double showToAllPages = 0; // ... and the Destiny and Spread pages painted
+    double saveToReport = 0; // Save pressed to the report window composed and painted
+};
+
+class Session
+{
+public:
+    Session()
+        : m_random(m_clock)
+        , m_flow(m_clock, m_random)
+    {
+    }
+
+    void start()
+    {
+        m_flow.start();
+        MainForm* form = m_flow.mainForm();
+        if (!form)
+            fail("no form after the start");
+        waitForPaint(form);
+    }
+
+    Timings reading(const Details& details)
+    {
+        Timings timings;
+        MainForm* form = m_flow.mainForm();
+        form->setName(QString::fromUtf8(details.name));
+        form->selectDay(QLatin1String(details.day));
+        form->selectMonth(QLatin1String(details.month));
+        form->selectYear(QLatin1String(details.year));
+        QPushButton* show = child<QPushButton>(form, "cmdProceed");
+
+        QElapsedTimer clock;
+        clock.start();
+        show->click(); // the reading is made and the result window shown before click() returns
+        ResultWindow* result = m_flow.resultWindow();
+        if (!result)
+            fail("no result window after Show");
+        waitForPaint(result);
+        timings.showToResult = clock.nsecsElapsed() / 1e6;
+        for (const int tab : {ResultWindow::DestinyTab, ResultWindow::SpreadTab}) {
+            result->tabStrip()->setCurrentIndex(tab);
+            result->repaint();
+        }
+        timings.showToAllPages = clock.nsecsElapsed() / 1e6;
+        result->tabStrip()->setCurrentIndex(ResultWindow::LifePathTab);
+
+        QPushButton* save = child<QPushButton>(result, "cmdSave");
+        clock.restart();
+        save->click(); // the report is composed and its window opened before click() returns
+        auto* report = result->findChild<ReportWindow*>();
+        if (!report)
+            fail("no report window after Save");
+        waitForPaint(report);
+        timings.saveToReport = clock.nsecsElapsed() / 1e6;
+        m_report = report;
+        m_result = result;
+        return timings;
+    }
+
+    // Closes the report and goes Back to a new form, painted.
+    void back()
+    {
+        if (m_report)
+            m_report->close();
+        child<QPushButton>(m_result, "cmdBack")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        waitForPaint(m_flow.mainForm());
+    }
+
+private:
+    SystemClock m_clock;
+    ClockSeededGenerator m_random;
+    ApplicationFlow m_flow;
+    QPointer<ReportWindow> m_report;
+    QPointer<ResultWindow> m_result;
+};
+
+void printFigure(const char* name, std::vector<double> values)
+{
+    const double first = values.front();
+    std::vector<double> rest(values.begin() + (values.size() > 1 ? 1 : 0), values.end());
+    std::sort(rest.begin(), rest.end());
+    const auto at
+        = [&rest](double fraction) { return rest[size_t(fraction * double(rest.size() - 1) + 0.5)]; };
+    std::printf("%s first=%.2f median=%.2f q1=%.2f q3=%.2f min=%.2f max=%.2f runs=%zu\n", name, first,
+        at(0.5), at(0.25), at(0.75), rest.front(), rest.back(), rest.size());
+}
+
+} // namespace
+
+// The steps of main() up to the form on the screen, each timed from the entry of main().
+int startCosts(int argc, char* argv[])
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::pair<const char*, double>> steps;
+    // The watcher's start of the process, on the same monotonic clock as QElapsedTimer's here.
+    const QByteArray processStart = qgetenv("VELMORA_WATCH_START_MS");
+    if (!processStart.isEmpty() && clock.clockType() == QElapsedTimer::MonotonicClock)
+        steps.emplace_back("before_main", double(clock.msecsSinceReference()) - processStart.toDouble());
+    const auto step
+        = [&clock, &steps](const char* name) { steps.emplace_back(name, clock.nsecsElapsed() / 1e6); };
+
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    step("application");
+    QApplication::setWindowIcon(applicationIcon());
+    step("icon");
+    SingleInstance instance;
+    if (!instance.acquire())
+        fail("another copy holds the single-instance lock");
+    step("lock");
+    SystemClock systemClock;
+    ClockSeededGenerator random(systemClock);
+    ApplicationFlow flow(systemClock, random);
+    flow.start();
+    step("flow_start");
+    waitForPaint(flow.mainForm());
+    step("first_paint");
+
+    std::printf("start_costs_ms");
+    double previous = 0;
+    double total = 0;
+    for (const auto& [name, at] : steps) {
+        const double cost = std::string_view(name) == "before_main" ? at : at - previous;
+        std::printf(" %s=%.2f", name, cost);
+        total += cost;
+        if (std::string_view(name) != "before_main")
+            previous = at;
+    }
+    std::printf(" total=%.2f", total);
+
+    // The same form once more, now that the fonts and the style are loaded: what building and
+    // painting it costs by itself.
+    clock.restart();
+    auto* again = new MainForm;
+    again->show();
+    const double built = clock.nsecsElapsed() / 1e6;
+    waitForPaint(again);
+    std::printf(" second_form=%.2f second_paint=%.2f\n", built, clock.nsecsElapsed() / 1e6 - built);
+    delete again;
+    return 0;
+}
+
+int main(int argc, char* argv[])
+{
+    if (argc > 1 && qstrcmp(argv[1], "--start-costs") == 0)
+        return startCosts(argc, argv);
+
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.value(0) == QLatin1String("--form-size")) {
+        MainForm form;
+        form.show();
+        waitForPaint(&form);
+        std::printf("%dx%d\n", form.width(), form.height());
+        return 0;
+    }
+
+    Session session;
+    session.start();
+    if (args.value(0) == QLatin1String("--session")) {
+        session.reading(people[0]);
+        return 0;
+    }
+
+    int runs = 40;
+    if (args.value(0) == QLatin1String("--runs"))
+        runs = std::max(2, args.value(1).toInt());
+    std::vector<double> showToResult, showToAllPages, saveToReport;
+    for (int run = 0; run < runs; ++run) {
+        const Timings timings = session.reading(people[run % std::size(people)]);
+        showToResult.push_back(timings.showToResult);
+        showToAllPages.push_back(timings.showToAllPages);
+        saveToReport.push_back(timings.saveToReport);
+        session.back();
+    }
+    printFigure("show_to_result_ms", showToResult);
+    printFigure("show_to_all_pages_ms", showToAllPages);
+    printFigure("save_to_report_ms", saveToReport);
+    return 0;
+}

@@ -1,0 +1,39 @@
+#include "CommandLine.h"
+
+namespace velmora {
+
+CommandLine::CommandLine()
+{
+    m_parser.setApplicationDescription(QStringLiteral("Tarot numerology readings from a name and a birth date."));
+    m_parser.addHelpOption();
+    m_parser.addVersionOption();
+    m_parser.addPositionalArgument(QStringLiteral("file"),
+                                   QStringLiteral("A saved reading (.vlm) to open at start-up."),
+                                   QStringLiteral("[file]"));
+}
+
+bool CommandLine::process(const QStringList& arguments)
+{
+    m_hasReadingFile = false;
+    m_readingFile.clear();
+    m_error.clear();
+    if (!m_parser.parse(arguments)) {
+        m_error = m_parser.errorText();
+        return false;
+    }
+    // The arguments are known to parse: this only answers --help, --help-all and --version.
+    m_parser.process(arguments);
+
+    const QStringList files = m_parser.positionalArguments();
+    if (files.size() > 1) {
+        m_error = QStringLiteral("one reading file at a time, not %1.").arg(files.size());
+        return false;
+    }
+    if (!files.isEmpty()) {
+        m_hasReadingFile = true;
+        m_readingFile = files.constFirst();
+    }
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+namespace velmora {
+
+// The program's own arguments: at most one reading file to open at start-up (a file manager
+// passes the file a user double-clicks), --help and --version. Qt's own options (-platform,
+// -style, ...) are taken out by QApplication before these are read.
+class CommandLine
+{
+public:
+    CommandLine();
+
+    // Reads the arguments, the first being the program. --help, --help-all and --version are
+    // answered on stdout as every Qt program answers them, and the process then ends with status
+    // 0. Returns false, with errorText(), for an option the program does not know or for more
+    // than one file.
+    bool process(const QStringList& arguments);
+
+    bool hasReadingFile() const { return m_hasReadingFile; }
+    QString readingFile() const { return m_readingFile; }
+    // One line, without the program's name.
+    QString errorText() const { return m_error; }
+
+private:
+    QCommandLineParser m_parser;
+    bool m_hasReadingFile = false;
+    QString m_readingFile;
+    QString m_error;
+};
+
+} // namespace velmora

@@ -1,0 +1,433 @@
+#include "TestMain.h"
+
+#include "app/ApplicationFlow.h"
+#include "files/ReadingFile.h"
+#include "support/FakeServices.h"
+#include "ui/FileDialog.h"
+#include "ui/MainForm.h"
+#include "ui/MessageBox.h"
+#include "ui/NumberPage.h"
+#include "ui/ReportPrinting.h"
+#include "ui/ReportWindow.h"
+#include "ui/ResultWindow.h"
+#include "ui/SpreadPage.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+using namespace velmora;
+
+// The windows as a screen reader and a keyboard user meet them: what each control is called, the
+// shortcuts beside the mnemonics, and the Tab order and page keys of the result window.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void controlNames_data();
+    void controlNames();
+    void valuesReadAsText();
+    void everyControlHasAName_data();
+    void everyControlHasAName();
+    void shortcuts_data();
+    void shortcuts();
+    void tabReachesOnlyTheFrontPage();
+    void pageKeys_data();
+    void pageKeys();
+
+private:
+    // Ann Lee, born 5 March 1980: Life Path 8, Destiny 6.
+    ResultWindow* startReading();
+    ReportWindow* openReport();
+    QWidget* openWindow(const QString& which);
+    static QString nameOf(QWidget* widget) { return accessible(widget)->text(QAccessible::Name); }
+    static QAccessibleInterface* accessible(QWidget* widget)
+    {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        if (!iface)
+            qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
+        return iface;
+    }
+    // Makes the window the one that takes the keys. Only Qt's own idea of the active window
+    // matters, as the tests hand the keys to the window directly: on an X server without a
+    // window manager the server's keyboard focus may stay elsewhere.
+    static void activate(QWidget* window)
+    {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+    }
+
+    FakeClock m_clock;
+    ScriptedGenerator m_random{{0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f, 0.5f, 0.07f}};
+    ApplicationFlow* m_flow = nullptr;
+    QTemporaryDir m_folder;
+};
+
+void TestAccessibility::init()
+{
+    m_flow = new ApplicationFlow(m_clock, m_random);
+    m_flow->start();
+    QVERIFY(QTest::qWaitForWindowExposed(m_flow->mainForm()));
+    MessageBox::takeShown();
+}
+
+void TestAccessibility::cleanup()
+{
+    delete m_flow;
+    m_flow = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MessageBox::clearNextAnswers();
+    MessageBox::takeShown();
+    FileDialog::clearNextFileNames();
+    setPrinterSource({});
+}
+
+ResultWindow* TestAccessibility::startReading()
+{
+    MainForm* form = m_flow->mainForm();
+    form->setName(QStringLiteral("Ann Lee"));
+    form->selectDay(QStringLiteral("5"));
+    form->selectMonth(QStringLiteral("March"));
+    form->selectYear(QStringLiteral("1980"));
+    form->findChild<QPushButton*>("cmdProceed")->click();
+    ResultWindow* result = m_flow->resultWindow();
+    if (result && !QTest::qWaitForWindowExposed(result))
+        qWarning("the result window is not exposed");
+    return result;
+}
+
+ReportWindow* TestAccessibility::openReport()
+{
+    m_flow->resultWindow()->findChild<QPushButton*>("cmdSave")->click();
+    return m_flow->resultWindow()->findChild<ReportWindow*>();
+}
+
+QWidget* TestAccessibility::openWindow(const QString& which)
+{
+    if (which == QLatin1String("form"))
+        return m_flow->mainForm();
+    ResultWindow* result = startReading();
+    if (which == QLatin1String("result"))
+        return result;
+    return openReport();
+}
+
+void TestAccessibility::controlNames_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    // On Linux Qt names a list by its current entry, so a list's purpose is its description.
+    QTest::newRow("name box") << "form" << "txtName" << "Name";
+    QTest::newRow("day list") << "form" << "cboDate" << "Birth day";
+    QTest::newRow("month list") << "form" << "cboMonth" << "Birth month";
+    QTest::newRow("year list") << "form" << "cboYear" << "Birth year";
+    QTest::newRow("show button") << "form" << "cmdProceed" << "Show Tarot Numerology Reading";
+    QTest::newRow("open button") << "form" << "cmdOpen" << "Open Previously Saved Reading";
+    // The tab strip speaks as the page in front.
+    QTest::newRow("tab strip") << "result" << "TS" << "Tarot & Life Path Number";
+    QTest::newRow("life path page") << "result" << "picLifePath" << "Tarot & Life Path Number";
+    QTest::newRow("destiny page") << "result" << "picDestiny" << "Tarot & Destiny Number";
+    QTest::newRow("spread page") << "result" << "picNumerologySpread" << "Numerology Spread";
+    QTest::newRow("life path number") << "result" << "lblResult_0" << "Life Path number";
+    QTest::newRow("planet") << "result" << "lblResult_1" << "Planet";
+    QTest::newRow("lucky day") << "result" << "lblResult_2" << "Lucky day";
+    QTest::newRow("best day") << "result" << "lblResult_3" << "Best day";
+    QTest::newRow("best colors") << "result" << "lblResult_4" << "Best colors";
+    QTest::newRow("lucky stones") << "result" << "lblResult_5" << "Lucky stones";
+    QTest::newRow("destiny number") << "result" << "lblResult_6" << "Destiny number";
+    QTest::newRow("destiny planet") << "result" << "lblResult_7" << "Planet";
+    QTest::newRow("number text") << "result" << "txtLifePathDesc" << "About the number";
+    QTest::newRow("planet text") << "result" << "txtDestinyPlanetDesc" << "About the planet";
+    QTest::newRow("card Next") << "result" << "cmdLifePathNext" << "Next";
+    QTest::newRow("card Back") << "result" << "cmdDestinyBack" << "Back";
+    QTest::newRow("spread text") << "result" << "RTB" << "About the spread";
+    QTest::newRow("result Save") << "result" << "cmdSave" << "Save";
+    QTest::newRow("result Back") << "result" << "cmdBack" << "Back";
+    QTest::newRow("report text") << "report" << "RTB" << "Report";
+    QTest::newRow("report Save") << "report" << "cmdSave" << "Save";
+    QTest::newRow("report Print") << "report" << "cmdPrint" << "Print";
+}
+
+void TestAccessibility::controlNames()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QWidget* shown = openWindow(window);
+    QVERIFY(shown);
+    QList<QWidget*> found = shown->findChildren<QWidget*>(control);
+    // The report window lies inside the result window: its own controls are the ones asked for.
+    found.removeIf([shown](QWidget* widget) { return widget->window() != shown; });
+    QCOMPARE(found.size(), 1);
+    QWidget* widget = found.first();
+    if (qobject_cast<QComboBox*>(widget)) {
+        QCOMPARE(widget->accessibleName(), name);
+        QCOMPARE(accessible(widget)->text(QAccessible::Description), name);
+    } else {
+        QCOMPARE(nameOf(widget), name);
+    }
+}
+
+void TestAccessibility::valuesReadAsText()
+{
+    ResultWindow* result = startReading();
+    QVERIFY(result);
+    NumberPage* lifePath = result->lifePathPage();
+    QLabel* number = lifePath->valueLabel(NumberPage::NumberValue);
+    QCOMPARE(number->text(), QStringLiteral("8"));
+
+    // A value is static text named for what it holds; its text is the value, and its caption
+    // labels it.
+    QAccessibleInterface* iface = accessible(number);
+    QCOMPARE(iface->role(), QAccessible::StaticText);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Life Path number"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("8"));
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 1);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("8"));
+    const auto labels = iface->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Life Path Number: "));
+
+    // The text follows what the label shows; the name stays.
+    QLabel* stones = result->destinyPage()->valueLabel(NumberPage::LuckyStones);
+    QAccessibleTextInterface* stonesText = accessible(stones)->textInterface();
+    QVERIFY(!stones->text().isEmpty());
+    QCOMPARE(stonesText->text(0, stonesText->characterCount()), stones->text());
+    stones->setText(QStringLiteral("Opal"));
+    QCOMPARE(stonesText->text(0, stonesText->characterCount()), QStringLiteral("Opal"));
+    QCOMPARE(accessible(stones)->text(QAccessible::Name), QStringLiteral("Lucky stones"));
+
+    // A card picture is named by the card's title (its description, the deck's alt text, is
+    // checked with the pictures).
+    QCOMPARE(nameOf(lifePath->cardPicture()), lifePath->cardTitle()->text());
+    lifePath->findChild<QPushButton*>("cmdLifePathNext")->click();
+    QCOMPARE(nameOf(lifePath->cardPicture()), lifePath->cardTitle()->text());
+    QVERIFY(nameOf(result->spreadPage()->gridFrame(0)).startsWith(QStringLiteral("Position 1: ")));
+}
+
+void TestAccessibility::everyControlHasAName_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("personal details form") << "form";
+    QTest::newRow("result window") << "result";
+    QTest::newRow("report window") << "report";
+}
+
+void TestAccessibility::everyControlHasAName()
+{
+    QFETCH(QString, window);
+    QWidget* shown = openWindow(window);
+    QVERIFY(shown);
+    if (window == QLatin1String("result")) {
+        // Every page in turn, as only the page in front is shown.
+        auto* tabs = static_cast<ResultWindow*>(shown)->tabStrip();
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            for (QWidget* widget : shown->findChildren<QWidget*>()) {
+                if (!widget->isVisible() || widget->window() != shown)
+                    continue;
+                const bool control = widget->focusPolicy() & Qt::TabFocus;
+                const auto* label = qobject_cast<QLabel*>(widget);
+                const bool picture = label && !label->pixmap().isNull();
+                if (!control && !picture)
+                    continue;
+                const QString name = qobject_cast<QComboBox*>(widget) ? widget->accessibleName() : nameOf(widget);
+                QVERIFY2(!name.trimmed().isEmpty(), qPrintable(widget->objectName()));
+            }
+        }
+        return;
+    }
+    for (QWidget* widget : shown->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != shown || !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        const QString name = qobject_cast<QComboBox*>(widget) ? widget->accessibleName() : nameOf(widget);
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(widget->objectName()));
+    }
+}
+
+void TestAccessibility::shortcuts_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("effect");
+
+    QTest::newRow("form: Ctrl+O opens a saved reading") << "form" << QKeySequence(QStringLiteral("Ctrl+O")) << "reading";
+    QTest::newRow("form: the mnemonic Alt+O stays") << "form" << QKeySequence(QStringLiteral("Alt+O")) << "reading";
+    QTest::newRow("form: Ctrl+Q is File, Exit") << "form" << QKeySequence(QStringLiteral("Ctrl+Q")) << "appeal";
+    QTest::newRow("result: Ctrl+S opens the report") << "result" << QKeySequence(QStringLiteral("Ctrl+S")) << "report";
+    QTest::newRow("result: the mnemonic Alt+S stays") << "result" << QKeySequence(QStringLiteral("Alt+S")) << "report";
+    QTest::newRow("result: Ctrl+Q is File, Exit") << "result" << QKeySequence(QStringLiteral("Ctrl+Q")) << "appeal";
+    QTest::newRow("report: Ctrl+S saves the reading") << "report" << QKeySequence(QStringLiteral("Ctrl+S")) << "saved";
+    QTest::newRow("report: Ctrl+P prints") << "report" << QKeySequence(QStringLiteral("Ctrl+P")) << "printed";
+    QTest::newRow("report: the mnemonic Alt+P stays") << "report" << QKeySequence(QStringLiteral("Alt+P")) << "printed";
+}
+
+void TestAccessibility::shortcuts()
+{
+    QFETCH(QString, window);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, effect);
+
+    const QString saved = m_folder.filePath(QStringLiteral("saved.vlm"));
+    const QString printed = m_folder.filePath(QStringLiteral("printed.pdf"));
+    QFile::remove(saved);
+    QFile::remove(printed);
+    if (effect == QLatin1String("reading")) {
+        QVERIFY(saveReadingFile(saved, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
+        FileDialog::setNextFileName(saved);
+    } else if (effect == QLatin1String("saved")) {
+        FileDialog::setNextFileName(saved);
+    } else if (effect == QLatin1String("printed")) {
+        setPrinterSource([printed] {
+            auto printer = std::make_unique<QPrinter>();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(printed);
+            return printer;
+        });
+    }
+
+    QWidget* shown = openWindow(window);
+    QVERIFY(shown);
+    activate(shown);
+    // The keys go where the user types: to the control with the focus (the name box on the form).
+    QWidget* focus = QApplication::focusWidget();
+    if (window == QLatin1String("form"))
+        QCOMPARE(focus ? focus->objectName() : QString(), QStringLiteral("txtName"));
+    QTest::keySequence(focus && focus->window() == shown ? focus : shown, keys);
+
+    // A mnemonic presses its button with a short animation: the click comes a moment later.
+    if (effect == QLatin1String("reading")) {
+        QTRY_VERIFY(m_flow->resultWindow());
+        QCOMPARE(m_flow->state().current.name, QStringLiteral("Bea"));
+        QCOMPARE(m_flow->state().current.birthDate, QStringLiteral("2 June 1985"));
+    } else if (effect == QLatin1String("appeal")) {
+        QTRY_VERIFY(m_flow->exitAppeal());
+    } else if (effect == QLatin1String("report")) {
+        QTRY_VERIFY(m_flow->resultWindow()->findChild<ReportWindow*>());
+    } else if (effect == QLatin1String("saved")) {
+        QTRY_VERIFY(readReadingFile(saved).ok);
+        QCOMPARE(readReadingFile(saved).details, (ReadingDetails{"Ann Lee", "5", "March", "1980"}));
+    } else {
+        QTRY_VERIFY(QFile(printed).size() > 0);
+    }
+    QVERIFY(MessageBox::takeShown().isEmpty());
+}
+
+void TestAccessibility::tabReachesOnlyTheFrontPage()
+{
+    ResultWindow* result = startReading();
+    QVERIFY(result);
+    activate(result);
+    // The controls Tab visits from the tab strip until it comes back to it.
+    const auto cycle = [result] {
+        QStringList names;
+        result->tabStrip()->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 30; ++i) {
+            names << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == result->tabStrip())
+                return names;
+        }
+        qWarning("Tab never comes back to the tab strip: %s", qPrintable(names.join(u' ')));
+        return QStringList();
+    };
+
+    // From the tab strip Tab goes on to the page's card buttons and texts, then to Save and Back.
+    QStringList order = cycle();
+    QVERIFY(!order.isEmpty());
+    QCOMPARE(order.mid(1, 4), (QStringList{"cmdLifePathBack", "cmdLifePathNext", "txtLifePathDesc",
+                                           "txtLifePathPlanetDesc"}));
+    QVERIFY2(order.indexOf(QStringLiteral("cmdSave")) < order.indexOf(QStringLiteral("cmdBack")), qPrintable(order.join(u' ')));
+    QVERIFY2(order.indexOf(QStringLiteral("cmdSave")) > 4, qPrintable(order.join(u' ')));
+    // Nothing of the pages behind.
+    for (const QString& name : order)
+        QVERIFY2(!name.contains(QStringLiteral("Destiny")) && name != QLatin1String("RTB"), qPrintable(order.join(u' ')));
+
+    result->tabStrip()->setCurrentIndex(ResultWindow::SpreadTab);
+    order = cycle();
+    QVERIFY(!order.isEmpty());
+    QCOMPARE(order.value(1), QStringLiteral("RTB"));
+    for (const QString& name : order)
+        QVERIFY2(!name.contains(QStringLiteral("LifePath")) && !name.contains(QStringLiteral("Destiny")),
+                 qPrintable(order.join(u' ')));
+}
+
+void TestAccessibility::pageKeys_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("focus"); // where the keyboard focus is when the key is pressed
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to");
+
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Ctrl+Tab") << 0 << "TS" << int(Qt::Key_Tab) << ctrl << 1;
+    QTest::newRow("Ctrl+Tab wraps to the first page") << 2 << "TS" << int(Qt::Key_Tab) << ctrl << 0;
+    QTest::newRow("Ctrl+PgDown") << 1 << "TS" << int(Qt::Key_PageDown) << ctrl << 2;
+    QTest::newRow("Ctrl+PgUp wraps to the last page") << 0 << "TS" << int(Qt::Key_PageUp) << ctrl << 2;
+    QTest::newRow("Ctrl+Shift+Tab") << 2 << "TS" << int(Qt::Key_Backtab) << ctrlShift << 1;
+    QTest::newRow("from a text box of the page") << 0 << "page text" << int(Qt::Key_Tab) << ctrl << 1;
+    QTest::newRow("from a card button") << 1 << "page button" << int(Qt::Key_PageDown) << ctrl << 2;
+    QTest::newRow("from the spread text") << 2 << "page text" << int(Qt::Key_PageUp) << ctrl << 1;
+    QTest::newRow("from the Save button") << 0 << "cmdSave" << int(Qt::Key_PageDown) << ctrl << 1;
+    QTest::newRow("Right on the tab strip") << 0 << "TS" << int(Qt::Key_Right) << int(Qt::NoModifier) << 1;
+}
+
+void TestAccessibility::pageKeys()
+{
+    QFETCH(int, from);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, to);
+
+    ResultWindow* result = startReading();
+    QVERIFY(result);
+    activate(result);
+    result->tabStrip()->setCurrentIndex(from);
+    QWidget* pages[] = {result->lifePathPage(), result->destinyPage(), result->spreadPage()};
+    QWidget* focused = nullptr;
+    if (focus == QLatin1String("page text"))
+        focused = from == ResultWindow::SpreadTab ? static_cast<QWidget*>(result->spreadPage()->textBox())
+                                                  : static_cast<NumberPage*>(pages[from])->numberText();
+    else if (focus == QLatin1String("page button"))
+        focused = pages[from]->findChildren<QPushButton*>().value(0);
+    else
+        focused = result->findChild<QWidget*>(focus);
+    QVERIFY(focused);
+    focused->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(result->tabStrip()->currentIndex(), to);
+    QCOMPARE(result->frontPage(), pages[to]);
+    for (int page = 0; page < 3; ++page)
+        QCOMPARE(pages[page]->isVisible(), page == to);
+    // The focus never stays on a page that went behind: it follows into the new page.
+    QWidget* now = QApplication::focusWidget();
+    QVERIFY(now);
+    if (focus.startsWith(QLatin1String("page")))
+        QVERIFY2(pages[to]->isAncestorOf(now), qPrintable(now->objectName()));
+    else
+        QCOMPARE(now, focused);
+}
+
+VELMORA_GUI_TEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"

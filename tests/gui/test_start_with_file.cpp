@@ -1,0 +1,136 @@
+#include "TestMain.h"
+
+#include "app/ApplicationFlow.h"
+#include "files/ReadingFile.h"
+#include "support/FakeServices.h"
+#include "ui/AppIcon.h"
+#include "ui/MainForm.h"
+#include "ui/MessageBox.h"
+#include "ui/ResultWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QTemporaryDir>
+
+using namespace velmora;
+
+// Start-up with a reading file named on the command line, as a file manager starts the program
+// for a double-clicked file: the reading opens as "Open Previously Saved Reading" opens it, with
+// the same checks and messages. Also the window icon the program starts with.
+class TestStartWithFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void readingOpensAtStart();
+    void refusedFileLeavesTheForm_data();
+    void refusedFileLeavesTheForm();
+    void windowIcon();
+
+private:
+    FakeClock m_clock;
+    ScriptedGenerator m_random{{0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f, 0.5f, 0.07f}};
+    ApplicationFlow* m_flow = nullptr;
+    QTemporaryDir m_folder;
+};
+
+void TestStartWithFile::cleanup()
+{
+    delete m_flow;
+    m_flow = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MessageBox::clearNextAnswers();
+    MessageBox::takeShown();
+}
+
+void TestStartWithFile::readingOpensAtStart()
+{
+    // A name with blanks and characters beyond ASCII, in a folder whose name has blanks too, as a
+    // file manager hands it over.
+    QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("my readings")));
+    const QString path = m_folder.filePath(QStringLiteral("my readings/Zoë Ann.vlm"));
+    QVERIFY(saveReadingFile(path, ReadingDetails{"Zoë Ann", "29", "February", "2000"}).ok);
+
+    m_flow = new ApplicationFlow(m_clock, m_random);
+    m_flow->start(path);
+    QVERIFY(MessageBox::takeShown().isEmpty());
+    const CurrentReading& reading = m_flow->state().current;
+    QCOMPARE(reading.name, QStringLiteral("Zoë Ann"));
+    QCOMPARE(reading.birthDate, QStringLiteral("29 February 2000"));
+    ResultWindow* result = m_flow->resultWindow();
+    QVERIFY(result);
+    QVERIFY(result->isVisible());
+    // The details form closed for the reading, as after Show: the run goes on.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_flow->mainForm());
+    QVERIFY(!m_flow->exitAppeal());
+    QVERIFY(!m_flow->hasEnded());
+    // The usual start happened first: the generator was seeded.
+    QVERIFY(m_random.reseeds() >= 1);
+}
+
+void TestStartWithFile::refusedFileLeavesTheForm_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("make"); // "file", "folder" or nothing
+    QTest::newRow("capital VLM") << "reading.VLM" << "file";
+    QTest::newRow("another extension") << "reading.txt" << "file";
+    QTest::newRow("no extension") << "reading" << "file";
+    QTest::newRow("a missing file") << "missing.vlm" << "";
+    QTest::newRow("a folder named like a reading") << "folder.vlm" << "folder";
+    QTest::newRow("an empty name") << "" << "";
+}
+
+void TestStartWithFile::refusedFileLeavesTheForm()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, make);
+    QString path = fileName.isEmpty() ? QString() : m_folder.filePath(fileName);
+    if (make == QLatin1String("file"))
+        QVERIFY(saveReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
+    else if (make == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+
+    m_flow = new ApplicationFlow(m_clock, m_random);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    m_flow->start(path);
+
+    const auto shown = MessageBox::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, QStringLiteral("Please Check The File."));
+    QCOMPARE(shown.first().icon, QMessageBox::Critical);
+    QCOMPARE(shown.first().title, QStringLiteral("Velmora"));
+    // The details form stays open as a fresh start shows it, and no reading started.
+    MainForm* form = m_flow->mainForm();
+    QVERIFY(form && form->isVisible());
+    QVERIFY(form->typedName().isEmpty());
+    QCOMPARE(form->dayText(), QStringLiteral("1"));
+    QCOMPARE(form->monthText(), QStringLiteral("January"));
+    QCOMPARE(form->yearText(), QStringLiteral("1970"));
+    QVERIFY(!m_flow->resultWindow());
+    QVERIFY(m_flow->state().current.name.isEmpty());
+    QVERIFY(!m_flow->hasEnded());
+}
+
+void TestStartWithFile::windowIcon()
+{
+    // The pictures rendered from the SVG, every size the desktop entry's icon installs.
+    const QIcon icon = applicationIcon();
+    QVERIFY(!icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    // Each size is a picture, not an empty square: the middle of the card is opaque and the
+    // corners are clear.
+    for (int side : {16, 256}) {
+        const QImage image = icon.pixmap(QSize(side, side)).toImage();
+        QCOMPARE(image.size(), QSize(side, side));
+        QCOMPARE(image.pixelColor(side / 2, side / 2).alpha(), 255);
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+    }
+}
+
+VELMORA_GUI_TEST_MAIN(TestStartWithFile)
+#include "test_start_with_file.moc"

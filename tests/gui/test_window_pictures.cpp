@@ -1,0 +1,164 @@
+#include "TestMain.h"
+
+#include "app/ApplicationFlow.h"
+#include "support/FakeServices.h"
+#include "tables/CardPictures.h"
+#include "ui/MainForm.h"
+#include "ui/NumberPage.h"
+#include "ui/ReportWindow.h"
+#include "ui/ResultWindow.h"
+#include "ui/SpreadPage.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+
+using namespace velmora;
+
+// Pictures of the windows as a user sees them, left in the build folder to be looked at, and
+// checked for what must show in them: each window at the size of its layout, the cards painted
+// in their frames and not the empty faces the frames start with.
+class TestWindowPictures : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void detailsForm();
+    void resultPages_data();
+    void resultPages();
+    void reportWindow();
+
+private:
+    static QString shotPath(const QString& name)
+    {
+        return QStringLiteral(VELMORA_TEST_SHOT_DIR "/") + name + QStringLiteral(".png");
+    }
+    // How far two pictures of one size lie apart, as the mean difference of their pixels (0 to 255).
+    static double difference(const QImage& a, const QImage& b);
+    static QImage grabOf(QWidget* widget)
+    {
+        QImage picture = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        picture.setDevicePixelRatio(1);
+        return picture;
+    }
+
+    FakeClock m_clock;
+    ScriptedGenerator m_random{{0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f}};
+    ApplicationFlow* m_flow = nullptr;
+};
+
+double TestWindowPictures::difference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 255;
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return double(sum) / (3.0 * a.width() * a.height());
+}
+
+void TestWindowPictures::initTestCase()
+{
+    m_flow = new ApplicationFlow(m_clock, m_random);
+    m_flow->start();
+    m_flow->mainForm()->showCobrandLabel();
+    QVERIFY(QTest::qWaitForWindowExposed(m_flow->mainForm()));
+}
+
+void TestWindowPictures::cleanupTestCase()
+{
+    delete m_flow;
+}
+
+void TestWindowPictures::detailsForm()
+{
+    MainForm* form = m_flow->mainForm();
+    form->setName(QStringLiteral("Ann Lee"));
+    form->selectDay(QStringLiteral("5"));
+    form->selectMonth(QStringLiteral("March"));
+    form->selectYear(QStringLiteral("1980"));
+    const QImage picture = grabOf(form->centralWidget());
+    QVERIFY(picture.save(shotPath(QStringLiteral("details-form"))));
+    QCOMPARE(picture.size(), QSize(501, 353)); // 7515 x 5295 twips
+    // The form is white where nothing stands, and the name box dark.
+    QCOMPARE(QColor(picture.pixel(3, 150)), QColor(Qt::white));
+    const QWidget* name = form->findChild<QWidget*>("txtName");
+    const QPoint inName = name->mapTo(form->centralWidget(), QPoint(name->width() - 6, name->height() / 2));
+    QVERIFY(QColor(picture.pixel(inName)).lightness() < 100);
+
+    QTest::mouseClick(form->findChild<QPushButton*>("cmdProceed"), Qt::LeftButton);
+    QVERIFY(m_flow->resultWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(m_flow->resultWindow()));
+}
+
+void TestWindowPictures::resultPages_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Life Path") << int(ResultWindow::LifePathTab) << "result-life-path";
+    QTest::newRow("Destiny") << int(ResultWindow::DestinyTab) << "result-destiny";
+    QTest::newRow("Numerology Spread") << int(ResultWindow::SpreadTab) << "result-spread";
+}
+
+void TestWindowPictures::resultPages()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, name);
+    ResultWindow* result = m_flow->resultWindow();
+    QVERIFY(result);
+    QTabBar* tabs = result->tabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    const QImage picture = grabOf(result->centralWidget());
+    QVERIFY(picture.save(shotPath(name)));
+    QCOMPARE(picture.size(), QSize(765, 525)); // 11475 x 7875 twips
+
+    // The cards in the picture are the cards of the reading.
+    const auto cardIn = [&](QLabel* frame) {
+        const QRect place(frame->mapTo(result->centralWidget(), QPoint(0, 0)), frame->pixmap().deviceIndependentSize().toSize());
+        return picture.copy(place);
+    };
+    const auto expected = [](const QPixmap& pixmap, const QSize& size) {
+        QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+        return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    if (tab == ResultWindow::SpreadTab) {
+        for (int k = 0; k < SpreadPage::frameCount; ++k) {
+            QLabel* frame = result->spreadPage()->gridFrame(k);
+            const QImage shown = cardIn(frame);
+            const QImage card = expected(deckPicture(m_flow->state().spreadDraw.at(k)), shown.size());
+            // The position number stands over a corner of the card; the rest must match.
+            QVERIFY2(difference(shown.copy(20, 0, shown.width() - 20, shown.height() - 30),
+                                card.copy(20, 0, card.width() - 20, card.height() - 30)) < 12,
+                     qPrintable(QStringLiteral("frame %1").arg(k)));
+        }
+    } else {
+        NumberPage* page = tab == ResultWindow::LifePathTab ? result->lifePathPage() : result->destinyPage();
+        const QImage shown = cardIn(page->cardPicture());
+        const QImage card = expected(page->cardPicture()->pixmap(), shown.size());
+        QVERIFY(difference(shown, card) < 12);
+        // A real card, not the empty face a frame starts with.
+        QVERIFY(page->cardTitle()->text() != QLatin1String("Label1"));
+    }
+}
+
+void TestWindowPictures::reportWindow()
+{
+    QTest::mouseClick(m_flow->resultWindow()->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    ReportWindow* report = m_flow->resultWindow()->findChild<ReportWindow*>();
+    QVERIFY(report);
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    const QImage picture = grabOf(report);
+    QVERIFY(picture.save(shotPath(QStringLiteral("report-window"))));
+    QCOMPARE(picture.size(), QSize(515, 501)); // 7725 x 7515 twips
+    report->close();
+}
+
+VELMORA_GUI_TEST_MAIN(TestWindowPictures)
+#include "test_window_pictures.moc"

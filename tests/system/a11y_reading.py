@@ -1,0 +1,287 @@
+#!/usr/bin/python3
+"""A whole reading through the accessibility interface, as a screen reader user makes it.
+
+Starts the real program and, through AT-SPI only, finds the controls by their accessible names,
+types a name, chooses a birth date from the three lists, presses Show, reads the Life Path and
+Destiny numbers and the first card of the Life Path page, steps Next and Back through the cards,
+opens the report with Save and reads its first lines. Then starts the program again with a saved
+reading named on the command line, as a file manager does, and reads the Life Path number of the
+reading it opens. Prints what it read; fails with a message naming what was missing.
+
+    a11y_reading.py path/to/velmora
+
+Run it inside an X server and a session bus of its own:
+    xvfb-run -a -s "-noreset" dbus-run-session -- /usr/bin/python3 a11y_reading.py path/to/velmora
+The X server must not reset when its last client leaves ("-noreset"): the accessibility bus
+launcher connects to it and leaves, and a program connecting during the reset fails to start.
+Exits 77 (skipped) when pyatspi is not installed.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+try:
+    import pyatspi
+except ImportError:
+    print("SKIP: pyatspi is not installed (Debian packages python3-pyatspi gir1.2-atspi-2.0 python3-gi)")
+    sys.exit(77)
+
+WAIT_SECONDS = 20.0  # the longest wait for any one thing to appear
+POLL_SECONDS = 0.05  # Qt 6.4 sends few window events: the tree is polled
+
+# The reading: Ann Lee, born 5 March 1980, has Life Path 8 and Destiny 6; the Life Path cards
+# start with Strength and go on with The Star.
+NAME, DAY, MONTH, YEAR = "Ann Lee", "5", "March", "1980"
+LIFE_PATH, DESTINY = "8", "6"
+# The reading file opened from the command line: 2 June 1985 has Life Path 4.
+FILE_DETAILS = ("Bea Lind", "2", "June", "1985")
+FILE_LIFE_PATH = "4"
+CAPTION = "Velmora v1.45"
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, look, seconds=WAIT_SECONDS):
+    """Polls look() until it returns something; fails naming what did not come."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            found = look()
+        except Failure:
+            raise
+        except Exception:  # the tree changes under the search while windows open and close
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise Failure(f"{what} did not appear within {seconds:.0f} s")
+        time.sleep(POLL_SECONDS)
+
+
+def showing(acc):
+    return acc.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def find(root, role, name=None, test=None, only_showing=True):
+    """The first descendant of a role (and name), among the showing ones unless told otherwise."""
+    def matches(acc):
+        return (acc is not None and acc.getRoleName() == role
+                and (name is None or acc.name == name)
+                and (not only_showing or showing(acc))
+                and (test is None or test(acc)))
+    return pyatspi.findDescendant(root, matches)
+
+
+def text_of(acc):
+    try:
+        text = acc.queryText()
+    except NotImplementedError:
+        raise Failure(f"'{acc.name}' ({acc.getRoleName()}) has no text a screen reader can read") from None
+    return text.getText(0, text.characterCount)
+
+
+def press(acc, action="Press"):
+    actions = acc.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i) == action:
+            actions.doAction(i)
+            return
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    raise Failure(f"'{acc.name}' ({acc.getRoleName()}) has no action {action}, only {names}")
+
+
+def type_keys(text):
+    for char in text:
+        pyatspi.Registry.generateKeyboardEvent(ord(char), None, pyatspi.KEY_SYM)
+    pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)  # Return
+
+
+def labelled_by(acc):
+    names = []
+    for relation in acc.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def choose(form, purpose, entry):
+    """Chooses an entry of a list, as Qt 6.4 lets a screen reader do it: the list is found by its
+    purpose (its description; on Linux its name is the current entry), pressed open, and the
+    entry typed into its popup."""
+    combo = wait_for(f"the list '{purpose}'",
+                     lambda: find(form, "combo box", test=lambda a: a.description == purpose))
+    press(combo)
+    wait_for(f"the open popup of '{purpose}'", lambda: showing(combo.getChildAtIndex(0)))
+    type_keys(entry)
+    wait_for(f"'{entry}' chosen in '{purpose}'", lambda: combo.name == entry)
+    return combo
+
+
+def page(window, title):
+    return wait_for(f"the page '{title}'", lambda: find(window, "filler", title))
+
+
+def card_picture(page_acc):
+    # The card picture is the page's only image, named by the card's title.
+    return wait_for(f"the card picture of '{page_acc.name}'", lambda: find(page_acc, "image"))
+
+
+def run(velmora, home):
+    # A display number taken by an X server this run cannot reach (another session's, from a
+    # race of xvfb-run -a) shows up here, before the program aborts on it.
+    if shutil.which("xdpyinfo") and subprocess.run(["xdpyinfo"], stdout=subprocess.DEVNULL,
+                                                   stderr=subprocess.DEVNULL).returncode != 0:
+        raise Failure(f"the X server at DISPLAY={os.environ.get('DISPLAY')} does not answer")
+    subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                    "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                   check=True, stdout=subprocess.DEVNULL)
+    runtime = os.path.join(home, "runtime")
+    os.mkdir(runtime, 0o700)
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_RUNTIME_DIR=runtime,
+               LANG="C.UTF-8", LC_ALL="C.UTF-8")
+
+    def with_program(arguments, steps):
+        program = subprocess.Popen([velmora] + arguments, env=env)
+        try:
+            return steps(program, application(program))
+        finally:
+            program.kill()
+            program.wait()
+
+    read = with_program([], reading_steps)
+    # A saved reading named on the command line, as a file manager starts the program.
+    saved = os.path.join(home, "Bea Lind.vlm")
+    with open(saved, "wb") as file:
+        file.write(reading_file(*FILE_DETAILS))
+    read += with_program([saved], opened_file_steps)
+    return read
+
+
+def reading_file(*lines):
+    """A reading file: each line's Windows-1252 codes raised by one, ended by CR LF."""
+    return b"".join(bytes(code + 1 for code in line.encode("cp1252")) + b"\r\n" for line in lines)
+
+
+def application(program):
+    def find_application():
+        if program.poll() is not None:
+            raise Failure(f"the program ended with status {program.returncode}")
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            child = desktop.getChildAtIndex(i)
+            if child is not None and child.name == "Velmora" and child.get_process_id() == program.pid:
+                return child
+        return None
+
+    return wait_for("the program on the accessibility bus", find_application)
+
+
+def opened_file_steps(program, velmora):
+    result = wait_for("the result window of the reading file",
+                      lambda: find(velmora, "frame", CAPTION, test=lambda f: find(f, "page tab list")))
+    life_path = page(result, "Tarot & Life Path Number")
+    number = wait_for("the value 'Life Path number'", lambda: find(life_path, "label", "Life Path number"))
+    if text_of(number) != FILE_LIFE_PATH:
+        raise Failure(f"the reading file gives Life Path '{text_of(number)}', not {FILE_LIFE_PATH}")
+    if find(velmora, "frame", CAPTION, test=lambda f: find(f, "text", "Name")):
+        raise Failure("the personal details form is still open beside the reading of the file")
+    return [f"opened {' '.join(FILE_DETAILS)} from the command line: Life Path number {text_of(number)}"]
+
+
+def reading_steps(program, velmora):
+    read = []
+
+    # The personal details form.
+    form = wait_for("the personal details form",
+                    lambda: find(velmora, "frame", CAPTION, test=lambda f: find(f, "text", "Name")))
+    name_box = find(form, "text", "Name")
+    name_box.queryEditableText().setTextContents(NAME)
+    wait_for(f"'{NAME}' in the name box", lambda: text_of(name_box) == NAME)
+    read.append(f"name box: {text_of(name_box)}")
+
+    day = choose(form, "Birth day", DAY)
+    if "Birth Day" not in labelled_by(day):
+        raise Failure(f"the day list is not labelled by 'Birth Day' (labelled by {labelled_by(day)})")
+    choose(form, "Birth month", MONTH)
+    choose(form, "Birth year", YEAR)
+    read.append(f"birth date: {DAY} {MONTH} {YEAR}")
+    press(wait_for("the button 'Show Tarot Numerology Reading'",
+                   lambda: find(form, "push button", "Show Tarot Numerology Reading")))
+
+    # The result window: the Life Path page in front.
+    result = wait_for("the result window",
+                      lambda: find(velmora, "frame", CAPTION, test=lambda f: find(f, "page tab list")))
+    life_path = page(result, "Tarot & Life Path Number")
+    number = wait_for("the value 'Life Path number'", lambda: find(life_path, "label", "Life Path number"))
+    if text_of(number) != LIFE_PATH:
+        raise Failure(f"Life Path number reads '{text_of(number)}', not {LIFE_PATH}")
+    planet = find(life_path, "label", "Planet")
+    read.append(f"Life Path number: {text_of(number)} (planet {text_of(planet) if planet else '?'})")
+
+    picture = card_picture(life_path)
+    first_card = picture.name
+    if not first_card.startswith("Strength"):
+        raise Failure(f"the first Life Path card is '{first_card}', not Strength")
+    if not picture.description:
+        raise Failure(f"the picture of '{first_card}' has no description")
+    if not find(life_path, "label", first_card):
+        raise Failure(f"no title '{first_card}' beside the card picture")
+    read.append(f"first card: {first_card} - picture: {picture.description}")
+
+    # Next and Back through the cards of the page (the window's own Back is outside the page).
+    press(wait_for("the card button 'Next'", lambda: find(life_path, "push button", "Next")))
+    second = wait_for("the second card", lambda: picture.name if picture.name != first_card else None)
+    read.append(f"after Next: {second}")
+    press(find(life_path, "push button", "Back"))
+    wait_for(f"'{first_card}' again after Back", lambda: picture.name == first_card)
+    read.append(f"after Back: {picture.name}")
+
+    # The Destiny page, through its tab.
+    press(wait_for("the tab 'Tarot & Destiny Number'", lambda: find(result, "page tab", "Tarot & Destiny Number")))
+    destiny = page(result, "Tarot & Destiny Number")
+    if showing(life_path):
+        raise Failure("the Life Path page is still showing behind the Destiny page")
+    destiny_number = wait_for("the value 'Destiny number'", lambda: find(destiny, "label", "Destiny number"))
+    if text_of(destiny_number) != DESTINY:
+        raise Failure(f"Destiny number reads '{text_of(destiny_number)}', not {DESTINY}")
+    read.append(f"Destiny number: {text_of(destiny_number)} (first card {card_picture(destiny).name})")
+
+    # The report, opened with the window's Save button.
+    press(wait_for("the button 'Save'", lambda: find(result, "push button", "Save")))
+    report_window = wait_for("the report window", lambda: find(velmora, "dialog", CAPTION))
+    report = wait_for("the report text", lambda: find(report_window, "text", "Report"))
+    lines = wait_for("the report's first lines", lambda: [l for l in text_of(report).splitlines() if l][:3])
+    if lines[0] != f"Name: {NAME}":
+        raise Failure(f"the report starts '{lines[0]}', not 'Name: {NAME}'")
+    if f"Date of Birth: {DAY} {MONTH} {YEAR}" not in lines:
+        raise Failure(f"no birth date in the report's first lines {lines}")
+    read.append("report: " + " | ".join(lines))
+    return read
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    velmora = os.path.abspath(sys.argv[1])
+    with tempfile.TemporaryDirectory() as home:
+        try:
+            read = run(velmora, home)
+        except Failure as failure:
+            print(f"FAIL: {failure}", file=sys.stderr)
+            return 1
+    for line in read:
+        print(line)
+    print("PASS: a reading through the accessibility interface")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
