@@ -6,9 +6,11 @@
 // UTF-8 text stored through QSettings as the program stores its value), two bytes of days from
 // 13 December 2026 and one byte for the hour of the clock, then the value.
 //
-// QSettings has no store in memory, and it keeps what it read of a file by the file's name, size
-// and time stamp (whose granularity is coarser than one input), so every input gets a file of a
-// new name in a scratch folder, removed afterwards: under $VELMORA_FUZZ_SCRATCH when set (as
+// QSettings has no store in memory, and it keeps what it read of a file by the file's name: while
+// the size and the (coarse) time stamp stay the same it trusts what it read before, without
+// parsing the file again and so without reporting its damage again. Every QSettings here therefore
+// opens a file of a name this process has not opened yet, as a new start of the program would:
+// copies in a scratch folder, removed afterwards, under $VELMORA_FUZZ_SCRATCH when set (as
 // scripts/fuzz does), else in memory under /dev/shm, else in the temporary folder.
 
 #include "FuzzSupport.h"
@@ -43,7 +45,7 @@ private:
 };
 
 std::unique_ptr<QTemporaryDir> scratch;
-quint64 inputNumber = 0;
+quint64 fileNumber = 0;
 
 const QString groupKey = QStringLiteral("Settings/") + UpdateReminder::settingsKey();
 
@@ -55,14 +57,33 @@ QByteArray fileContents(const QString& path)
 
 struct Store
 {
-    QSettings::Status status;
+    QSettings::Status status = QSettings::NoError;
     QVariant value;
 };
 
+QString freshPath()
+{
+    return scratch->filePath(QStringLiteral("%1.ini").arg(++fileNumber));
+}
+
+QString freshCopy(const QString& path)
+{
+    const QString copy = freshPath();
+    FUZZ_CHECK(QFile::copy(path, copy), copy);
+    return copy;
+}
+
+// The store as a new start of the program would find it.
 Store readStore(const QString& path)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    return {settings.status(), settings.value(groupKey)};
+    const QString copy = freshCopy(path);
+    Store store;
+    {
+        QSettings settings(copy, QSettings::IniFormat);
+        store = {settings.status(), settings.value(groupKey)};
+    }
+    QFile::remove(copy);
+    return store;
 }
 
 struct Seen
@@ -121,15 +142,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QDateTime now(QDate(2026, 12, 13).addDays(days), QTime(hour, 30));
     const FixedClock clock(now);
-    const QString path = scratch->filePath(QStringLiteral("%1.ini").arg(++inputNumber));
-
+    QString path;
     if (rawText) {
+        path = freshPath();
         QFile file(path);
         FUZZ_CHECK(file.open(QIODevice::WriteOnly), file.errorString());
         file.write("[Settings]\n" + UpdateReminder::settingsKey().toLatin1() + '=' + value + '\n');
     } else {
-        QSettings settings(path, QSettings::IniFormat);
-        settings.setValue(groupKey, QString::fromUtf8(value));
+        const QString written = freshPath();
+        {
+            QSettings settings(written, QSettings::IniFormat);
+            settings.setValue(groupKey, QString::fromUtf8(value));
+        }
+        path = freshCopy(written);
+        QFile::remove(written);
     }
     const Store before = readStore(path);
     const QByteArray fileBefore = fileContents(path);
@@ -175,10 +201,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The next start-up on the same day stays quiet and leaves the store as it is.
-    const Seen second = runReminder(path, clock, answer);
+    const QString nextStart = freshCopy(path);
+    const Seen second = runReminder(nextStart, clock, answer);
     FUZZ_CHECK(second.questions == 0 && second.pages.isEmpty(), context);
-    FUZZ_CHECK(fileContents(path) == fileAfter, context);
+    FUZZ_CHECK(fileContents(nextStart) == fileAfter, context);
 
+    QFile::remove(nextStart);
     QFile::remove(path);
     return 0;
 }
