@@ -240,8 +240,6 @@ int startCosts(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     step("application");
-    QApplication::setWindowIcon(applicationIcon());
-    step("icon");
     SingleInstance instance;
     if (!instance.acquire())
         fail("another copy holds the single-instance lock");
@@ -253,6 +251,9 @@ int startCosts(int argc, char* argv[])
     step("flow_start");
     waitForPaint(flow.mainForm());
     step("first_paint");
+    // As the program does, once the form is on the screen.
+    QApplication::setWindowIcon(applicationIcon());
+    step("icon_after_paint");
 
     std::printf("start_costs_ms");
     double previous = 0;

@@ -5,7 +5,10 @@
 #include "app/RandomGenerator.h"
 #include "app/SingleInstance.h"
 #include "ui/AppIcon.h"
+#include "ui/FirstPaint.h"
+#include "ui/MainForm.h"
 #include "ui/MessageBox.h"
+#include "ui/ResultWindow.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -58,7 +61,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The run ends through ExitProgram, not when the last window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(velmora::applicationIcon());
     // Ties the windows to the desktop entry (Wayland's app id; the icon and name in a task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
 
@@ -80,5 +82,12 @@ int main(int argc, char* argv[])
         flow.start(commandLine.readingFile());
     else
         flow.start();
+    // The window icon waits until the first window is on the screen: decoding its pictures loads
+    // Qt's image plugins, which that window does not need in order to appear.
+    QWidget* first = flow.resultWindow() ? static_cast<QWidget*>(flow.resultWindow()) : flow.mainForm();
+    if (first)
+        velmora::afterFirstPaint(first, [] { QApplication::setWindowIcon(velmora::applicationIcon()); });
+    else
+        QApplication::setWindowIcon(velmora::applicationIcon());
     return app.exec();
 }

@@ -21,10 +21,10 @@ const QRegularExpression addressPattern(QStringLiteral(R"((?:https?://|www\.)[^\
 class LinkDetector : public QObject
 {
 public:
-    LinkDetector(QTextEdit* box, QWidget* parent)
+    explicit LinkDetector(QTextEdit* box)
         : m_box(box)
+        , m_document(box->document())
         , m_viewport(box->viewport())
-        , m_parent(parent)
     {
         box->viewport()->installEventFilter(this);
         box->viewport()->setMouseTracking(true);
@@ -46,7 +46,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!m_box || watched != m_viewport)
+        // Only mouse events are looked at: those never come while the box is being destroyed, when
+        // other events still reach its viewport.
+        const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove;
+        if (!mouse || watched != m_viewport)
             return false;
         if (event->type() == QEvent::MouseButtonPress) {
             auto* press = static_cast<QMouseEvent*>(event);
@@ -58,7 +61,7 @@ protected:
         } else if (event->type() == QEvent::MouseMove) {
             const auto* move = static_cast<QMouseEvent*>(event);
             const bool overLink = !m_box->anchorAt(move->position().toPoint()).isEmpty();
-            m_box->viewport()->setCursor(overLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
+            m_viewport->setCursor(overLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
         }
         return false;
     }
@@ -67,10 +70,10 @@ private:
     // Marks every address in the paragraphs that hold [from, to) as a link.
     void markAddresses(int from, int to)
     {
-        if (m_marking || !m_box)
+        if (m_marking || !m_document)
             return;
         m_marking = true;
-        QTextDocument* document = m_box->document();
+        QTextDocument* document = m_document;
         for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to;
              block = block.next()) {
             const QString text = block.text();
@@ -90,9 +93,11 @@ private:
         m_marking = false;
     }
 
-    QPointer<QTextEdit> m_box;
+    // The box itself is not watched through a QPointer: while it is being destroyed such a
+    // pointer still answers, as the half-destroyed object it would name.
+    QTextEdit* m_box;
+    QPointer<QTextDocument> m_document;
     QPointer<QWidget> m_viewport;
-    QPointer<QWidget> m_parent;
     QMetaObject::Connection m_connection;
     bool m_marking = false;
 };
@@ -106,7 +111,9 @@ void EnableAutoUrlDetect(QTextEdit* richText, QWidget* parent)
 {
     if (detector)
         return;
-    detector = new LinkDetector(richText, parent);
+    // The parent window has no part in it here: the box itself reports the presses.
+    Q_UNUSED(parent);
+    detector = new LinkDetector(richText);
     // The detector goes with the box, so a window destroyed without an unload leaves nothing behind.
     detector->setParent(richText);
 }

@@ -26,7 +26,7 @@ ExitAppeal::ExitAppeal(QWidget* parent)
     auto* thanks = new QLabel(QStringLiteral("Thank you for using Velmora!"), this);
     thanks->setObjectName(QStringLiteral("lblThanks"));
     thanks->setFont(verdana(12, true));
-    thanks->setStyleSheet(QStringLiteral("color: rgb(0,0,255);"));
+    setTextColour(thanks, QColor(0, 0, 255));
     thanks->setAlignment(Qt::AlignCenter);
 
     auto* invitation = new QLabel(
@@ -36,13 +36,13 @@ ExitAppeal::ExitAppeal(QWidget* parent)
         this);
     invitation->setObjectName(QStringLiteral("lblInvitation"));
     invitation->setWordWrap(true);
-    invitation->setStyleSheet(QStringLiteral("color: rgb(128,0,0);"));
+    setTextColour(invitation, QColor(128, 0, 0));
 
     auto* forum = new LinkLabel(this);
     forum->setObjectName(QStringLiteral("lblForum"));
     forum->setText(QStringLiteral("Come and join us at ") + forumName());
     forum->setFont(linkFont(8.25, true));
-    forum->setStyleSheet(QStringLiteral("color: rgb(0,128,128);"));
+    setTextColour(forum, QColor(0, 128, 128));
     forum->setAlignment(Qt::AlignCenter);
     connect(forum, &LinkLabel::clicked, this, [] { OpenWebPage(QStringLiteral("home-page")); });
 

@@ -39,6 +39,9 @@ MainForm::MainForm(QWidget* parent)
     : QMainWindow(parent)
     , m_ui(new Ui::MainForm)
 {
+    // The window's font first, so that the controls take it as they are made, instead of each of
+    // them laying itself out again when it changes.
+    setFont(verdana(8.25));
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(windowCaption());
@@ -51,12 +54,21 @@ MainForm::MainForm(QWidget* parent)
     m_ui->Label3->setText(siteInvitation());
     m_ui->lblCobrand->raise();
 
-    // The three lists and the name box share one dark look.
-    const QString darkEntry = QStringLiteral(
-        "QComboBox, QComboBox QAbstractItemView { background: rgb(64,64,64); color: rgb(128,255,128);"
-        " selection-background-color: rgb(128,255,128); selection-color: rgb(64,64,64); }");
-    for (QComboBox* list : {m_ui->cboDate, m_ui->cboMonth, m_ui->cboYear})
-        list->setStyleSheet(darkEntry);
+    // The name box and the three lists share one dark look. Palettes, not style sheets: a style
+    // sheet would cost the start-up its own style engine.
+    QPalette dark = m_ui->txtName->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        dark.setColor(role, QColor(64, 64, 64));
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        dark.setColor(role, QColor(128, 255, 128));
+    dark.setColor(QPalette::Highlight, QColor(128, 255, 128));
+    dark.setColor(QPalette::HighlightedText, QColor(64, 64, 64));
+    for (QWidget* entry : {static_cast<QWidget*>(m_ui->txtName), static_cast<QWidget*>(m_ui->cboDate),
+                           static_cast<QWidget*>(m_ui->cboMonth), static_cast<QWidget*>(m_ui->cboYear)})
+        entry->setPalette(dark);
+    QPalette grey = m_ui->cmdProceed->palette();
+    grey.setColor(QPalette::Button, QColor(192, 192, 192));
+    m_ui->cmdProceed->setPalette(grey);
 
     connect(m_ui->cmdProceed, &QPushButton::clicked, this, &MainForm::readingRequested);
     connect(m_ui->cmdOpen, &QPushButton::clicked, this, &MainForm::openReadingRequested);
@@ -86,7 +98,6 @@ void MainForm::applyLook()
     setTextColour(m_ui->lblFullBrand, QColor(0, 0, 255));
     setTextColour(m_ui->lblCobrand, QColor(0, 0, 255));
 
-    setFont(verdana(8.25));
     m_ui->Label14->setFont(linkFont(8.25, true));
     m_ui->Label3->setFont(linkFont(8.25, true));
     m_ui->Label6->setFont(verdana(12, true));
@@ -102,11 +113,17 @@ void MainForm::applyLook()
 
 void MainForm::fillLists()
 {
-    for (int day = 1; day <= 31; ++day)
-        m_ui->cboDate->addItem(QString::number(day));
+    // Each list filled in one go: entry by entry, a list would update itself 151 times.
+    const auto numbers = [](int first, int last) {
+        QStringList texts;
+        texts.reserve(last - first + 1);
+        for (int n = first; n <= last; ++n)
+            texts.append(QString::number(n));
+        return texts;
+    };
+    m_ui->cboDate->addItems(numbers(1, 31));
     m_ui->cboMonth->addItems(monthNames);
-    for (int year = firstYear; year <= lastYear; ++year)
-        m_ui->cboYear->addItem(QString::number(year));
+    m_ui->cboYear->addItems(numbers(firstYear, lastYear));
     m_ui->cboDate->setCurrentIndex(0);
     m_ui->cboMonth->setCurrentIndex(0);
     m_ui->cboYear->setCurrentIndex(defaultYear - firstYear);

@@ -58,7 +58,7 @@ SpreadPage::SpreadPage(QWidget* parent)
         badge->setFont(verdana(9, true));
         badge->setAlignment(Qt::AlignCenter);
         badge->setFrameShape(QFrame::Box);
-        badge->setStyleSheet(QStringLiteral("QLabel { background: rgb(255,180,4); border: 1px solid black; }"));
+        setBackgroundColour(badge, QColor(255, 180, 4));
     }
 
     const auto addGridCaption = [this](int index, const QString& text, const QRect& place, Qt::Alignment alignment) {
