@@ -9,6 +9,7 @@
 #include "ui/ResultWindow.h"
 #include "ui/SpreadPage.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -31,9 +32,13 @@ private Q_SLOTS:
     void reportWindow();
 
 private:
+    // One folder per platform: the pictures of the run on a real X server ("xcb") are the ones
+    // that show what a user sees; the headless run's come from Qt's own painting alone.
     static QString shotPath(const QString& name)
     {
-        return QStringLiteral(VELMORA_TEST_SHOT_DIR "/") + name + QStringLiteral(".png");
+        const QString folder = QStringLiteral(VELMORA_TEST_SHOT_DIR "/") + QGuiApplication::platformName();
+        QDir().mkpath(folder);
+        return folder + u'/' + name + QStringLiteral(".png");
     }
     // How far two pictures of one size lie apart, as the mean difference of their pixels (0 to 255).
     static double difference(const QImage& a, const QImage& b);

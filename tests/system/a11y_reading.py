@@ -116,8 +116,17 @@ def choose(form, purpose, entry):
     entry typed into its popup."""
     combo = wait_for(f"the list '{purpose}'",
                      lambda: find(form, "combo box", test=lambda a: a.description == purpose))
-    press(combo)
-    wait_for(f"the open popup of '{purpose}'", lambda: showing(combo.getChildAtIndex(0)))
+    # A press that lands while the previous list's popup is still closing opens nothing, as a
+    # second click does for a user; so the list is pressed again after a while.
+    for attempt in range(1, 4):
+        press(combo)
+        try:
+            wait_for(f"the open popup of '{purpose}'", lambda: showing(combo.getChildAtIndex(0)),
+                     seconds=WAIT_SECONDS / 3)
+            break
+        except Failure:
+            if attempt == 3:
+                raise
     type_keys(entry)
     wait_for(f"'{entry}' chosen in '{purpose}'", lambda: combo.name == entry)
     return combo
