@@ -2,7 +2,7 @@
 
 #include "CurrentReading.h"
 #include "tables/CartomancyTables.h"
-#include "tables/SpecialInterpretations.h"
+#include "tables/CombinationRules.h"
 
 #include <QList>
 #include <QString>

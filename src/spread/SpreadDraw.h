@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/SpecialInterpretations.h"
+#include "tables/CombinationRules.h"
 #include "tables/TarotDeck.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "report/TextRuns.h"
-#include "tables/SpecialInterpretations.h"
+#include "tables/CombinationRules.h"
 #include "tables/SpreadCatalogue.h"
 #include "tables/TarotDeck.h"
 

@@ -4,7 +4,7 @@
 #include "tables/CartomancyTables.h"
 #include "tables/NumberCardSets.h"
 #include "tables/NumberProfiles.h"
-#include "tables/SpecialInterpretations.h"
+#include "tables/CombinationRules.h"
 
 #include <QSet>
 

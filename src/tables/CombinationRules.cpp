@@ -1,4 +1,4 @@
-#include "SpecialInterpretations.h"
+#include "CombinationRules.h"
 
 namespace velmora {
 
