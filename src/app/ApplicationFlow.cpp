@@ -4,7 +4,10 @@
 #include "links/UpdateReminder.h"
 #include "links/WebLinks.h"
 #include "ui/AboutBox.h"
+#include "tables/CardPictures.h"
+#include "tables/ContentTexts.h"
 #include "ui/ExitAppeal.h"
+#include "ui/FirstPaint.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
 #include "ui/NumberProfileView.h"
@@ -54,8 +57,14 @@ void ApplicationFlow::start()
 {
     m_random.reseedFromClock();
     runUpdateReminder();
-    showNewMainForm();
+    MainForm* form = showNewMainForm();
     CoBrand_Randomize();
+    // Once the form is on the screen, while the user types, what the first reading would
+    // otherwise stop to read: the long texts and the index of the card pictures.
+    afterFirstPaint(form, [] {
+        preloadContentTexts();
+        preloadPictureIndex();
+    });
 }
 
 void ApplicationFlow::start(const QString& readingFile)

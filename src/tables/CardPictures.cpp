@@ -144,4 +144,9 @@ QString numberCardAltText(const QString& pictureKey)
     return entry ? entry->altText : QString();
 }
 
+void preloadPictureIndex()
+{
+    pictureIndex();
+}
+
 } // namespace velmora

@@ -23,4 +23,8 @@ QPixmap numberCardPicture(const QString& pictureKey);
 // Its accessible description; empty for an unknown key.
 QString numberCardAltText(const QString& pictureKey);
 
+// Reads the pictures' index (keys, alt texts, files) now, rather than at the first picture.
+// Nothing is decoded.
+void preloadPictureIndex();
+
 } // namespace velmora

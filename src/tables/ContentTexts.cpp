@@ -51,6 +51,11 @@ QString contentText(const QString& key)
     return QStringLiteral("[missing text: %1]").arg(key);
 }
 
+void preloadContentTexts()
+{
+    allTexts();
+}
+
 bool hasContentText(const QString& key)
 {
     return allTexts().contains(key);

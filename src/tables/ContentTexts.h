@@ -10,6 +10,9 @@ namespace velmora {
 // critical message and shows as a visible marker, never as an empty field.
 QString contentText(const QString& key);
 
+// Reads the texts in now, rather than when the first one is asked for.
+void preloadContentTexts();
+
 // Whether a key exists, and every key there is; for the content tests.
 bool hasContentText(const QString& key);
 QStringList contentKeys();
