@@ -20,9 +20,9 @@
 // XDG_RUNTIME_DIR): with a stale update-reminder date the start would wait for an answer.
 
 #include "app/ApplicationFlow.h"
-#include "app/Clock.h"
-#include "app/RandomGenerator.h"
-#include "app/SingleInstance.h"
+#include "platform/Clock.h"
+#include "platform/RandomGenerator.h"
+#include "platform/SingleInstance.h"
 #include "ui/AppIcon.h"
 #include "ui/MainForm.h"
 #include "ui/ReportWindow.h"

@@ -14,13 +14,13 @@ program_packages=(
 
 # What the tests need on top: a real X server and screenshots, a private CUPS with a PDF queue,
 # the accessibility bus and its Python client, the desktop file validators, and clang's
-# sanitizer and fuzzer runtime.
+# sanitizer and fuzzer runtime, and the formatter the sources are checked against.
 test_packages=(
     x11-utils imagemagick xdotool
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 python3-gi
     desktop-file-utils appstream shared-mime-info
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev clang-format-14
 )
 
 as_root() {

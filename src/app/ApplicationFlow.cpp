@@ -1,6 +1,6 @@
-#include "ApplicationFlow.h"
+#include "app/ApplicationFlow.h"
 
-#include "app/RandomGenerator.h"
+#include "platform/RandomGenerator.h"
 #include "links/UpdateReminder.h"
 #include "links/WebLinks.h"
 #include "ui/AboutBox.h"
@@ -58,7 +58,7 @@ void ApplicationFlow::start()
     m_random.reseedFromClock();
     runUpdateReminder();
     MainForm* form = showNewMainForm();
-    CoBrand_Randomize();
+    chooseBrandLabel();
     // Once the form is on the screen, while the user types, what the first reading would
     // otherwise stop to read: the long texts and the index of the card pictures.
     afterFirstPaint(form, [] {
@@ -70,11 +70,11 @@ void ApplicationFlow::start()
 void ApplicationFlow::start(const QString& readingFile)
 {
     start();
-    if (m_form && OpenReadingFile(*m_form, readingFile))
-        StartReading();
+    if (m_form && openReadingFile(*m_form, readingFile))
+        startReading();
 }
 
-void ApplicationFlow::CoBrand_Randomize()
+void ApplicationFlow::chooseBrandLabel()
 {
     if (!m_form)
         return;
@@ -93,7 +93,7 @@ void ApplicationFlow::runUpdateReminder()
                        QStringLiteral("Velmora"));
     UpdateReminder reminder(
         m_clock, settings, [](const QString& question) { return MessageBox::askYesNo(nullptr, question); },
-        [](const QString& pageKey) { OpenWebPage(pageKey); });
+        [](const QString& pageKey) { openWebPage(pageKey); });
     reminder.run();
 }
 
@@ -116,10 +116,10 @@ MainForm* ApplicationFlow::showNewMainForm()
 {
     auto* form = new MainForm;
     m_form = form;
-    connect(form, &MainForm::readingRequested, this, &ApplicationFlow::StartReading);
+    connect(form, &MainForm::readingRequested, this, &ApplicationFlow::startReading);
     connect(form, &MainForm::openReadingRequested, this, [this, form] {
-        if (OpenReadingFile(*form))
-            StartReading();
+        if (chooseAndOpenReading(*form))
+            startReading();
     });
     connect(form, &MainForm::aboutRequested, this, [this, form] { showAboutBox(form); });
     connect(form, &MainForm::closedByUser, this, &ApplicationFlow::showExitAppeal);
@@ -138,17 +138,17 @@ ResultWindow* ApplicationFlow::createResultWindow()
     return window;
 }
 
-void ApplicationFlow::StartReading()
+void ApplicationFlow::startReading()
 {
     MainForm* form = m_form;
-    if (!form || !form->Validate_Details())
+    if (!form || !form->validateDetails())
         return;
     m_state.current = makeReading(form->typedName(), form->dayText(), form->monthText(), form->yearText());
 
     ResultWindow* window = m_result ? m_result.data() : createResultWindow();
-    ShowLifePathProfile(*window, m_state, m_state.current.lifePathNumber);
-    ShowDestinyProfile(*window, m_state, m_state.current.destinyNumber);
-    DrawSpread(*window, m_state, m_random, numerologySpreadSlot);
+    showLifePathProfile(*window, m_state, m_state.current.lifePathNumber);
+    showDestinyProfile(*window, m_state, m_state.current.destinyNumber);
+    drawSpread(*window, m_state, m_random, numerologySpreadSlot);
     window->show();
     form->closeForReading();
 }
@@ -168,11 +168,11 @@ void ApplicationFlow::showExitAppeal()
         return;
     auto* appeal = new ExitAppeal;
     m_appeal = appeal;
-    connect(appeal, &QDialog::finished, this, &ApplicationFlow::ExitProgram);
+    connect(appeal, &QDialog::finished, this, &ApplicationFlow::exitProgram);
     appeal->show();
 }
 
-void ApplicationFlow::ExitProgram()
+void ApplicationFlow::exitProgram()
 {
     if (m_ended)
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ReadingState.h"
+#include "reading/ReadingState.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +16,7 @@ class ResultWindow;
 // The order in which the windows appear: start-up, a reading, Back, and the end of the run.
 // Owns the program-wide reading state. Only one of the personal details form and the result
 // window is open at a time; closing either by the user's hand leads through the exit appeal
-// to ExitProgram, while the two transitions of a reading (the form closing when the reading
+// to exitProgram, while the two transitions of a reading (the form closing when the reading
 // opens, and Back) do not.
 class ApplicationFlow : public QObject
 {
@@ -36,13 +36,13 @@ public:
 
     // The Show Tarot Numerology Reading step: checks the form, stores the details and numbers,
     // fills a new result window, shows it and closes the form.
-    void StartReading();
+    void startReading();
     // Back from the result window: a new personal details form, then the result window closes.
     void goBack();
     // Closes every window of the program and ends the run (ended() is emitted once).
-    void ExitProgram();
+    void exitProgram();
     // Brings one of the form's two promotional labels to the front, with even odds.
-    void CoBrand_Randomize();
+    void chooseBrandLabel();
 
     ReadingState& state() { return m_state; }
     MainForm* mainForm() const;

@@ -1,9 +1,9 @@
-#include "app/AppInfo.h"
+#include "platform/AppInfo.h"
 #include "app/ApplicationFlow.h"
-#include "app/Clock.h"
+#include "platform/Clock.h"
 #include "app/CommandLine.h"
-#include "app/RandomGenerator.h"
-#include "app/SingleInstance.h"
+#include "platform/RandomGenerator.h"
+#include "platform/SingleInstance.h"
 #include "ui/AppIcon.h"
 #include "ui/FirstPaint.h"
 #include "ui/MainForm.h"
@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
 {
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationVersion(QStringLiteral("1.45"));
+    QApplication::setApplicationVersion(velmora::appVersion());
 
     if (!hasDisplay(argc, argv)) {
         // --help and --version need no display.
@@ -59,7 +59,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    // The run ends through ExitProgram, not when the last window happens to close.
+    // The run ends through exitProgram, not when the last window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
     // Ties the windows to the desktop entry (Wayland's app id; the icon and name in a task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));

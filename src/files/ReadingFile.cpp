@@ -1,6 +1,6 @@
-#include "ReadingFile.h"
+#include "files/ReadingFile.h"
 
-#include "Scrambler.h"
+#include "files/Scrambler.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -87,10 +87,6 @@ QStringList unstorableCharacters(QStringView text)
     // Walks the text again beside its bytes: a character is either always without a code or
     // never, so it is the next entry of leftOut exactly when it has no byte.
     QStringList unstorable;
-    const auto note = [&unstorable](const QString& character) {
-        if (!unstorable.contains(character))
-            unstorable.append(character);
-    };
     qsizetype byteIndex = 0;
     qsizetype leftOutIndex = 0;
     qsizetype index = 0;
@@ -101,13 +97,14 @@ QStringList unstorableCharacters(QStringView text)
         index += character.size();
         if (leftOutIndex < leftOut.size() && leftOut.at(leftOutIndex) == character) {
             ++leftOutIndex;
-            note(character);
+            unstorable.append(character);
             continue;
         }
         const int scrambled = uchar(bytes.at(byteIndex++)) + ScrambleShift;
         if (scrambled > 255 || breaksLine(scrambled))
-            note(character);
+            unstorable.append(character);
     }
+    unstorable.removeDuplicates();
     return unstorable;
 }
 
@@ -129,22 +126,19 @@ QByteArray readingFileBytes(const ReadingDetails& details)
 {
     QByteArray bytes;
     for (const QString& text : detailTexts(details)) {
-        bytes += ScrambleBytes(toWindows1252(text));
+        bytes += scrambleBytes(toWindows1252(text));
         bytes += LineBreak;
     }
     return bytes;
 }
 
-SaveResult saveReadingFile(const QString& path, const ReadingDetails& details)
+SaveResult writeReadingFile(const QString& path, const ReadingDetails& details)
 {
     // The checks come first so that details the file cannot give back never replace a good file.
     QStringList unstorable;
-    for (const QString& text : detailTexts(details)) {
-        for (const QString& character : unstorableCharacters(text)) {
-            if (!unstorable.contains(character))
-                unstorable.append(character);
-        }
-    }
+    for (const QString& text : detailTexts(details))
+        unstorable += unstorableCharacters(text);
+    unstorable.removeDuplicates();
     if (!unstorable.isEmpty())
         return {false,
             QStringLiteral("These characters cannot be stored in a reading file: %1")
@@ -187,7 +181,7 @@ ReadResult readReadingFile(QIODevice& device)
             return {false, reasonOf(device, QStringLiteral("The file could not be read")), {}};
         if (read == LineRead::EndOfData)
             break;
-        text = fromWindows1252(UnscrambleBytes(line));
+        text = fromWindows1252(unscrambleBytes(line));
     }
     return {true, {}, {texts[0], texts[1], texts[2], texts[3]}};
 }

@@ -45,7 +45,7 @@ QStringList unstorableCharacters(QStringView text);
 QString describeCharacters(const QStringList& characters);
 
 // The exact bytes of the reading file for these details. A character unstorableCharacters()
-// names is left out or breaks the line; saveReadingFile() refuses such details.
+// names is left out or breaks the line; writeReadingFile() refuses such details.
 QByteArray readingFileBytes(const ReadingDetails& details);
 
 struct SaveResult
@@ -57,7 +57,7 @@ struct SaveResult
 // Writes the reading file in one piece: the file is whole afterwards, or an existing file at the
 // path is left as it was. Fails, writing nothing, when a detail holds a character that cannot be
 // stored or a line longer than MaxReadingLineBytes.
-SaveResult saveReadingFile(const QString& path, const ReadingDetails& details);
+SaveResult writeReadingFile(const QString& path, const ReadingDetails& details);
 
 struct ReadResult
 {

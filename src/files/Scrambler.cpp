@@ -1,4 +1,4 @@
-#include "Scrambler.h"
+#include "files/Scrambler.h"
 
 #include <QLoggingCategory>
 #include <QStringDecoder>
@@ -22,7 +22,7 @@ void warnIfInvalid(const QStringConverter& converter)
 
 } // namespace
 
-QByteArray ScrambleBytes(QByteArrayView bytes)
+QByteArray scrambleBytes(QByteArrayView bytes)
 {
     QByteArray scrambled;
     scrambled.reserve(bytes.size());
@@ -34,7 +34,7 @@ QByteArray ScrambleBytes(QByteArrayView bytes)
     return scrambled;
 }
 
-QByteArray UnscrambleBytes(QByteArrayView bytes)
+QByteArray unscrambleBytes(QByteArrayView bytes)
 {
     QByteArray plain;
     plain.reserve(bytes.size());
@@ -93,14 +93,14 @@ QString fromWindows1252(QByteArrayView bytes)
     return decoder.decode(bytes);
 }
 
-QString ScrambleText(const QString& text)
+QString scrambleText(const QString& text)
 {
-    return fromWindows1252(ScrambleBytes(toWindows1252(text)));
+    return fromWindows1252(scrambleBytes(toWindows1252(text)));
 }
 
-QString UnscrambleText(const QString& text)
+QString unscrambleText(const QString& text)
 {
-    return fromWindows1252(UnscrambleBytes(toWindows1252(text)));
+    return fromWindows1252(unscrambleBytes(toWindows1252(text)));
 }
 
 } // namespace velmora

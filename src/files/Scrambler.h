@@ -17,16 +17,16 @@ inline constexpr int ScrambleShift = 1;
 // Scrambles a text as the reading file and the settings store it: every character's
 // Windows-1252 code is raised by ScrambleShift; a character that has no such code, or whose
 // raised code would pass 255, is left out.
-QString ScrambleText(const QString& text);
+QString scrambleText(const QString& text);
 
-// The reverse of ScrambleText(): every code is lowered by ScrambleShift; a character whose
+// The reverse of scrambleText(): every code is lowered by ScrambleShift; a character whose
 // lowered code would fall below 0, or that has no Windows-1252 code, is left out.
-QString UnscrambleText(const QString& text);
+QString unscrambleText(const QString& text);
 
 // The same on single-byte codes. The reading file is scrambled and unscrambled at this level, so
 // its bytes never pass through text in their scrambled form.
-QByteArray ScrambleBytes(QByteArrayView bytes);
-QByteArray UnscrambleBytes(QByteArrayView bytes);
+QByteArray scrambleBytes(QByteArrayView bytes);
+QByteArray unscrambleBytes(QByteArrayView bytes);
 
 // The text's Windows-1252 bytes, one per character. A character Windows-1252 has no code for (a
 // lone UTF-16 surrogate included) is left out and, when leftOut is given, appended to it (each

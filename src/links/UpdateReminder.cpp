@@ -1,6 +1,6 @@
-#include "UpdateReminder.h"
+#include "links/UpdateReminder.h"
 
-#include "app/Clock.h"
+#include "platform/Clock.h"
 #include "files/Scrambler.h"
 
 #include <QSettings>
@@ -27,7 +27,7 @@ QString UpdateReminder::question()
 
 QString UpdateReminder::settingsKey()
 {
-    return ScrambleText(QStringLiteral("Duration"));
+    return scrambleText(QStringLiteral("Duration"));
 }
 
 void UpdateReminder::run()
@@ -37,7 +37,7 @@ void UpdateReminder::run()
         return;
 
     m_settings.beginGroup(section);
-    const QString stored = UnscrambleText(m_settings.value(settingsKey()).toString());
+    const QString stored = unscrambleText(m_settings.value(settingsKey()).toString());
     m_settings.endGroup();
 
     // A missing value is a first run; one that is no date is treated alike, so that it is mended
@@ -61,7 +61,7 @@ void UpdateReminder::run()
 void UpdateReminder::storeNow()
 {
     m_settings.beginGroup(section);
-    m_settings.setValue(settingsKey(), ScrambleText(m_clock.now().toString(Qt::ISODate)));
+    m_settings.setValue(settingsKey(), scrambleText(m_clock.now().toString(Qt::ISODate)));
     m_settings.endGroup();
     m_settings.sync();
 }

@@ -1,4 +1,4 @@
-#include "WebLinks.h"
+#include "links/WebLinks.h"
 
 #include <QDesktopServices>
 #include <QUrlQuery>
@@ -27,7 +27,7 @@ QUrl webPageUrl(const QString& pageKey)
     return url;
 }
 
-void OpenWebPage(const QString& pageKey)
+void openWebPage(const QString& pageKey)
 {
     QDesktopServices::openUrl(webPageUrl(pageKey));
 }

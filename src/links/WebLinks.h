@@ -14,7 +14,7 @@ QUrl webPageUrl(const QString& pageKey);
 
 // Asks the desktop to show a page of the maker's site in the default browser. It neither waits
 // for the browser nor reports whether one opened.
-void OpenWebPage(const QString& pageKey);
+void openWebPage(const QString& pageKey);
 
 // The one-line texts of the labels that lead to the site and the forum.
 QString forumSlogan(); // praises the forum as the most popular one

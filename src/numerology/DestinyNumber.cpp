@@ -1,6 +1,6 @@
-#include "DestinyNumber.h"
+#include "numerology/DestinyNumber.h"
 
-#include "DigitHelpers.h"
+#include "numerology/DigitHelpers.h"
 
 #include <QChar>
 #include <QList>
@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-qint16 LetterValue(char32_t character)
+qint16 letterValue(char32_t character)
 {
     const char32_t upper = QChar::toUpper(character);
     if (upper < U'A' || upper > U'Z')
@@ -18,27 +18,27 @@ qint16 LetterValue(char32_t character)
     return qint16((upper - U'A') % 9 + 1);
 }
 
-qint16 Reduce_Number(qint16 total)
+qint16 reduceNumber(qint16 total)
 {
     if (total == 11 || total == 22)
         return total;
-    const qint16 sum = DigitSum(total);
+    const qint16 sum = digitSum(total);
     if (sum == 11 || sum == 22)
         return sum;
-    const qint16 once = sum >= 10 ? FirstPlusLast(sum) : sum;
-    return once >= 10 ? FirstPlusLast(once) : once;
+    const qint16 once = sum >= 10 ? firstPlusLast(sum) : sum;
+    return once >= 10 ? firstPlusLast(once) : once;
 }
 
-qint16 Destiny_Number(QStringView name)
+qint16 destinyNumber(QStringView name)
 {
     constexpr int maxTotal = std::numeric_limits<qint16>::max();
     int total = 0;
     for (char32_t character : name.toUcs4()) {
-        const int value = LetterValue(character);
+        const int value = letterValue(character);
         if (total + value <= maxTotal)
             total += value;
     }
-    return Reduce_Number(qint16(total));
+    return reduceNumber(qint16(total));
 }
 
 } // namespace velmora

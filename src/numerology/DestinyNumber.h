@@ -7,15 +7,15 @@ namespace velmora {
 
 // Value of one character in the Destiny number: 1 to 9 for the letters A to Z (after the
 // character is upper-cased), 0 for every other character, accented letters included.
-qint16 LetterValue(char32_t character);
+qint16 letterValue(char32_t character);
 
 // Reduction of a letter total: 11 and 22 are kept as they are and when the digit sum is 11 or
 // 22; otherwise up to two first-plus-last steps follow, and an 11 that the first step makes
 // is reduced again to 2.
-qint16 Reduce_Number(qint16 total);
+qint16 reduceNumber(qint16 total);
 
 // The Destiny number of a name: 1 to 9, 11, 22, or 0 for a name without any letter A to Z.
 // The letter total stops at 32,767: a letter that would carry it further adds nothing.
-qint16 Destiny_Number(QStringView name);
+qint16 destinyNumber(QStringView name);
 
 } // namespace velmora

@@ -1,4 +1,4 @@
-#include "DigitHelpers.h"
+#include "numerology/DigitHelpers.h"
 
 #include <limits>
 
@@ -8,7 +8,7 @@ namespace {
 constexpr int maxValue = std::numeric_limits<qint16>::max();
 }
 
-qint16 DigitSum(QStringView text)
+qint16 digitSum(QStringView text)
 {
     int sum = 0;
     for (QChar c : text) {
@@ -18,7 +18,7 @@ qint16 DigitSum(QStringView text)
     return qint16(sum);
 }
 
-qint16 DigitSum(qint16 number)
+qint16 digitSum(qint16 number)
 {
     int rest = number < 0 ? -int(number) : int(number);
     int sum = 0;
@@ -29,7 +29,7 @@ qint16 DigitSum(qint16 number)
     return qint16(sum);
 }
 
-qint16 FirstPlusLast(qint16 number)
+qint16 firstPlusLast(qint16 number)
 {
     int rest = number < 0 ? -int(number) : int(number);
     const int last = rest % 10;

@@ -10,11 +10,11 @@ namespace velmora {
 
 // Sum of the decimal digits 0 to 9 among the characters of a text; other characters add nothing.
 // The sum stops at 32,767.
-qint16 DigitSum(QStringView text);
+qint16 digitSum(QStringView text);
 // Digit sum of the decimal form of a number (its sign ignored).
-qint16 DigitSum(qint16 number);
+qint16 digitSum(qint16 number);
 // First decimal digit plus last decimal digit; the digits in between are ignored. Meant for
 // numbers of 10 or more; a one-digit number gives itself twice.
-qint16 FirstPlusLast(qint16 number);
+qint16 firstPlusLast(qint16 number);
 
 } // namespace velmora

@@ -1,6 +1,7 @@
-#include "LifePathNumber.h"
+#include "numerology/LifePathNumber.h"
 
-#include "DigitHelpers.h"
+#include "numerology/DigitHelpers.h"
+#include "numerology/Months.h"
 
 #include <array>
 
@@ -11,40 +12,25 @@ namespace {
 // One reduction step: a value of 10 or more becomes its first digit plus its last digit.
 qint16 reduceOnce(qint16 value)
 {
-    return value >= 10 ? FirstPlusLast(value) : value;
+    return value >= 10 ? firstPlusLast(value) : value;
 }
 
 } // namespace
 
-qint16 MonthNumber(QStringView month)
+qint16 monthNumber(QStringView month)
 {
-    static constexpr std::array<std::pair<char16_t const*, qint16>, 12> months{{
-        {u"January", 1},
-        {u"February", 2},
-        {u"March", 3},
-        {u"April", 4},
-        {u"May", 5},
-        {u"June", 6},
-        {u"July", 7},
-        {u"August", 8},
-        {u"September", 9},
-        {u"October", 1},
-        {u"November", 2},
-        {u"December", 3},
-    }};
-    for (const auto& [name, value] : months) {
-        if (month == QStringView(name))
-            return value;
-    }
-    return 0;
+    // January to September count 1 to 9; October to December enter already reduced, as 1 to 3.
+    static constexpr std::array<qint16, 12> values{1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3};
+    const int month1to12 = monthOfYear(month);
+    return month1to12 == 0 ? 0 : values[month1to12 - 1];
 }
 
-qint16 Life_Path_Number(QStringView day, QStringView month, QStringView year)
+qint16 lifePathNumber(QStringView day, QStringView month, QStringView year)
 {
-    const int total = reduceOnce(DigitSum(day)) + MonthNumber(month) + reduceOnce(DigitSum(year));
+    const int total = reduceOnce(digitSum(day)) + monthNumber(month) + reduceOnce(digitSum(year));
     if (total == 11 || total == 22)
         return qint16(total);
-    return reduceOnce(DigitSum(qint16(total)));
+    return reduceOnce(digitSum(qint16(total)));
 }
 
 } // namespace velmora

@@ -1,4 +1,4 @@
-#include "Report.h"
+#include "report/Report.h"
 
 #include "links/WebLinks.h"
 #include "tables/NumberCardSets.h"
@@ -30,7 +30,7 @@ void appendNumberSection(TextRunWriter& w, const QString& heading, const QString
     }
     w.bold(true).colour(darkCyan).append(QStringLiteral("Cards Use: ") + crlf);
     w.bold(false).colour(black);
-    const auto set = CardSetFor(number);
+    const auto set = cardSetFor(number);
     if (!set)
         return;
     for (const NumberCard& card : set->cards) {
@@ -45,7 +45,7 @@ void appendNumberSection(TextRunWriter& w, const QString& heading, const QString
 
 } // namespace
 
-TextRuns ComposeReport(const ReportSources& sources)
+TextRuns composeReport(const ReportSources& sources)
 {
     using namespace palette;
     TextRunWriter w;

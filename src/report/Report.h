@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextRuns.h"
+#include "richtext/TextRuns.h"
 #include "tables/SpreadCatalogue.h"
 #include "tables/TarotDeck.h"
 
@@ -39,7 +39,7 @@ struct ReportSources
 // The whole reading as runs of rich text: the personal details, the Life Path and Destiny
 // sections with every card of their sets, and the nine cards of the spread with their positions.
 // Only bold and colour change; every paragraph is left-aligned and nothing is underlined.
-TextRuns ComposeReport(const ReportSources& sources);
+TextRuns composeReport(const ReportSources& sources);
 
 // What a printout holds: the footer line, the report's plain text and the footer line again.
 QString footerLine();

@@ -1,6 +1,6 @@
-#include "SpreadDraw.h"
+#include "spread/SpreadDraw.h"
 
-#include "app/RandomGenerator.h"
+#include "platform/RandomGenerator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +34,7 @@ QList<qint16> drawCards(int cardCount, RandomGenerator& random)
     return draw;
 }
 
-void TestSpecialInterpretations(const QList<qint16>& draw, const TarotDeck& deck,
+void testSpecialInterpretations(const QList<qint16>& draw, const TarotDeck& deck,
                                 SpecialInterpretationResults& results)
 {
     const auto rules = specialInterpretations();

@@ -1,4 +1,4 @@
-#include "SpreadText.h"
+#include "spread/SpreadText.h"
 
 #include "links/WebLinks.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/TextRuns.h"
+#include "richtext/TextRuns.h"
 #include "tables/CombinationRules.h"
 #include "tables/SpreadCatalogue.h"
 #include "tables/TarotDeck.h"

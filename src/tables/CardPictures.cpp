@@ -1,4 +1,4 @@
-#include "CardPictures.h"
+#include "tables/CardPictures.h"
 
 #include <QFile>
 #include <QGuiApplication>

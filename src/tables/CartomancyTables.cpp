@@ -1,8 +1,8 @@
-#include "CartomancyTables.h"
+#include "tables/CartomancyTables.h"
 
 namespace velmora {
 
-void LoadCartomancyTables(CartomancyTables& tables)
+void loadCartomancyTables(CartomancyTables& tables)
 {
     // Built once per run and then handed out as shared copies, so the load that every draw does
     // costs next to nothing and always gives the same contents.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SpreadCatalogue.h"
-#include "TarotDeck.h"
+#include "tables/SpreadCatalogue.h"
+#include "tables/TarotDeck.h"
 
 namespace velmora {
 
@@ -13,6 +13,6 @@ struct CartomancyTables
 };
 
 // Puts the built-in deck and catalogue in place; calling it again gives the same contents.
-void LoadCartomancyTables(CartomancyTables& tables);
+void loadCartomancyTables(CartomancyTables& tables);
 
 } // namespace velmora

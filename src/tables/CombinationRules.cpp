@@ -1,4 +1,4 @@
-#include "CombinationRules.h"
+#include "tables/CombinationRules.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "ContentTexts.h"
+#include "tables/ContentTexts.h"
 
 #include <QDir>
 #include <QFile>

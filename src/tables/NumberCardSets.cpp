@@ -1,7 +1,7 @@
-#include "NumberCardSets.h"
+#include "tables/NumberCardSets.h"
 
-#include "ContentTexts.h"
-#include "TarotDeck.h"
+#include "tables/ContentTexts.h"
+#include "tables/TarotDeck.h"
 
 #include <array>
 
@@ -57,7 +57,7 @@ QString NumberCard::description() const
     return contentText(QStringLiteral("cardset.%1.%2").arg(number).arg(position));
 }
 
-std::optional<NumberCardSet> CardSetFor(qint16 number)
+std::optional<NumberCardSet> cardSetFor(qint16 number)
 {
     qsizetype first = -1;
     qsizetype count = 0;

@@ -33,7 +33,7 @@ struct NumberCardSet
 };
 
 // The card set of a number, or none for a number outside 1 to 9, 11, 22.
-std::optional<NumberCardSet> CardSetFor(qint16 number);
+std::optional<NumberCardSet> cardSetFor(qint16 number);
 
 // All 31 cards of all sets, set after set.
 std::span<const NumberCard> allNumberCards();

@@ -1,6 +1,6 @@
-#include "NumberProfiles.h"
+#include "tables/NumberProfiles.h"
 
-#include "ContentTexts.h"
+#include "tables/ContentTexts.h"
 
 #include <array>
 
@@ -38,7 +38,7 @@ std::span<const NumberProfile> numberProfiles()
     return profiles;
 }
 
-QString PlanetText(QStringView planet)
+QString planetText(QStringView planet)
 {
     return contentText(QStringLiteral("planet.") + planet.toString());
 }
@@ -69,7 +69,7 @@ QString NumberProfile::destinyText() const
 
 QString NumberProfile::planetText() const
 {
-    return PlanetText(planet);
+    return velmora::planetText(planet);
 }
 
 } // namespace velmora

@@ -32,7 +32,7 @@ const NumberProfile* findNumberProfile(qint16 number);
 std::span<const NumberProfile> numberProfiles();
 
 // The paragraph about a planet; numbers with the same planet share it.
-QString PlanetText(QStringView planet);
+QString planetText(QStringView planet);
 
 // What the Life Path and the Destiny number stand for, as the result window and the report
 // explain them.

@@ -1,6 +1,6 @@
-#include "SpreadCatalogue.h"
+#include "tables/SpreadCatalogue.h"
 
-#include "ContentTexts.h"
+#include "tables/ContentTexts.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "TarotDeck.h"
+#include "tables/TarotDeck.h"
 
-#include "ContentTexts.h"
+#include "tables/ContentTexts.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
-#include "AboutBox.h"
+#include "ui/AboutBox.h"
 
-#include "AppIcon.h"
+#include "ui/AppIcon.h"
 
-#include "Colours.h"
-#include "Fonts.h"
-#include "Twips.h"
-#include "WindowPlacement.h"
-#include "app/AppInfo.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
+#include "platform/AppInfo.h"
 #include "links/WebLinks.h"
 #include "ui_AboutBox.h"
 
@@ -26,9 +26,9 @@ AboutBox::AboutBox(QWidget* parent)
 
     m_ui->Label2->setText(windowCaption());
     m_ui->lblHomePage->setText(siteInvitation());
-    connect(m_ui->lblHomePage, &LinkLabel::clicked, this, [] { OpenWebPage(QStringLiteral("home-page")); });
+    connect(m_ui->lblHomePage, &LinkLabel::clicked, this, [] { openWebPage(QStringLiteral("home-page")); });
     connect(
-        m_ui->lblCoBrand, &LinkLabel::clicked, this, [] { OpenWebPage(QStringLiteral("fully-branded")); });
+        m_ui->lblCoBrand, &LinkLabel::clicked, this, [] { openWebPage(QStringLiteral("fully-branded")); });
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     // Enter must reach the default button, not a link that happens to hold the focus.

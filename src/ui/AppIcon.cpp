@@ -1,4 +1,4 @@
-#include "AppIcon.h"
+#include "ui/AppIcon.h"
 
 
 // The resource is compiled into the window library from an object library; naming it here makes

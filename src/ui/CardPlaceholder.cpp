@@ -1,4 +1,4 @@
-#include "CardPlaceholder.h"
+#include "ui/CardPlaceholder.h"
 
 #include <QPainter>
 

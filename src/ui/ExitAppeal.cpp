@@ -1,10 +1,10 @@
-#include "ExitAppeal.h"
+#include "ui/ExitAppeal.h"
 
-#include "Colours.h"
-#include "Fonts.h"
-#include "LinkLabel.h"
-#include "WindowPlacement.h"
-#include "app/AppInfo.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
+#include "ui/LinkLabel.h"
+#include "ui/WindowPlacement.h"
+#include "platform/AppInfo.h"
 #include "links/WebLinks.h"
 
 #include <QDialogButtonBox>
@@ -44,13 +44,13 @@ ExitAppeal::ExitAppeal(QWidget* parent)
     forum->setFont(linkFont(8.25, true));
     setTextColour(forum, QColor(0, 128, 128));
     forum->setAlignment(Qt::AlignCenter);
-    connect(forum, &LinkLabel::clicked, this, [] { OpenWebPage(QStringLiteral("home-page")); });
+    connect(forum, &LinkLabel::clicked, this, [] { openWebPage(QStringLiteral("home-page")); });
 
     auto* recommend = new QPushButton(QStringLiteral("&Recommend Velmora to a Friend..."), this);
     recommend->setObjectName(QStringLiteral("cmdRecommend"));
     recommend->setToolTip(QStringLiteral("Opens the recommendation form on our web site in your browser"));
     recommend->setAutoDefault(false);
-    connect(recommend, &QPushButton::clicked, this, [] { OpenWebPage(QStringLiteral("recommend")); });
+    connect(recommend, &QPushButton::clicked, this, [] { openWebPage(QStringLiteral("recommend")); });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("buttons"));

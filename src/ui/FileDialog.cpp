@@ -1,6 +1,6 @@
-#include "FileDialog.h"
+#include "ui/FileDialog.h"
 
-#include "app/AppInfo.h"
+#include "platform/AppInfo.h"
 
 #include <QFileDialog>
 
@@ -28,7 +28,7 @@ bool FileDialog::takeNext(QString& fileName)
     return true;
 }
 
-QString FileDialog::openReadingFile(QWidget* parent)
+QString FileDialog::askReadingFileToOpen(QWidget* parent)
 {
     QString fileName;
     if (takeNext(fileName))
@@ -43,7 +43,7 @@ QString FileDialog::openReadingFile(QWidget* parent)
     return dialog.selectedFiles().constFirst();
 }
 
-QString FileDialog::saveReadingFile(QWidget* parent)
+QString FileDialog::askReadingFileToSave(QWidget* parent)
 {
     QString fileName;
     if (takeNext(fileName))

@@ -13,10 +13,10 @@ class FileDialog
 {
 public:
     // Returns the chosen existing file, or an empty text when the user cancels.
-    static QString openReadingFile(QWidget* parent);
+    static QString askReadingFileToOpen(QWidget* parent);
     // Returns the chosen file name (with the reading extension added when the user typed none),
     // or an empty text when the user cancels.
-    static QString saveReadingFile(QWidget* parent);
+    static QString askReadingFileToSave(QWidget* parent);
 
     static void setNextFileName(const QString& fileName);
     static void clearNextFileNames();

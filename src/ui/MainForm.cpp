@@ -1,13 +1,15 @@
-#include "MainForm.h"
+#include "ui/MainForm.h"
 
 #include "ui_MainForm.h"
 
-#include "MessageBox.h"
-#include "Colours.h"
-#include "Fonts.h"
-#include "WindowPlacement.h"
-#include "app/AppInfo.h"
-#include "app/DetailsCheck.h"
+#include "ui/MessageBox.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
+#include "ui/HelpMenu.h"
+#include "ui/WindowPlacement.h"
+#include "platform/AppInfo.h"
+#include "numerology/Months.h"
+#include "reading/DetailsCheck.h"
 #include "links/WebLinks.h"
 
 #include <QCloseEvent>
@@ -17,12 +19,6 @@
 namespace velmora {
 
 namespace {
-const QStringList monthNames{
-    QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-    QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-    QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-    QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December"),
-};
 constexpr int firstYear = 1900;
 constexpr int lastYear = 2050;
 constexpr int defaultYear = 1970;
@@ -73,7 +69,8 @@ MainForm::MainForm(QWidget* parent)
     connect(m_ui->cmdProceed, &QPushButton::clicked, this, &MainForm::readingRequested);
     connect(m_ui->cmdOpen, &QPushButton::clicked, this, &MainForm::openReadingRequested);
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(m_ui->mnuAbout, &QAction::triggered, this, &MainForm::aboutRequested);
+    QAction* about = addHelpMenu(m_ui->menuBar, m_ui->mnuDonate);
+    connect(about, &QAction::triggered, this, &MainForm::aboutRequested);
     // Ctrl+O beside the button's mnemonic (Alt+O); Ctrl+Q is File, Exit (set in the layout). On
     // Linux a list's accessible name is its current entry, so each list also carries its purpose
     // as its description (set in the layout); the day list is labelled by "Birth Day" too.
@@ -122,7 +119,7 @@ void MainForm::fillLists()
         return texts;
     };
     m_ui->cboDate->addItems(numbers(1, 31));
-    m_ui->cboMonth->addItems(monthNames);
+    m_ui->cboMonth->addItems(monthNames());
     m_ui->cboYear->addItems(numbers(firstYear, lastYear));
     m_ui->cboDate->setCurrentIndex(0);
     m_ui->cboMonth->setCurrentIndex(0);
@@ -132,18 +129,15 @@ void MainForm::fillLists()
 void MainForm::connectLinks()
 {
     const auto open = [this](LinkLabel* label, const char* pageKey) {
-        connect(label, &LinkLabel::clicked, this, [pageKey] { OpenWebPage(QLatin1String(pageKey)); });
+        connect(label, &LinkLabel::clicked, this, [pageKey] { openWebPage(QLatin1String(pageKey)); });
     };
     open(m_ui->Label14, "home-page");
     open(m_ui->Label3, "home-page");
     open(m_ui->lblCobrand, "co-brand");
     open(m_ui->lblFullBrand, "fully-branded");
     const auto openFromMenu = [this](QAction* action, const char* pageKey) {
-        connect(action, &QAction::triggered, this, [pageKey] { OpenWebPage(QLatin1String(pageKey)); });
+        connect(action, &QAction::triggered, this, [pageKey] { openWebPage(QLatin1String(pageKey)); });
     };
-    openFromMenu(m_ui->mnuOnline, "help-web-page");
-    openFromMenu(m_ui->mnuVisit, "home-page");
-    openFromMenu(m_ui->mnuUpdate, "download-web-page");
     openFromMenu(m_ui->mnuDonate, "donate");
 }
 
@@ -187,7 +181,7 @@ void MainForm::selectYear(const QString& year)
     selectEntry(m_ui->cboYear, year);
 }
 
-bool MainForm::Validate_Details()
+bool MainForm::validateDetails()
 {
     const int day = m_ui->cboDate->currentIndex() + 1;
     const int month = m_ui->cboMonth->currentIndex() + 1;

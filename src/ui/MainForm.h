@@ -35,7 +35,7 @@ public:
     void selectYear(const QString& year);
 
     // Checks the details on the form; on a problem shows its message and returns false.
-    bool Validate_Details();
+    bool validateDetails();
 
     // Brings one of the two promotional labels to the front (they overlap exactly).
     void showCobrandLabel();

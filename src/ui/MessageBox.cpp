@@ -1,6 +1,6 @@
-#include "MessageBox.h"
+#include "ui/MessageBox.h"
 
-#include "app/AppInfo.h"
+#include "platform/AppInfo.h"
 
 #include <QQueue>
 

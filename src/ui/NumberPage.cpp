@@ -1,10 +1,10 @@
-#include "NumberPage.h"
+#include "ui/NumberPage.h"
 
-#include "CardPlaceholder.h"
-#include "Colours.h"
-#include "Fonts.h"
-#include "Twips.h"
-#include "ValueLabel.h"
+#include "ui/CardPlaceholder.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
+#include "ui/ValueLabel.h"
 #include "tables/NumberProfiles.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "NumberProfileView.h"
+#include "ui/NumberProfileView.h"
 
-#include "MessageBox.h"
-#include "NumberPage.h"
-#include "ResultWindow.h"
-#include "app/CardNavigation.h"
-#include "app/ReadingState.h"
+#include "ui/MessageBox.h"
+#include "ui/NumberPage.h"
+#include "ui/ResultWindow.h"
+#include "reading/CardNavigation.h"
+#include "reading/ReadingState.h"
 #include "tables/CardPictures.h"
 #include "tables/NumberCardSets.h"
 #include "tables/NumberProfiles.h"
@@ -34,33 +34,33 @@ void showProfile(NumberPage& page, CardViewState& view, qint16 number)
     const bool lifePath = page.kind() == NumberPage::Kind::LifePath;
     page.numberText()->setPlainText(forDisplay(lifePath ? profile->lifePathText() : profile->destinyText()));
     page.planetText()->setPlainText(forDisplay(profile->planetText()));
-    StartCardView(view, page, number);
+    startCardView(view, page, number);
 }
 
 } // namespace
 
-void ShowLifePathProfile(ResultWindow& window, ReadingState& state, qint16 number)
+void showLifePathProfile(ResultWindow& window, ReadingState& state, qint16 number)
 {
     showProfile(*window.lifePathPage(), state.lifePathView, number);
 }
 
-void ShowDestinyProfile(ResultWindow& window, ReadingState& state, qint16 number)
+void showDestinyProfile(ResultWindow& window, ReadingState& state, qint16 number)
 {
     showProfile(*window.destinyPage(), state.destinyView, number);
 }
 
-void StartCardView(CardViewState& view, NumberPage& page, qint16 number)
+void startCardView(CardViewState& view, NumberPage& page, qint16 number)
 {
-    const auto set = CardSetFor(number);
+    const auto set = cardSetFor(number);
     view.number = number;
     view.cardCount = set ? set->size() : 0;
     view.cursor = 0;
-    ShowCard(view, page, 0);
+    showCard(view, page, 0);
 }
 
-void ShowCard(const CardViewState& view, NumberPage& page, int position)
+void showCard(const CardViewState& view, NumberPage& page, int position)
 {
-    const auto set = CardSetFor(view.number);
+    const auto set = cardSetFor(view.number);
     if (!set || position < 0 || position >= set->size())
         return;
     const NumberCard& card = set->cards[position];
@@ -73,18 +73,18 @@ void ShowCard(const CardViewState& view, NumberPage& page, int position)
     page.cardPicture()->setAccessibleDescription(numberCardAltText(pictureKey));
 }
 
-void NextCard(CardViewState& view, NumberPage& page)
+void showNextCard(CardViewState& view, NumberPage& page)
 {
     if (stepToNextCard(view) == CardStep::Moved)
-        ShowCard(view, page, view.cursor);
+        showCard(view, page, view.cursor);
     else
         MessageBox::critical(page.window(), QStringLiteral("You Have Reached The Last Record"));
 }
 
-void PreviousCard(CardViewState& view, NumberPage& page)
+void showPreviousCard(CardViewState& view, NumberPage& page)
 {
     if (stepToPreviousCard(view) == CardStep::Moved)
-        ShowCard(view, page, view.cursor);
+        showCard(view, page, view.cursor);
     else
         MessageBox::critical(page.window(), QStringLiteral("You Have Reached The First Record"));
 }

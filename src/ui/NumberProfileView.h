@@ -14,16 +14,16 @@ struct ReadingState;
 // Write the profile of the number into the Life Path or Destiny page and start that page's card
 // view at the first card of the number's set. A number outside 1 to 9, 11, 22 (the Destiny number
 // of a name without letters) writes nothing: the page keeps what it shows.
-void ShowLifePathProfile(ResultWindow& window, ReadingState& state, qint16 number);
-void ShowDestinyProfile(ResultWindow& window, ReadingState& state, qint16 number);
+void showLifePathProfile(ResultWindow& window, ReadingState& state, qint16 number);
+void showDestinyProfile(ResultWindow& window, ReadingState& state, qint16 number);
 
 // Points the view at the number's card set and shows its first card.
-void StartCardView(CardViewState& view, NumberPage& page, qint16 number);
+void startCardView(CardViewState& view, NumberPage& page, qint16 number);
 // Shows the card at a position of the view's set; a position outside the set changes nothing.
-void ShowCard(const CardViewState& view, NumberPage& page, int position);
+void showCard(const CardViewState& view, NumberPage& page, int position);
 
 // Next and Back of a page's card area, with the messages at the ends of the set.
-void NextCard(CardViewState& view, NumberPage& page);
-void PreviousCard(CardViewState& view, NumberPage& page);
+void showNextCard(CardViewState& view, NumberPage& page);
+void showPreviousCard(CardViewState& view, NumberPage& page);
 
 } // namespace velmora

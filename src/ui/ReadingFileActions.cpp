@@ -1,16 +1,16 @@
-#include "ReadingFileActions.h"
+#include "ui/ReadingFileActions.h"
 
-#include "FileDialog.h"
-#include "MainForm.h"
-#include "MessageBox.h"
-#include "app/CurrentReading.h"
+#include "ui/FileDialog.h"
+#include "ui/MainForm.h"
+#include "ui/MessageBox.h"
+#include "reading/CurrentReading.h"
 #include "files/ReadingFile.h"
 
 #include <QDir>
 
 namespace velmora {
 
-void SaveReadingFile(QWidget* parent, const CurrentReading& reading)
+void chooseAndSaveReading(QWidget* parent, const CurrentReading& reading)
 {
     const ReadingDetails details{reading.name, reading.day, reading.month, reading.year};
     const QStringList unstorable = unstorableCharacters(details.name);
@@ -20,25 +20,25 @@ void SaveReadingFile(QWidget* parent, const CurrentReading& reading)
                                          .arg(describeCharacters(unstorable)));
         return;
     }
-    const QString fileName = FileDialog::saveReadingFile(parent);
+    const QString fileName = FileDialog::askReadingFileToSave(parent);
     if (fileName.isEmpty())
         return;
-    const SaveResult saved = saveReadingFile(fileName, details);
+    const SaveResult saved = writeReadingFile(fileName, details);
     if (!saved.ok) {
         MessageBox::critical(parent, QStringLiteral("The reading could not be saved to %1.\n%2")
                                          .arg(QDir::toNativeSeparators(fileName), saved.reason));
     }
 }
 
-bool OpenReadingFile(MainForm& form)
+bool chooseAndOpenReading(MainForm& form)
 {
-    const QString fileName = FileDialog::openReadingFile(&form);
+    const QString fileName = FileDialog::askReadingFileToOpen(&form);
     if (fileName.isEmpty())
         return false;
-    return OpenReadingFile(form, fileName);
+    return openReadingFile(form, fileName);
 }
 
-bool OpenReadingFile(MainForm& form, const QString& fileName)
+bool openReadingFile(MainForm& form, const QString& fileName)
 {
     if (!hasReadingFileExtension(fileName)) {
         MessageBox::critical(&form, QStringLiteral("Please Check The File."));

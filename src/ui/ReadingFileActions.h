@@ -11,15 +11,15 @@ struct CurrentReading;
 // Save in the report window: asks for a file name and writes the reading's personal details.
 // Cancel does nothing; a name a reading file cannot hold exactly, or a file that cannot be written,
 // is reported in a message and leaves any existing file as it was.
-void SaveReadingFile(QWidget* parent, const CurrentReading& reading);
+void chooseAndSaveReading(QWidget* parent, const CurrentReading& reading);
 
-// "Open Previously Saved Reading": asks for a reading file and opens it as the overload below
+// "Open Previously Saved Reading": asks for a reading file and opens it as openReadingFile()
 // does. False on cancel.
-bool OpenReadingFile(MainForm& form);
+bool chooseAndOpenReading(MainForm& form);
 
 // Opens a named reading file (from the dialog, or named on the command line) and puts its details
 // into the form. True when the reading should start; false after "Please Check The File." for a
 // name not ending in "vlm" or a file that cannot be read (the form is then unchanged).
-bool OpenReadingFile(MainForm& form, const QString& fileName);
+bool openReadingFile(MainForm& form, const QString& fileName);
 
 } // namespace velmora

@@ -1,6 +1,6 @@
-#include "ReportPrinting.h"
+#include "ui/ReportPrinting.h"
 
-#include "MessageBox.h"
+#include "ui/MessageBox.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPrinter>

@@ -1,17 +1,17 @@
-#include "ReportWindow.h"
+#include "ui/ReportWindow.h"
 
 #include "ui_ReportWindow.h"
 
-#include "Colours.h"
-#include "Fonts.h"
-#include "NumberPage.h"
-#include "ReadingFileActions.h"
-#include "ReportPrinting.h"
-#include "ResultWindow.h"
-#include "RichTextBox.h"
-#include "WindowPlacement.h"
-#include "app/AppInfo.h"
-#include "app/ReadingState.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
+#include "ui/NumberPage.h"
+#include "ui/ReadingFileActions.h"
+#include "ui/ReportPrinting.h"
+#include "ui/ResultWindow.h"
+#include "ui/RichTextBox.h"
+#include "ui/WindowPlacement.h"
+#include "platform/AppInfo.h"
+#include "reading/ReadingState.h"
 #include "links/WebLinks.h"
 #include "report/Report.h"
 
@@ -25,6 +25,7 @@ ReportWindow::ReportWindow(const ReadingState& state, const ResultWindow& result
     , m_ui(new Ui::ReportWindow)
     , m_state(state)
     , m_result(result)
+    , m_printBuffer(new QTextDocument(this))
 {
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -48,20 +49,24 @@ ReportWindow::ReportWindow(const ReadingState& state, const ResultWindow& result
         grey.setColor(QPalette::Button, QColor(192, 192, 192));
         button->setPalette(grey);
     }
-    m_ui->RTB1->setVisible(false);
+    // The print buffer: the printout's text, laid out for the printer when Print is pressed.
+    m_printBuffer->setObjectName(QStringLiteral("RTB1"));
+    QTextOption wrapping = m_printBuffer->defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_printBuffer->setDefaultTextOption(wrapping);
 
-    connect(m_ui->Label14, &LinkLabel::clicked, this, [] { OpenWebPage(QStringLiteral("home-page")); });
-    connect(m_ui->Label1, &LinkLabel::clicked, this, [] { OpenWebPage(QStringLiteral("home-page")); });
-    connect(m_ui->Label7, &LinkLabel::clicked, this, [] { OpenWebPage(QStringLiteral("fully-branded")); });
-    connect(m_ui->cmdPrint, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
-    connect(m_ui->cmdSave, &QPushButton::clicked, this, &ReportWindow::cmdSave_Click);
+    connect(m_ui->Label14, &LinkLabel::clicked, this, [] { openWebPage(QStringLiteral("home-page")); });
+    connect(m_ui->Label1, &LinkLabel::clicked, this, [] { openWebPage(QStringLiteral("home-page")); });
+    connect(m_ui->Label7, &LinkLabel::clicked, this, [] { openWebPage(QStringLiteral("fully-branded")); });
+    connect(m_ui->cmdPrint, &QPushButton::clicked, this, &ReportWindow::print);
+    connect(m_ui->cmdSave, &QPushButton::clicked, this, &ReportWindow::saveReadingFile);
     // The usual keys beside the buttons' mnemonics (Alt+S, Alt+P).
     auto* saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     connect(saveKey, &QShortcut::activated, m_ui->cmdSave, &QAbstractButton::click);
     auto* printKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
     connect(printKey, &QShortcut::activated, m_ui->cmdPrint, &QAbstractButton::click);
 
-    ComposeReport();
+    writeReport();
     centreOnScreen(this);
 }
 
@@ -69,10 +74,10 @@ ReportWindow::~ReportWindow() = default;
 
 const QTextDocument* ReportWindow::printBuffer() const
 {
-    return m_ui->RTB1->document();
+    return m_printBuffer;
 }
 
-void ReportWindow::ComposeReport()
+void ReportWindow::writeReport()
 {
     ReportSources sources;
     sources.name = m_state.current.name;
@@ -85,26 +90,23 @@ void ReportWindow::ComposeReport()
     sources.deck = m_state.tables.tarotDeck;
     sources.numerologySpread = m_state.tables.spreadCatalogue.value(numerologySpreadSlot);
 
-    m_report = velmora::ComposeReport(sources);
+    m_report = velmora::composeReport(sources);
     m_ui->RTB->clear();
     appendRuns(m_ui->RTB, m_report);
     m_ui->RTB->moveCursor(QTextCursor::Start);
 }
 
-void ReportWindow::cmdPrint_Click()
+void ReportWindow::print()
 {
     // The printout is the report's plain text in the window font: colours and bold stay on screen.
-    QTextEdit* buffer = m_ui->RTB1;
-    buffer->clear();
-    buffer->document()->setDefaultFont(printFont());
-    buffer->setPlainText(printBufferText(plainText(m_report)).replace(lineBreak, QStringLiteral("\n")));
-    buffer->moveCursor(QTextCursor::Start);
-    printDocument(this, *buffer->document());
+    m_printBuffer->setDefaultFont(printFont());
+    m_printBuffer->setPlainText(printBufferText(plainText(m_report)).replace(lineBreak, QStringLiteral("\n")));
+    printDocument(this, *m_printBuffer);
 }
 
-void ReportWindow::cmdSave_Click()
+void ReportWindow::saveReadingFile()
 {
-    SaveReadingFile(this, m_state.current);
+    chooseAndSaveReading(this, m_state.current);
 }
 
 } // namespace velmora

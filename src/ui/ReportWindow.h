@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/TextRuns.h"
+#include "richtext/TextRuns.h"
 
 #include <QDialog>
 #include <QScopedPointer>
@@ -31,16 +31,20 @@ public:
     // The print buffer as the last Print left it.
     const QTextDocument* printBuffer() const;
 
-    void cmdPrint_Click();
-    void cmdSave_Click();
+public Q_SLOTS:
+    // Print: the report's plain text between two footer lines, on the default printer.
+    void print();
+    // Save: the personal details as a reading file, under a name the user chooses.
+    void saveReadingFile();
 
 private:
-    void ComposeReport();
+    void writeReport();
 
     QScopedPointer<Ui::ReportWindow> m_ui;
     const ReadingState& m_state;
     const ResultWindow& m_result;
     TextRuns m_report;
+    QTextDocument* m_printBuffer;
 };
 
 } // namespace velmora

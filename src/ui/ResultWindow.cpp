@@ -1,38 +1,31 @@
-#include "ResultWindow.h"
+#include "ui/ResultWindow.h"
 
-#include "Colours.h"
-#include "Fonts.h"
-#include "LinkLabel.h"
-#include "NumberPage.h"
-#include "SpreadPage.h"
-#include "Twips.h"
-#include "WindowPlacement.h"
-#include "app/AppInfo.h"
-#include "app/ReadingState.h"
-#include "NumberProfileView.h"
-#include "links/AutoUrlDetect.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
+#include "ui/LinkLabel.h"
+#include "ui/NumberPage.h"
+#include "ui/SpreadPage.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
+#include "platform/AppInfo.h"
+#include "reading/ReadingState.h"
+#include "ui/NumberProfileView.h"
+#include "ui/HelpMenu.h"
+#include "ui/LinkDetector.h"
 #include "links/WebLinks.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QTabBar>
 
 namespace velmora {
 
 namespace {
-
-QAction* addPageAction(QMenu* menu, QObject* context, const char* name, const QString& text, const char* pageKey)
-{
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QLatin1String(name));
-    QObject::connect(action, &QAction::triggered, context, [pageKey] { OpenWebPage(QLatin1String(pageKey)); });
-    return action;
-}
 
 LinkLabel* addLinkLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
                         const QColor& colour, const char* pageKey)
@@ -45,20 +38,8 @@ LinkLabel* addLinkLabel(QWidget* parent, const char* name, const QString& text, 
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     setTextColour(label, colour);
-    QObject::connect(label, &LinkLabel::clicked, parent, [pageKey] { OpenWebPage(QLatin1String(pageKey)); });
+    QObject::connect(label, &LinkLabel::clicked, parent, [pageKey] { openWebPage(QLatin1String(pageKey)); });
     return label;
-}
-
-// Gives the keyboard focus to the first control of a page in the Tab order.
-void focusFirstControl(QWidget* page)
-{
-    for (QWidget* widget = page->nextInFocusChain(); widget != page; widget = widget->nextInFocusChain()) {
-        if (page->isAncestorOf(widget) && widget->isVisibleTo(page) && widget->isEnabled()
-            && (widget->focusPolicy() & Qt::TabFocus)) {
-            widget->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
 }
 
 } // namespace
@@ -74,19 +55,21 @@ ResultWindow::ResultWindow(ReadingState& state, QWidget* parent)
     buildMenus();
     buildFrame();
 
-    connect(m_lifePath, &NumberPage::nextCardRequested, this, [this] { NextCard(m_state.lifePathView, *m_lifePath); });
+    connect(m_lifePath, &NumberPage::nextCardRequested, this,
+            [this] { showNextCard(m_state.lifePathView, *m_lifePath); });
     connect(m_lifePath, &NumberPage::previousCardRequested, this,
-            [this] { PreviousCard(m_state.lifePathView, *m_lifePath); });
-    connect(m_destiny, &NumberPage::nextCardRequested, this, [this] { NextCard(m_state.destinyView, *m_destiny); });
+            [this] { showPreviousCard(m_state.lifePathView, *m_lifePath); });
+    connect(m_destiny, &NumberPage::nextCardRequested, this,
+            [this] { showNextCard(m_state.destinyView, *m_destiny); });
     connect(m_destiny, &NumberPage::previousCardRequested, this,
-            [this] { PreviousCard(m_state.destinyView, *m_destiny); });
+            [this] { showPreviousCard(m_state.destinyView, *m_destiny); });
 
-    // Form_Load, in its order: link detection for the spread text, both card cursors at the start
-    // of their sets, the Life Path page in front.
-    EnableAutoUrlDetect(m_spread->textBox(), m_spread);
+    // The load step, in its order: link detection for the spread text, both card cursors at the
+    // start of their sets, the Life Path page in front.
+    new LinkDetector(m_spread->textBox());
     m_state.lifePathView.cursor = 0;
     m_state.destinyView.cursor = 0;
-    TS_Click();
+    m_tabs->setCurrentIndex(LifePathTab);
     centreOnScreen(this);
 }
 
@@ -105,25 +88,17 @@ void ResultWindow::buildMenus()
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    addPageAction(help, this, "mnuOnline", QStringLiteral("&Online Help"), "help-web-page");
-    addPageAction(help, this, "mnuVisit", QStringLiteral("&Visit Us Online"), "home-page");
-    help->addSeparator();
-    addPageAction(help, this, "mnuUpdate", QStringLiteral("Check for Software &Update"), "download-web-page");
-    help->addSeparator();
-    QAction* about = help->addAction(QStringLiteral("&About Software"));
-    about->setObjectName(QStringLiteral("mnuAbout"));
+    QAction* about = addHelpMenu(menuBar());
     connect(about, &QAction::triggered, this, &ResultWindow::aboutRequested);
 
     QAction* donate = menuBar()->addAction(QStringLiteral("&Donate"));
     donate->setObjectName(QStringLiteral("mnuDonate"));
-    connect(donate, &QAction::triggered, this, [] { OpenWebPage(QStringLiteral("donate")); });
+    connect(donate, &QAction::triggered, this, [] { openWebPage(QStringLiteral("donate")); });
     // Part of the menu bar but never shown.
     QAction* makeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
     makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
     makeMoney->setVisible(false);
-    connect(makeMoney, &QAction::triggered, this, [] { OpenWebPage(QStringLiteral("fully-branded")); });
+    connect(makeMoney, &QAction::triggered, this, [] { openWebPage(QStringLiteral("fully-branded")); });
 }
 
 void ResultWindow::buildFrame()
@@ -146,16 +121,22 @@ void ResultWindow::buildFrame()
     m_tabs->setExpanding(false);
     m_tabs->setDrawBase(true);
     m_tabs->setGeometry(QRect(twipsToPixels(0), twipsToPixels(360), twipsToPixels(11500), twipsToPixels(680 - 360)));
-    connect(m_tabs, &QTabBar::currentChanged, this, [this] { TS_Click(); });
 
-    m_lifePath = new NumberPage(NumberPage::Kind::LifePath, client);
-    m_destiny = new NumberPage(NumberPage::Kind::Destiny, client);
-    m_spread = new SpreadPage(client);
+    // The pages lie at one place and the tab strip chooses the one shown. A stacked widget hides
+    // the others, so Tab and screen readers never reach into them, and it moves the keyboard focus
+    // along when the page holding it goes.
+    m_pages = new QStackedWidget(client);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    m_pages->setGeometry(twips(0, 680, 11500, 6500));
+    m_lifePath = new NumberPage(NumberPage::Kind::LifePath);
+    m_destiny = new NumberPage(NumberPage::Kind::Destiny);
+    m_spread = new SpreadPage;
     for (QWidget* page : {static_cast<QWidget*>(m_lifePath), static_cast<QWidget*>(m_destiny),
                           static_cast<QWidget*>(m_spread)}) {
-        page->setGeometry(twips(0, 680, 11500, 6500));
         setBackgroundColour(page, Qt::white);
+        m_pages->addWidget(page);
     }
+    connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
 
     auto* brand = new QFrame(client);
     brand->setObjectName(QStringLiteral("fraFullBrand"));
@@ -198,48 +179,7 @@ void ResultWindow::buildFrame()
 
 QWidget* ResultWindow::frontPage() const
 {
-    const QObjectList& stack = centralWidget()->children();
-    QWidget* front = nullptr;
-    qsizetype frontIndex = -1;
-    for (QWidget* page : {static_cast<QWidget*>(m_lifePath), static_cast<QWidget*>(m_destiny),
-                          static_cast<QWidget*>(m_spread)}) {
-        const qsizetype index = stack.indexOf(page);
-        if (index > frontIndex) {
-            frontIndex = index;
-            front = page;
-        }
-    }
-    return front;
-}
-
-void ResultWindow::TS_Click()
-{
-    QWidget* front = nullptr;
-    switch (m_tabs->currentIndex()) {
-    case LifePathTab:
-        front = m_lifePath;
-        break;
-    case DestinyTab:
-        front = m_destiny;
-        break;
-    default:
-        front = m_spread;
-        break;
-    }
-    front->raise();
-    // Only the page in front is shown, so that Tab and screen readers never reach into the pages
-    // hidden behind it. The keyboard focus inside a page that goes follows to the new page.
-    QWidget* focus = QApplication::focusWidget();
-    const bool focusInAPage = focus && (m_lifePath->isAncestorOf(focus) || m_destiny->isAncestorOf(focus)
-                                        || m_spread->isAncestorOf(focus));
-    front->show();
-    for (QWidget* page : {static_cast<QWidget*>(m_lifePath), static_cast<QWidget*>(m_destiny),
-                          static_cast<QWidget*>(m_spread)}) {
-        if (page != front)
-            page->hide();
-    }
-    if (focusInAPage && !front->isAncestorOf(QApplication::focusWidget()))
-        focusFirstControl(front);
+    return m_pages->currentWidget();
 }
 
 void ResultWindow::closeForBack()
@@ -254,7 +194,8 @@ void ResultWindow::closeEvent(QCloseEvent* event)
     if (m_unloaded)
         return;
     m_unloaded = true;
-    DisableAutoUrlDetect();
+    // Link detection ends with the window's load.
+    delete LinkDetector::of(m_spread->textBox());
     if (!m_closingForBack)
         Q_EMIT closedByUser();
 }

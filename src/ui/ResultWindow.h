@@ -2,7 +2,7 @@
 
 #include <QMainWindow>
 
-class QAction;
+class QStackedWidget;
 class QTabBar;
 
 namespace velmora {
@@ -12,8 +12,7 @@ class SpreadPage;
 struct ReadingState;
 
 // The window that shows one reading on three pages chosen by a tab strip: the Life Path number,
-// the Destiny number, and the Numerology Spread. The pages lie at one place; the tab strip only
-// changes which of them is in front. The reading fills the pages through their accessors; the
+// the Destiny number, and the Numerology Spread. The reading fills the pages through their accessors; the
 // application flow listens to the signals for Back, Save, About and a close by the user.
 class ResultWindow : public QMainWindow
 {
@@ -33,9 +32,6 @@ public:
     QTabBar* tabStrip() const { return m_tabs; }
     // The page whose panel is in front.
     QWidget* frontPage() const;
-
-    // Brings the page of the selected tab to the front.
-    void TS_Click();
 
     // Closes the window for Back: the run goes on without the exit appeal.
     void closeForBack();
@@ -58,6 +54,7 @@ private:
     NumberPage* m_lifePath = nullptr;
     NumberPage* m_destiny = nullptr;
     SpreadPage* m_spread = nullptr;
+    QStackedWidget* m_pages = nullptr;
     QTabBar* m_tabs = nullptr;
     bool m_closingForBack = false;
     bool m_unloaded = false;

@@ -1,4 +1,4 @@
-#include "RichTextBox.h"
+#include "ui/RichTextBox.h"
 
 #include <QTextCursor>
 #include <QTextEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/TextRuns.h"
+#include "richtext/TextRuns.h"
 
 class QTextEdit;
 

@@ -1,9 +1,9 @@
-#include "SpreadPage.h"
+#include "ui/SpreadPage.h"
 
-#include "CardPlaceholder.h"
-#include "Colours.h"
-#include "Fonts.h"
-#include "Twips.h"
+#include "ui/CardPlaceholder.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
 
 #include <QFrame>
 #include <QLabel>

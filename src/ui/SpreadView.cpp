@@ -1,9 +1,9 @@
-#include "SpreadView.h"
+#include "ui/SpreadView.h"
 
-#include "ResultWindow.h"
-#include "RichTextBox.h"
-#include "SpreadPage.h"
-#include "app/ReadingState.h"
+#include "ui/ResultWindow.h"
+#include "ui/RichTextBox.h"
+#include "ui/SpreadPage.h"
+#include "reading/ReadingState.h"
 #include "spread/SpreadDraw.h"
 #include "spread/SpreadText.h"
 #include "tables/CardPictures.h"
@@ -14,18 +14,18 @@
 
 namespace velmora {
 
-void DrawSpread(ResultWindow& window, ReadingState& state, RandomGenerator& random, qint16 slot)
+void drawSpread(ResultWindow& window, ReadingState& state, RandomGenerator& random, qint16 slot)
 {
-    LoadCartomancyTables(state.tables);
+    loadCartomancyTables(state.tables);
     state.specialInterpretationResults = {};
     state.spreadDraw.clear();
     const SpreadEntry entry = state.tables.spreadCatalogue.value(slot);
     state.spreadDraw = drawCards(entry.cardCount(), random);
-    TestSpecialInterpretations(state.spreadDraw, state.tables.tarotDeck, state.specialInterpretationResults);
-    ShowNumerologySpread(window, state);
+    testSpecialInterpretations(state.spreadDraw, state.tables.tarotDeck, state.specialInterpretationResults);
+    showNumerologySpread(window, state);
 }
 
-void ShowNumerologySpread(ResultWindow& window, const ReadingState& state)
+void showNumerologySpread(ResultWindow& window, const ReadingState& state)
 {
     SpreadPage* page = window.spreadPage();
     page->textBox()->clear();

@@ -10,10 +10,10 @@ struct ReadingState;
 
 // Draws the cards of a spread slot into the reading's spread draw, tests the combination rules
 // and fills the Numerology Spread page: the nine pictures and the spread text.
-void DrawSpread(ResultWindow& window, ReadingState& state, RandomGenerator& random, qint16 slot);
+void drawSpread(ResultWindow& window, ReadingState& state, RandomGenerator& random, qint16 slot);
 
 // Fills the Numerology Spread page from the reading's draw: each frame's picture, and the
 // spread text in an emptied box.
-void ShowNumerologySpread(ResultWindow& window, const ReadingState& state);
+void showNumerologySpread(ResultWindow& window, const ReadingState& state);
 
 } // namespace velmora

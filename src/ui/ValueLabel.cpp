@@ -1,4 +1,4 @@
-#include "ValueLabel.h"
+#include "ui/ValueLabel.h"
 
 #include <QAccessibleWidget>
 

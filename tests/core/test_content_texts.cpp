@@ -47,8 +47,8 @@ void TestContentTexts::identifiedTexts_data()
     QTest::addColumn<QJsonArray>("paragraphs");
     const QJsonObject texts = m_record.value("texts").toObject();
     for (auto it = texts.begin(); it != texts.end(); ++it) {
-        const QJsonObject spec = it.value().toObject();
-        const QJsonArray paragraphs = spec.contains("paragraphs") ? spec.value("paragraphs").toArray() : QJsonArray{spec};
+        const QJsonObject record = it.value().toObject();
+        const QJsonArray paragraphs = record.contains("paragraphs") ? record.value("paragraphs").toArray() : QJsonArray{record};
         QTest::newRow(qPrintable(it.key())) << it.key() << paragraphs;
     }
 }
@@ -61,10 +61,10 @@ void TestContentTexts::identifiedTexts()
     const QStringList parts = contentText(key).split(QStringLiteral("\r\n"));
     QCOMPARE(parts.size(), paragraphs.size());
     for (int i = 0; i < parts.size(); ++i) {
-        const QJsonObject spec = paragraphs.at(i).toObject();
-        const QString begins = spec.value("begins").toString();
+        const QJsonObject record = paragraphs.at(i).toObject();
+        const QString begins = record.value("begins").toString();
         QVERIFY2(parts.at(i).startsWith(begins), qPrintable(QStringLiteral("paragraph %1 must begin with: %2").arg(i + 1).arg(begins)));
-        QCOMPARE(parts.at(i).size(), spec.value("length").toInt());
+        QCOMPARE(parts.at(i).size(), record.value("length").toInt());
     }
     // A lone CR or LF would show as a broken line in the text boxes and the report.
     QCOMPARE(contentText(key).count(u'\r'), paragraphs.size() - 1);
@@ -98,7 +98,7 @@ void TestContentTexts::cardSetMajorsShareDeckTexts()
 void TestContentTexts::catalogueSlots_data()
 {
     QTest::addColumn<int>("slot");
-    QTest::addColumn<QJsonObject>("spec");
+    QTest::addColumn<QJsonObject>("record");
     const QJsonObject catalogue = m_record.value("catalogue").toObject();
     for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
         QTest::addRow("slot %s", qPrintable(it.key())) << it.key().toInt() << it.value().toObject();
@@ -107,16 +107,16 @@ void TestContentTexts::catalogueSlots_data()
 void TestContentTexts::catalogueSlots()
 {
     QFETCH(int, slot);
-    QFETCH(QJsonObject, spec);
+    QFETCH(QJsonObject, record);
     const QString prefix = QStringLiteral("spread.%1.").arg(slot);
-    const int cardCount = spec.value("cardCount").toInt();
+    const int cardCount = record.value("cardCount").toInt();
 
     const QString description = contentText(prefix + "description");
     const QStringList parts = description.split(QStringLiteral("\r\n"));
-    QVERIFY(description.startsWith(spec.value("descriptionBegins").toString()));
-    if (spec.contains("instructionBegins")) {
+    QVERIFY(description.startsWith(record.value("descriptionBegins").toString()));
+    if (record.contains("instructionBegins")) {
         QCOMPARE(parts.size(), 2);
-        QVERIFY2(parts.at(1).startsWith(spec.value("instructionBegins").toString()), qPrintable(parts.at(1)));
+        QVERIFY2(parts.at(1).startsWith(record.value("instructionBegins").toString()), qPrintable(parts.at(1)));
     } else {
         QCOMPARE(parts.size(), 1);
     }
@@ -135,7 +135,7 @@ void TestContentTexts::catalogueSlots()
         QVERIFY2(cardNumber.match(text).hasMatch(), qPrintable(key + ": " + text));
         QVERIFY2(!text.contains(u'\n') && !text.contains(u'\r'), qPrintable(key));
         if (k == 0)
-            QVERIFY2(text.startsWith(spec.value("firstPositionBegins").toString()), qPrintable(text));
+            QVERIFY2(text.startsWith(record.value("firstPositionBegins").toString()), qPrintable(text));
     }
     // The slot has exactly its card count of positions.
     QVERIFY(!hasContentText(prefix + QStringLiteral("position.%1").arg(cardCount)));

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
-#include "app/CurrentReading.h"
-#include "app/DetailsCheck.h"
+#include "reading/CurrentReading.h"
+#include "reading/DetailsCheck.h"
 
 using namespace velmora;
 

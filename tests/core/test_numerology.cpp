@@ -53,7 +53,7 @@ void TestNumerology::lifePath()
     QFETCH(QString, month);
     QFETCH(QString, year);
     QFETCH(int, expected);
-    QCOMPARE(Life_Path_Number(day, month, year), qint16(expected));
+    QCOMPARE(lifePathNumber(day, month, year), qint16(expected));
 }
 
 void TestNumerology::lifePathOverEveryListDate()
@@ -65,7 +65,7 @@ void TestNumerology::lifePathOverEveryListDate()
     for (int year = 1900; year <= 2050; ++year) {
         for (const QString& month : months) {
             for (int day = 1; day <= 31; ++day) {
-                const int number = Life_Path_Number(QString::number(day), month, QString::number(year));
+                const int number = lifePathNumber(QString::number(day), month, QString::number(year));
                 if (!allowed.contains(number))
                     QFAIL(qPrintable(QStringLiteral("%1 %2 %3 gives %4").arg(day).arg(month).arg(year).arg(number)));
                 seen.insert(number);
@@ -102,7 +102,7 @@ void TestNumerology::destiny()
 {
     QFETCH(QString, name);
     QFETCH(int, expected);
-    QCOMPARE(Destiny_Number(name), qint16(expected));
+    QCOMPARE(destinyNumber(name), qint16(expected));
 }
 
 void TestNumerology::reduceNumber_data()
@@ -124,27 +124,27 @@ void TestNumerology::reduceNumber()
 {
     QFETCH(int, total);
     QFETCH(int, expected);
-    QCOMPARE(Reduce_Number(qint16(total)), qint16(expected));
+    QCOMPARE(velmora::reduceNumber(qint16(total)), qint16(expected));
 }
 
 void TestNumerology::letterTotalStopsAt32767()
 {
     // 100,000 letters of value 1 would make 100,000; the total stops at 32,767 (digit sum 25 -> 7).
-    QCOMPARE(Destiny_Number(QString(100000, u'A')), qint16(7));
+    QCOMPARE(destinyNumber(QString(100000, u'A')), qint16(7));
     // A letter that would carry the total past the cap adds nothing, but a smaller one still fits:
     // 3,640 I's make 32,760, a further I (9) would pass the cap, a G (7) makes exactly 32,767.
-    QCOMPARE(Destiny_Number(QString(QString(3640, u'I') + u"IG")), Reduce_Number(32767));
-    QCOMPARE(Destiny_Number(QString(3641, u'I')), Reduce_Number(32760));
+    QCOMPARE(destinyNumber(QString(QString(3640, u'I') + u"IG")), velmora::reduceNumber(32767));
+    QCOMPARE(destinyNumber(QString(3641, u'I')), velmora::reduceNumber(32760));
 }
 
 void TestNumerology::digitHelpers()
 {
-    QCOMPARE(DigitSum(QStringLiteral("1999")), qint16(28));
-    QCOMPARE(DigitSum(QStringLiteral("a9b")), qint16(9));
-    QCOMPARE(DigitSum(qint16(499)), qint16(22));
-    QCOMPARE(FirstPlusLast(qint16(28)), qint16(10));
+    QCOMPARE(digitSum(QStringLiteral("1999")), qint16(28));
+    QCOMPARE(digitSum(QStringLiteral("a9b")), qint16(9));
+    QCOMPARE(digitSum(qint16(499)), qint16(22));
+    QCOMPARE(firstPlusLast(qint16(28)), qint16(10));
     // The digits between the first and the last are ignored.
-    QCOMPARE(FirstPlusLast(qint16(1234)), qint16(5));
+    QCOMPARE(firstPlusLast(qint16(1234)), qint16(5));
 }
 
 VELMORA_CORE_TEST_MAIN(TestNumerology)

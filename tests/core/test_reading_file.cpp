@@ -99,10 +99,10 @@ class TestReadingFile : public QObject
 private Q_SLOTS:
     void scrambleBytesOverEveryCode();
     void scrambleTextOverEveryCode();
-    void scrambleText_data();
-    void scrambleText();
-    void unscrambleText_data();
-    void unscrambleText();
+    void scrambledTexts_data();
+    void scrambledTexts();
+    void unscrambledTexts_data();
+    void unscrambledTexts();
     void unstorableCharacters_data();
     void unstorableCharacters();
     void unstorableMeansNotGivenBack();
@@ -129,12 +129,12 @@ private:
 void TestReadingFile::scrambleBytesOverEveryCode()
 {
     for (int code = 0; code <= 255; ++code) {
-        const QByteArray scrambled = ScrambleBytes(byte(code));
+        const QByteArray scrambled = scrambleBytes(byte(code));
         QCOMPARE(scrambled, code + ScrambleShift <= 255 ? byte(code + ScrambleShift) : QByteArray());
-        QCOMPARE(UnscrambleBytes(byte(code)),
+        QCOMPARE(unscrambleBytes(byte(code)),
             code - ScrambleShift >= 0 ? byte(code - ScrambleShift) : QByteArray());
         if (!scrambled.isEmpty())
-            QCOMPARE(UnscrambleBytes(scrambled), byte(code));
+            QCOMPARE(unscrambleBytes(scrambled), byte(code));
     }
 }
 
@@ -149,22 +149,22 @@ void TestReadingFile::scrambleTextOverEveryCode()
         QCOMPARE(character.size(), 1);
         QCOMPARE(toWindows1252(character), byte(code));
 
-        const QString scrambled = ScrambleText(character);
+        const QString scrambled = scrambleText(character);
         if (code + ScrambleShift > 255) {
             QVERIFY2(scrambled.isEmpty(), qPrintable(QString::number(code)));
         } else {
             QCOMPARE(toWindows1252(scrambled), byte(code + ScrambleShift));
-            QCOMPARE(UnscrambleText(scrambled), character);
+            QCOMPARE(unscrambleText(scrambled), character);
             allKept += character;
         }
         all += character;
     }
     // In one piece, too: a character without a code must not disturb the ones after it.
-    QCOMPARE(UnscrambleText(ScrambleText(all)), allKept);
-    QCOMPARE(UnscrambleText(ScrambleText(all + QChar(0x0100) + all)), allKept + allKept);
+    QCOMPARE(unscrambleText(scrambleText(all)), allKept);
+    QCOMPARE(unscrambleText(scrambleText(all + QChar(0x0100) + all)), allKept + allKept);
 }
 
-void TestReadingFile::scrambleText_data()
+void TestReadingFile::scrambledTexts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("scrambled");
@@ -184,14 +184,14 @@ void TestReadingFile::scrambleText_data()
                            << "";
 }
 
-void TestReadingFile::scrambleText()
+void TestReadingFile::scrambledTexts()
 {
     QFETCH(QString, text);
     QFETCH(QString, scrambled);
-    QCOMPARE(ScrambleText(text), scrambled);
+    QCOMPARE(scrambleText(text), scrambled);
 }
 
-void TestReadingFile::unscrambleText_data()
+void TestReadingFile::unscrambledTexts_data()
 {
     QTest::addColumn<QString>("scrambled");
     QTest::addColumn<QString>("text");
@@ -205,11 +205,11 @@ void TestReadingFile::unscrambleText_data()
     QTest::newRow("a character outside Windows-1252 is left out") << u"BĀC"_s << "AB";
 }
 
-void TestReadingFile::unscrambleText()
+void TestReadingFile::unscrambledTexts()
 {
     QFETCH(QString, scrambled);
     QFETCH(QString, text);
-    QCOMPARE(UnscrambleText(scrambled), text);
+    QCOMPARE(unscrambleText(scrambled), text);
 }
 
 void TestReadingFile::unstorableCharacters_data()
@@ -278,7 +278,7 @@ void TestReadingFile::bytesOnDisk()
     QFETCH(ReadingDetails, details);
     QFETCH(QByteArray, bytes);
     const QString path = m_dir.filePath(QStringLiteral("known.vlm"));
-    const SaveResult saved = saveReadingFile(path, details);
+    const SaveResult saved = writeReadingFile(path, details);
     QVERIFY2(saved.ok, qPrintable(saved.reason));
     QVERIFY(saved.reason.isEmpty());
     QCOMPARE(fileBytes(path), bytes);
@@ -310,7 +310,7 @@ void TestReadingFile::saveThenRead()
 {
     QFETCH(ReadingDetails, details);
     const QString path = m_dir.filePath(QStringLiteral("round.vlm"));
-    const SaveResult saved = saveReadingFile(path, details);
+    const SaveResult saved = writeReadingFile(path, details);
     QVERIFY2(saved.ok, qPrintable(saved.reason));
     const ReadResult read = readReadingFile(path);
     QVERIFY2(read.ok, qPrintable(read.reason));
@@ -420,17 +420,17 @@ void TestReadingFile::unreadableFiles()
 void TestReadingFile::saveRefusesUnstorableDetails()
 {
     const QString path = m_dir.filePath(QStringLiteral("kept.vlm"));
-    QVERIFY(saveReadingFile(path, annLee).ok);
+    QVERIFY(writeReadingFile(path, annLee).ok);
     const QByteArray before = fileBytes(path);
 
-    const SaveResult saved = saveReadingFile(path, {u"Zaÿa\tĀ"_s, "5", "March", "1980"});
+    const SaveResult saved = writeReadingFile(path, {u"Zaÿa\tĀ"_s, "5", "March", "1980"});
     QVERIFY(!saved.ok);
     // The reason names each character, the invisible tab by its code.
     QVERIFY2(saved.reason.contains(u"ÿ U+0009 Ā"_s), qPrintable(saved.reason));
     QCOMPARE(fileBytes(path), before);
 
     const SaveResult tooLong
-        = saveReadingFile(path, {QString(MaxReadingLineBytes + 1, u'a'), "5", "March", "1980"});
+        = writeReadingFile(path, {QString(MaxReadingLineBytes + 1, u'a'), "5", "March", "1980"});
     QVERIFY(!tooLong.ok);
     QVERIFY(!tooLong.reason.isEmpty());
     QCOMPARE(fileBytes(path), before);
@@ -441,7 +441,7 @@ void TestReadingFile::saveRefusesUnstorableDetails()
 void TestReadingFile::saveIntoMissingFolder()
 {
     const QString folder = m_dir.filePath(QStringLiteral("not-there"));
-    const SaveResult saved = saveReadingFile(folder + QStringLiteral("/reading.vlm"), annLee);
+    const SaveResult saved = writeReadingFile(folder + QStringLiteral("/reading.vlm"), annLee);
     QVERIFY(!saved.ok);
     QVERIFY(!saved.reason.isEmpty());
     QVERIFY(!QFileInfo::exists(folder));
@@ -452,7 +452,7 @@ void TestReadingFile::saveIntoReadOnlyFolder()
     const QString folder = m_dir.filePath(QStringLiteral("read-only"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/reading.vlm");
-    QVERIFY(saveReadingFile(path, annLee).ok);
+    QVERIFY(writeReadingFile(path, annLee).ok);
     const QByteArray before = fileBytes(path);
 
     const QFile::Permissions writable = QFile::permissions(folder);
@@ -463,7 +463,7 @@ void TestReadingFile::saveIntoReadOnlyFolder()
         QSKIP("permission bits do not stop this user from writing (running as root)");
     }
 
-    const SaveResult saved = saveReadingFile(path, {"Bob Ray", "1", "January", "1900"});
+    const SaveResult saved = writeReadingFile(path, {"Bob Ray", "1", "January", "1900"});
     QVERIFY(!saved.ok);
     QVERIFY(!saved.reason.isEmpty());
     QCOMPARE(fileBytes(path), before);
@@ -506,9 +506,9 @@ void TestReadingFile::hugeFileIsReadOnlyInPart()
         for (int index = 0; index < 4; ++index)
             lines.append(bytes.mid(index * MaxReadingLineBytes, MaxReadingLineBytes));
     }
-    const ReadingDetails expected{fromWindows1252(UnscrambleBytes(lines[0])),
-        fromWindows1252(UnscrambleBytes(lines[1])), fromWindows1252(UnscrambleBytes(lines[2])),
-        fromWindows1252(UnscrambleBytes(lines[3]))};
+    const ReadingDetails expected{fromWindows1252(unscrambleBytes(lines[0])),
+        fromWindows1252(unscrambleBytes(lines[1])), fromWindows1252(unscrambleBytes(lines[2])),
+        fromWindows1252(unscrambleBytes(lines[3]))};
     bytes.clear();
 
     QFile file(path);

@@ -32,7 +32,7 @@ private:
 
 void TestReport::initTestCase()
 {
-    LoadCartomancyTables(m_tables);
+    loadCartomancyTables(m_tables);
 }
 
 DisplayedProfile TestReport::shownProfile(qint16 number, bool lifePath)
@@ -63,9 +63,9 @@ ReportSources TestReport::reading(const QString& name, const QString& birthDate,
 
 void TestReport::beginningOfAReport()
 {
-    const QStringList report = lines(ComposeReport(reading("Ann Lee", "1 January 1999", 3, 6)));
+    const QStringList report = lines(composeReport(reading("Ann Lee", "1 January 1999", 3, 6)));
     const NumberProfile* three = findNumberProfile(3);
-    const auto set = CardSetFor(3);
+    const auto set = cardSetFor(3);
     const NumberCard& empress = set->cards[0];
     const QStringList expected{
         "Name: Ann Lee",
@@ -103,7 +103,7 @@ void TestReport::beginningOfAReport()
 
 void TestReport::formatOfEachKindOfLine()
 {
-    const TextRuns runs = ComposeReport(reading("Ann Lee", "1 January 1999", 3, 6));
+    const TextRuns runs = composeReport(reading("Ann Lee", "1 January 1999", 3, 6));
     const auto runOf = [&](const QString& text) {
         const auto it = std::find_if(runs.begin(), runs.end(), [&](const TextRun& run) { return run.text == text; });
         return it == runs.end() ? TextRun{} : *it;
@@ -139,7 +139,7 @@ void TestReport::formatOfEachKindOfLine()
 
 void TestReport::nameWithoutLetters()
 {
-    const QStringList report = lines(ComposeReport(reading("1234", "5 May 1955", 7, 0)));
+    const QStringList report = lines(composeReport(reading("1234", "5 May 1955", 7, 0)));
     const int destiny = int(report.indexOf(QStringLiteral("Tarot & Destiny Number")));
     QVERIFY(destiny > 0);
     const QStringList expected{
@@ -153,7 +153,7 @@ void TestReport::nameWithoutLetters()
 
 void TestReport::textsKeepTheirLineBreaks()
 {
-    const QString report = plainText(ComposeReport(reading("Bea", "2 February 2000", 2, 4)));
+    const QString report = plainText(composeReport(reading("Bea", "2 February 2000", 2, 4)));
     QVERIFY(report.contains(findNumberProfile(2)->planetText() + QStringLiteral("\r\n")));
     QVERIFY(report.contains(QStringLiteral("Associated Planet: Moon\r\nThe Moon expresses personality")));
     QVERIFY(report.contains(findNumberProfile(4)->destinyText()));
@@ -163,7 +163,7 @@ void TestReport::textsKeepTheirLineBreaks()
 void TestReport::spreadSection()
 {
     const ReportSources sources = reading("Ann Lee", "1 January 1999", 11, 22);
-    const QString report = plainText(ComposeReport(sources));
+    const QString report = plainText(composeReport(sources));
     const QStringList all = report.split(QStringLiteral("\r\n"));
     const int heading = int(all.indexOf(QStringLiteral("Numerology Spread")));
     QCOMPARE(all.at(heading + 1), sources.numerologySpread.description);

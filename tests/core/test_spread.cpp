@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
-#include "app/Clock.h"
-#include "app/RandomGenerator.h"
+#include "platform/Clock.h"
+#include "platform/RandomGenerator.h"
 #include "links/WebLinks.h"
 #include "spread/SpreadDraw.h"
 #include "spread/SpreadText.h"
@@ -41,7 +41,7 @@ private:
 
 void TestSpread::initTestCase()
 {
-    LoadCartomancyTables(m_tables);
+    loadCartomancyTables(m_tables);
 }
 
 TarotDeck TestSpread::deckWithNames(const CardNames& names) const
@@ -107,7 +107,7 @@ void TestSpread::noRuleAppliesToTheTarotDeck()
     SpecialInterpretationResults results;
     results.fill(QStringLiteral("left over"));
     for (int round = 0; round < 500; ++round) {
-        TestSpecialInterpretations(drawCards(9, random), m_tables.tarotDeck, results);
+        testSpecialInterpretations(drawCards(9, random), m_tables.tarotDeck, results);
         for (const QString& result : results)
             QVERIFY(result.isEmpty());
     }
@@ -138,7 +138,7 @@ void TestSpread::rulesWithPlayingCardNames()
     QFETCH(QList<int>, applied);
     const TarotDeck deck = deckWithNames(names);
     SpecialInterpretationResults results;
-    TestSpecialInterpretations({0, 1, 2, 3, 4, 5, 6, 7, 8}, deck, results);
+    testSpecialInterpretations({0, 1, 2, 3, 4, 5, 6, 7, 8}, deck, results);
     for (int rule = 0; rule < specialInterpretationCount; ++rule) {
         if (applied.contains(rule))
             QCOMPARE(results[rule], specialInterpretations()[rule].text.toString());
@@ -226,7 +226,7 @@ void TestSpread::spreadTextListsTheRulesThatApplied()
     const TarotDeck deck = deckWithNames({{2, "Six of Diamonds"}, {7, "Eight of Clubs"}});
     SpecialInterpretationResults results;
     const QList<qint16> draw{0, 1, 2, 3, 4, 5, 6, 7, 8};
-    TestSpecialInterpretations(draw, deck, results);
+    testSpecialInterpretations(draw, deck, results);
     const TextRuns runs = spreadTextRuns(draw, deck, m_tables.spreadCatalogue.at(numerologySpreadSlot), results);
     const QString text = plainText(runs);
 

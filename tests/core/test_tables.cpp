@@ -60,7 +60,7 @@ void TestTables::profiles()
     QVERIFY(!profile->lifePathText().isEmpty());
     QVERIFY(!profile->destinyText().isEmpty());
     QVERIFY(profile->lifePathText() != profile->destinyText());
-    QCOMPARE(profile->planetText(), PlanetText(profile->planet));
+    QCOMPARE(profile->planetText(), planetText(profile->planet));
 }
 
 void TestTables::profileLookupOutsideTheTable()
@@ -97,7 +97,7 @@ void TestTables::cardSets()
 {
     QFETCH(int, number);
     QFETCH(QStringList, titles);
-    const auto set = CardSetFor(qint16(number));
+    const auto set = cardSetFor(qint16(number));
     QVERIFY(set);
     QStringList actual;
     for (const NumberCard& card : set->cards)
@@ -110,7 +110,7 @@ void TestTables::cardsOfTheSets()
 {
     int total = 0;
     for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 22}) {
-        const auto set = CardSetFor(qint16(number));
+        const auto set = cardSetFor(qint16(number));
         QVERIFY(set);
         total += set->size();
         for (int position = 0; position < set->size(); ++position) {
@@ -124,16 +124,16 @@ void TestTables::cardsOfTheSets()
     QCOMPARE(total, 31);
     QCOMPARE(int(allNumberCards().size()), 31);
     for (int number : {0, 10, 12, -4})
-        QVERIFY(!CardSetFor(qint16(number)));
+        QVERIFY(!cardSetFor(qint16(number)));
 
     // The third card of 2 is titled for the Knights but shows the Page of Cups, with a page's text.
-    const NumberCard& knights = CardSetFor(2)->cards[2];
+    const NumberCard& knights = cardSetFor(2)->cards[2];
     QCOMPARE(knights.title, QStringView(u"The Knights - Minor Arcana"));
     QCOMPARE(knights.pictureKey, QStringView(u"page of cups"));
     QCOMPARE(knights.keywords, QStringView(u"Service Rendered, Messenger, Intuitive, Loving, Emotional, Loving, Good Taste."));
     // The High Priestess of 2 and of 5 is one card in two sets.
-    const NumberCard& priestessOf2 = CardSetFor(2)->cards[1];
-    const NumberCard& priestessOf5 = CardSetFor(5)->cards[1];
+    const NumberCard& priestessOf2 = cardSetFor(2)->cards[1];
+    const NumberCard& priestessOf5 = cardSetFor(5)->cards[1];
     QCOMPARE(priestessOf2.title, priestessOf5.title);
     QCOMPARE(priestessOf2.keywords, priestessOf5.keywords);
     QCOMPARE(priestessOf2.description(), priestessOf5.description());
@@ -225,11 +225,11 @@ void TestTables::catalogue()
 void TestTables::loadingTheTablesAgainChangesNothing()
 {
     CartomancyTables tables;
-    LoadCartomancyTables(tables);
+    loadCartomancyTables(tables);
     const CartomancyTables first = tables;
     tables.tarotDeck[8].name = QStringLiteral("changed");
     tables.spreadCatalogue[14].positions.clear();
-    LoadCartomancyTables(tables);
+    loadCartomancyTables(tables);
     QCOMPARE(tables.tarotDeck.size(), first.tarotDeck.size());
     for (int i = 0; i < tables.tarotDeck.size(); ++i) {
         QCOMPARE(tables.tarotDeck.at(i).name, first.tarotDeck.at(i).name);

@@ -93,7 +93,7 @@ void TestUpdateReminder::store(const QString& plainValue)
 {
     QSettings settings(m_path, QSettings::IniFormat);
     settings.setValue(
-        QStringLiteral("Settings/") + ScrambleText(QStringLiteral("Duration")), ScrambleText(plainValue));
+        QStringLiteral("Settings/") + scrambleText(QStringLiteral("Duration")), scrambleText(plainValue));
     settings.sync();
     QCOMPARE(settings.status(), QSettings::NoError);
 }
@@ -102,8 +102,8 @@ QString TestUpdateReminder::stored() const
 {
     QSettings settings(m_path, QSettings::IniFormat);
     const QVariant value
-        = settings.value(QStringLiteral("Settings/") + ScrambleText(QStringLiteral("Duration")));
-    return value.isValid() ? UnscrambleText(value.toString()) : QString();
+        = settings.value(QStringLiteral("Settings/") + scrambleText(QStringLiteral("Duration")));
+    return value.isValid() ? unscrambleText(value.toString()) : QString();
 }
 
 QByteArray TestUpdateReminder::rawFile() const
@@ -211,7 +211,7 @@ void TestUpdateReminder::unreadableValueCountsAsFirstRun()
         store(plainValue);
     } else {
         QSettings settings(m_path, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Settings/") + ScrambleText(QStringLiteral("Duration")), plainValue);
+        settings.setValue(QStringLiteral("Settings/") + scrambleText(QStringLiteral("Duration")), plainValue);
     }
     const Seen seen = runAt(today, true);
     QVERIFY(seen.questions.isEmpty());
@@ -230,7 +230,7 @@ void TestUpdateReminder::storedScrambled()
     QVERIFY2(!raw.contains(QLatin1String("2026")), qPrintable(raw));
     QVERIFY2(!raw.contains(QLatin1String("10:00")), qPrintable(raw));
     // The key is the scrambled word itself, so that every version of the program finds it.
-    QVERIFY2(raw.contains(QLatin1Char('\n') + ScrambleText(QStringLiteral("Duration")) + QLatin1Char('=')),
+    QVERIFY2(raw.contains(QLatin1Char('\n') + scrambleText(QStringLiteral("Duration")) + QLatin1Char('=')),
         qPrintable(raw));
 }
 
@@ -247,9 +247,9 @@ void TestUpdateReminder::unusableStoreEndsSilently()
 {
     QFETCH(QString, damage);
 
-    const QString stale = ScrambleText(iso(today.addDays(-30)));
+    const QString stale = scrambleText(iso(today.addDays(-30)));
     const QString line
-        = ScrambleText(QStringLiteral("Duration")) + QLatin1Char('=') + stale + QLatin1Char('\n');
+        = scrambleText(QStringLiteral("Duration")) + QLatin1Char('=') + stale + QLatin1Char('\n');
     QByteArray before;
     if (damage == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(m_path));

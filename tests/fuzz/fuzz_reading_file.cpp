@@ -12,8 +12,8 @@
 // cut is reached without huge inputs; the rest follows. Any other first byte is part of the file.
 
 #include "FuzzSupport.h"
-#include "app/CurrentReading.h"
-#include "app/DetailsCheck.h"
+#include "reading/CurrentReading.h"
+#include "reading/DetailsCheck.h"
 #include "files/ReadingFile.h"
 #include "files/Scrambler.h"
 #include "ui/MainForm.h"
@@ -130,7 +130,7 @@ void checkRead(const QByteArray& bytes, const ReadResult& read, qint64 position)
     for (int i = 0; i < 4; ++i) {
         FUZZ_CHECK(texts[i].size() <= MaxReadingLineBytes, QString::number(texts[i].size()));
         // Each line unscrambled, one character per byte, a 0x00 byte dropped.
-        FUZZ_CHECK(toWindows1252(texts[i]) == UnscrambleBytes(split.lines.at(i)),
+        FUZZ_CHECK(toWindows1252(texts[i]) == unscrambleBytes(split.lines.at(i)),
             QStringLiteral("line %1: ").arg(i + 1) + shortly(texts[i]));
         // Nothing a file can hold reads as a detail that a file cannot hold.
         FUZZ_CHECK(

@@ -14,7 +14,7 @@
 // scripts/fuzz does), else in memory under /dev/shm, else in the temporary folder.
 
 #include "FuzzSupport.h"
-#include "app/Clock.h"
+#include "platform/Clock.h"
 #include "files/Scrambler.h"
 #include "links/UpdateReminder.h"
 
@@ -163,10 +163,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Seen first = runReminder(path, clock, answer);
     const Store after = readStore(path);
     const QByteArray fileAfter = fileContents(path);
-    const QString nowStored = ScrambleText(now.toString(Qt::ISODate));
+    const QString nowStored = scrambleText(now.toString(Qt::ISODate));
     const QString context
         = QStringLiteral("stored '%1' (plain '%2'), now %3")
-              .arg(shortly(before.value.toString()), shortly(UnscrambleText(before.value.toString())),
+              .arg(shortly(before.value.toString()), shortly(unscrambleText(before.value.toString())),
                   now.toString(Qt::ISODate));
 
     // At most one question, and the download page only after a Yes to it.
@@ -189,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(after.value.toString() == nowStored,
                 context + QStringLiteral(", now stored '%1'").arg(after.value.toString()));
 
-        const QDateTime last = QDateTime::fromString(UnscrambleText(before.value.toString()), Qt::ISODate);
+        const QDateTime last = QDateTime::fromString(unscrambleText(before.value.toString()), Qt::ISODate);
         if (!last.isValid()) {
             FUZZ_CHECK(first.questions == 0 && stored, context);
         } else {

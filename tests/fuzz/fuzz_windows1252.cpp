@@ -119,15 +119,15 @@ void checkBytes(const QByteArray& bytes)
     FUZZ_CHECK(leftOut.isEmpty(), units(leftOut.join(QString())));
 
     // The scrambler moves every byte by the shift and drops those that would leave 0 to 255.
-    const QByteArray scrambled = ScrambleBytes(bytes);
+    const QByteArray scrambled = scrambleBytes(bytes);
     FUZZ_CHECK(
         scrambled == shifted(bytes, ScrambleShift), hex(bytes) + QStringLiteral(" -> ") + hex(scrambled));
-    FUZZ_CHECK(UnscrambleBytes(bytes) == shifted(bytes, -ScrambleShift), hex(bytes));
-    FUZZ_CHECK(UnscrambleBytes(scrambled) == QByteArray(bytes).replace(char(0xFF), QByteArray()), hex(bytes));
+    FUZZ_CHECK(unscrambleBytes(bytes) == shifted(bytes, -ScrambleShift), hex(bytes));
+    FUZZ_CHECK(unscrambleBytes(scrambled) == QByteArray(bytes).replace(char(0xFF), QByteArray()), hex(bytes));
 
     // The text forms agree with the byte forms.
-    FUZZ_CHECK(ScrambleText(text) == fromWindows1252(scrambled), hex(bytes));
-    FUZZ_CHECK(UnscrambleText(text) == fromWindows1252(UnscrambleBytes(bytes)), hex(bytes));
+    FUZZ_CHECK(scrambleText(text) == fromWindows1252(scrambled), hex(bytes));
+    FUZZ_CHECK(unscrambleText(text) == fromWindows1252(unscrambleBytes(bytes)), hex(bytes));
 }
 
 void checkText(const QString& text)
@@ -144,7 +144,7 @@ void checkText(const QString& text)
 
     // Scrambling and unscrambling gives back every character that has a code, except "ÿ".
     const QString kept = fromWindows1252(QByteArray(expected.bytes).replace(char(0xFF), QByteArray()));
-    const QString roundTrip = UnscrambleText(ScrambleText(text));
+    const QString roundTrip = unscrambleText(scrambleText(text));
     FUZZ_CHECK(roundTrip == kept, units(text) + QStringLiteral(" -> ") + units(roundTrip));
 
     // Exactly the characters that a reading file cannot give back are named, each once.
@@ -153,9 +153,9 @@ void checkText(const QString& text)
         units(text) + QStringLiteral(" unstorable: ") + units(unstorable.join(QLatin1Char('|'))));
     if (unstorable.isEmpty()) {
         // Then the line of the file holds the text exactly, without a line break inside.
-        const QByteArray line = ScrambleBytes(bytes);
+        const QByteArray line = scrambleBytes(bytes);
         FUZZ_CHECK(!line.contains('\r') && !line.contains('\n'), units(text));
-        FUZZ_CHECK(fromWindows1252(UnscrambleBytes(line)) == text, units(text));
+        FUZZ_CHECK(fromWindows1252(unscrambleBytes(line)) == text, units(text));
     }
     // The description of the characters names every one of them.
     const QString described = describeCharacters(unstorable);
@@ -168,8 +168,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static QCoreApplication app(fuzz::qtArgc, fuzz::qtArgv);
     // The settings key as it has always been stored; a change would lose every user's date.
-    FUZZ_CHECK(ScrambleText(QStringLiteral("Duration")) == QLatin1String("Evsbujpo"),
-        ScrambleText(QStringLiteral("Duration")));
+    FUZZ_CHECK(scrambleText(QStringLiteral("Duration")) == QLatin1String("Evsbujpo"),
+        scrambleText(QStringLiteral("Duration")));
     return 0;
 }
 

@@ -215,7 +215,7 @@ void TestAboutBox::modalOverItsOpener()
     QWidget* window = flow.mainForm();
     const char* buttonName = "cmdProceed";
     if (opener == QLatin1String("result window")) {
-        flow.StartReading();
+        flow.startReading();
         window = flow.resultWindow();
         buttonName = "cmdBack";
     }

@@ -2,7 +2,7 @@
 
 #include "app/ApplicationFlow.h"
 #include "files/ReadingFile.h"
-#include "support/FakeServices.h"
+#include "support/ReadingFixture.h"
 #include "ui/FileDialog.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
@@ -48,8 +48,8 @@ private Q_SLOTS:
 
 private:
     // Ann Lee, born 5 March 1980: Life Path 8, Destiny 6.
-    ResultWindow* startReading();
-    ReportWindow* openReport();
+    ResultWindow* startReading() { return m_reading.startReading(); }
+    ReportWindow* openReport() { return m_reading.openReport(); }
     QWidget* openWindow(const QString& which);
     static QString nameOf(QWidget* widget) { return accessible(widget)->text(QAccessible::Name); }
     static QAccessibleInterface* accessible(QWidget* widget)
@@ -69,49 +69,20 @@ private:
         QTRY_COMPARE(QApplication::activeWindow(), window);
     }
 
-    FakeClock m_clock;
-    ScriptedGenerator m_random{{0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f, 0.5f, 0.07f}};
+    ReadingFixture m_reading;
     ApplicationFlow* m_flow = nullptr;
     QTemporaryDir m_folder;
 };
 
 void TestAccessibility::init()
 {
-    m_flow = new ApplicationFlow(m_clock, m_random);
-    m_flow->start();
-    QVERIFY(QTest::qWaitForWindowExposed(m_flow->mainForm()));
-    MessageBox::takeShown();
+    m_flow = m_reading.startFlow();
 }
 
 void TestAccessibility::cleanup()
 {
-    delete m_flow;
+    m_reading.finish();
     m_flow = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MessageBox::clearNextAnswers();
-    MessageBox::takeShown();
-    FileDialog::clearNextFileNames();
-    setPrinterSource({});
-}
-
-ResultWindow* TestAccessibility::startReading()
-{
-    MainForm* form = m_flow->mainForm();
-    form->setName(QStringLiteral("Ann Lee"));
-    form->selectDay(QStringLiteral("5"));
-    form->selectMonth(QStringLiteral("March"));
-    form->selectYear(QStringLiteral("1980"));
-    form->findChild<QPushButton*>("cmdProceed")->click();
-    ResultWindow* result = m_flow->resultWindow();
-    if (result && !QTest::qWaitForWindowExposed(result))
-        qWarning("the result window is not exposed");
-    return result;
-}
-
-ReportWindow* TestAccessibility::openReport()
-{
-    m_flow->resultWindow()->findChild<QPushButton*>("cmdSave")->click();
-    return m_flow->resultWindow()->findChild<ReportWindow*>();
 }
 
 QWidget* TestAccessibility::openWindow(const QString& which)
@@ -289,7 +260,7 @@ void TestAccessibility::shortcuts()
     QFile::remove(saved);
     QFile::remove(printed);
     if (effect == QLatin1String("reading")) {
-        QVERIFY(saveReadingFile(saved, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
+        QVERIFY(writeReadingFile(saved, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
         FileDialog::setNextFileName(saved);
     } else if (effect == QLatin1String("saved")) {
         FileDialog::setNextFileName(saved);

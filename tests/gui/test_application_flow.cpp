@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "app/ApplicationFlow.h"
-#include "support/FakeServices.h"
+#include "support/ReadingFixture.h"
 #include "ui/ExitAppeal.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
@@ -39,7 +39,7 @@ private Q_SLOTS:
     void closingEndsThroughTheAppeal();
 
 private:
-    void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void flushDeletes() { ReadingFixture::flushDeletes(); }
     void enterAndShow(const QString& name, const QString& day, const QString& month, const QString& year);
 
     // Values that spread over the whole deck, so that a draw always finds nine different cards.
@@ -51,28 +51,24 @@ private:
         return values;
     }
 
-    FakeClock m_clock;
-    ScriptedGenerator m_random{spreadOfValues(0.0f)};
+    ReadingFixture m_reading;
+    ScriptedGenerator& m_random = m_reading.random;
     ApplicationFlow* m_flow = nullptr;
 };
 
 void TestApplicationFlow::init()
 {
     m_random.setValues(spreadOfValues(0.0f));
-    m_flow = new ApplicationFlow(m_clock, m_random);
-    m_flow->start();
+    m_flow = m_reading.startFlow();
     QVERIFY(m_flow->mainForm());
-    QVERIFY(QTest::qWaitForWindowExposed(m_flow->mainForm()));
 }
 
 void TestApplicationFlow::cleanup()
 {
-    delete m_flow;
+    m_reading.finish();
     m_flow = nullptr;
-    flushDeletes();
-    MessageBox::clearNextAnswers();
-    MessageBox::takeShown();
-    QVERIFY(QApplication::topLevelWidgets().isEmpty() || std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(), [](QWidget* w) { return w->isVisible(); }));
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
 }
 
 void TestApplicationFlow::enterAndShow(const QString& name, const QString& day, const QString& month,
@@ -115,7 +111,7 @@ void TestApplicationFlow::promotionalLabelChoice()
     m_flow->mainForm()->showFullBrandLabel();
     m_flow->mainForm()->showCobrandLabel(); // as laid out
     m_random.setValues({value});
-    m_flow->CoBrand_Randomize();
+    m_flow->chooseBrandLabel();
     QCOMPARE(m_flow->mainForm()->isCobrandLabelInFront(), cobrandInFront);
 }
 
@@ -251,7 +247,7 @@ void TestApplicationFlow::closingEndsThroughTheAppeal()
     for (QWidget* widget : QApplication::topLevelWidgets())
         QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
     // Ending again changes nothing.
-    m_flow->ExitProgram();
+    m_flow->exitProgram();
     QCOMPARE(ended.count(), 1);
 }
 

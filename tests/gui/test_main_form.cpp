@@ -202,7 +202,7 @@ void TestMainForm::validation()
     child<QComboBox>("cboYear")->setFocus();
 
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    const bool accepted = m_form->Validate_Details();
+    const bool accepted = m_form->validateDetails();
     const auto shown = MessageBox::takeShown();
     QCOMPARE(accepted, message.isEmpty());
     if (message.isEmpty()) {

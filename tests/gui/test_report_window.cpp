@@ -3,7 +3,7 @@
 #include "app/ApplicationFlow.h"
 #include "files/ReadingFile.h"
 #include "report/Report.h"
-#include "support/FakeServices.h"
+#include "support/ReadingFixture.h"
 #include "ui/FileDialog.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
@@ -43,63 +43,44 @@ private Q_SLOTS:
     void printsPagesWithoutNumbers();
     void noPrinterIsReported();
     void saveThenOpenGivesTheSameReading();
-    void saveRefusesWhatCannotBeStored();
-    void saveFailureIsReported();
+    void saveIsRefused_data();
+    void saveIsRefused();
     void openChecksTheFile_data();
     void openChecksTheFile();
     void fileWithOnlyTheName();
 
 private:
-    void startReading(const QString& name, const QString& day, const QString& month, const QString& year);
-    ReportWindow* openReport();
-    MainForm* backToTheForm();
+    ResultWindow* startReading(const QString& name, const QString& day, const QString& month, const QString& year)
+    {
+        return m_reading.startReading(name, day, month, year);
+    }
+    ReportWindow* openReport() { return m_reading.openReport(); }
+    static void click(QWidget* window, const char* button) { ReadingFixture::click(window, button); }
+    // A printer writing a PDF file instead of the default printer.
+    static void printInto(const QString& pdf)
+    {
+        setPrinterSource([pdf] {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return printer;
+        });
+    }
 
-    FakeClock m_clock;
-    ScriptedGenerator m_random{{0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f, 0.5f, 0.07f}};
+    ReadingFixture m_reading;
     ApplicationFlow* m_flow = nullptr;
     QTemporaryDir m_folder;
 };
 
 void TestReportWindow::init()
 {
-    m_flow = new ApplicationFlow(m_clock, m_random);
-    m_flow->start();
-    MessageBox::takeShown();
+    m_flow = m_reading.startFlow();
 }
 
 void TestReportWindow::cleanup()
 {
-    delete m_flow;
+    m_reading.finish();
     m_flow = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MessageBox::clearNextAnswers();
-    MessageBox::takeShown();
-    FileDialog::clearNextFileNames();
-    setPrinterSource({});
-}
-
-void TestReportWindow::startReading(const QString& name, const QString& day, const QString& month, const QString& year)
-{
-    MainForm* form = m_flow->mainForm();
-    form->setName(name);
-    form->selectDay(day);
-    form->selectMonth(month);
-    form->selectYear(year);
-    QTest::mouseClick(form->findChild<QPushButton*>("cmdProceed"), Qt::LeftButton);
-    QVERIFY(m_flow->resultWindow());
-}
-
-ReportWindow* TestReportWindow::openReport()
-{
-    QTest::mouseClick(m_flow->resultWindow()->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
-    return m_flow->resultWindow()->findChild<ReportWindow*>();
-}
-
-MainForm* TestReportWindow::backToTheForm()
-{
-    QTest::mouseClick(m_flow->resultWindow()->findChild<QPushButton*>("cmdBack"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return m_flow->mainForm();
 }
 
 void TestReportWindow::opensModalOverTheReading()
@@ -121,7 +102,9 @@ void TestReportWindow::opensModalOverTheReading()
     QCOMPARE(report->findChild<QLabel*>("Label7")->text(),
              QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. Get "
                             "this software fully branded for your website. Click here for more details."));
-    QVERIFY(!report->findChild<QTextEdit*>("RTB1")->isVisible());
+    // The print buffer is a document, never a control on the window.
+    QVERIFY(report->findChild<QTextDocument*>("RTB1"));
+    QVERIFY(!report->findChild<QWidget*>("RTB1"));
 
     report->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -159,16 +142,10 @@ void TestReportWindow::printBufferHoldsThePlainReport()
 {
     startReading("Ann Lee", "5", "March", "1980");
     ReportWindow* report = openReport();
-    QTemporaryDir out;
-    setPrinterSource([&out] {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(out.filePath(QStringLiteral("report.pdf")));
-        return printer;
-    });
-    report->cmdPrint_Click();
+    printInto(m_folder.filePath(QStringLiteral("report.pdf")));
+    click(report, "cmdPrint");
     const QString first = report->printBuffer()->toPlainText();
-    report->cmdPrint_Click(); // twice in a row: the same single copy
+    click(report, "cmdPrint"); // twice in a row: the same single copy
     const QString buffer = report->printBuffer()->toPlainText();
     QCOMPARE(buffer, first);
     const QString reportText = report->findChild<QTextEdit*>("RTB")->toPlainText();
@@ -186,13 +163,8 @@ void TestReportWindow::printsPagesWithoutNumbers()
     startReading("Ann Lee", "5", "March", "1980");
     ReportWindow* report = openReport();
     const QString pdf = m_folder.filePath(QStringLiteral("printout.pdf"));
-    setPrinterSource([pdf] {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
-        return printer;
-    });
-    report->cmdPrint_Click();
+    printInto(pdf);
+    click(report, "cmdPrint");
 
     QProcess convert;
     convert.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -217,7 +189,7 @@ void TestReportWindow::noPrinterIsReported()
     ReportWindow* report = openReport();
     setPrinterSource([] { return std::unique_ptr<QPrinter>(); });
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    report->cmdPrint_Click();
+    click(report, "cmdPrint");
     const auto shown = MessageBox::takeShown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().text, QStringLiteral("No printer is available."));
@@ -232,15 +204,15 @@ void TestReportWindow::saveThenOpenGivesTheSameReading()
     ReportWindow* report = openReport();
     const QString file = m_folder.filePath(QStringLiteral("zoe.vlm"));
     FileDialog::setNextFileName(file);
-    report->cmdSave_Click();
+    click(report, "cmdSave");
     QVERIFY(MessageBox::takeShown().isEmpty());
     QVERIFY(QFile::exists(file));
     report->close();
 
-    m_random.setValues({0.91f, 0.82f, 0.73f, 0.64f, 0.55f, 0.46f, 0.37f, 0.28f, 0.19f});
-    MainForm* form = backToTheForm();
+    m_reading.random.setValues({0.91f, 0.82f, 0.73f, 0.64f, 0.55f, 0.46f, 0.37f, 0.28f, 0.19f});
+    MainForm* form = m_reading.goBack();
     FileDialog::setNextFileName(file);
-    QTest::mouseClick(form->findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
+    click(form, "cmdOpen");
     QVERIFY(m_flow->resultWindow());
     const CurrentReading& opened = m_flow->state().current;
     QCOMPARE(opened.name, saved.name);
@@ -250,35 +222,37 @@ void TestReportWindow::saveThenOpenGivesTheSameReading()
     QVERIFY(m_flow->state().spreadDraw != firstDraw); // the spread is drawn anew
 }
 
-void TestReportWindow::saveRefusesWhatCannotBeStored()
+void TestReportWindow::saveIsRefused_data()
 {
-    startReading(QStringLiteral("Ann \u0141ee \U0001F319"), "1", "May", "1990"); // Ł and a crescent moon
-    ReportWindow* report = openReport();
-    const QString file = m_folder.filePath(QStringLiteral("refused.vlm"));
-    FileDialog::setNextFileName(file);
-    MessageBox::setNextAnswer(QMessageBox::Ok);
-    report->cmdSave_Click();
-    const auto shown = MessageBox::takeShown();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.first().icon, QMessageBox::Critical);
-    QVERIFY(shown.first().text.contains(QStringLiteral("\u0141")));
-    QVERIFY(shown.first().text.contains(QStringLiteral("\U0001F319")));
-    QVERIFY(!QFile::exists(file));
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("named"); // what the message must name
+    // Ł and a crescent moon have no place in a reading file; the message names both.
+    QTest::newRow("characters a reading file cannot hold")
+        << QStringLiteral("Ann \u0141ee \U0001F319") << "refused.vlm"
+        << QStringList{QStringLiteral("\u0141"), QStringLiteral("\U0001F319")};
+    // The message names the file, as the user would find it.
+    QTest::newRow("a folder that does not exist")
+        << "Ann Lee" << "no such folder/ann.vlm" << QStringList{QStringLiteral("no such folder/ann.vlm")};
 }
 
-void TestReportWindow::saveFailureIsReported()
+void TestReportWindow::saveIsRefused()
 {
-    startReading("Ann Lee", "1", "May", "1990");
+    QFETCH(QString, name);
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, named);
+    QVERIFY(startReading(name, "1", "May", "1990"));
     ReportWindow* report = openReport();
-    const QString file = m_folder.filePath(QStringLiteral("no such folder/ann.vlm"));
+    const QString file = m_folder.filePath(fileName);
     FileDialog::setNextFileName(file);
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    report->cmdSave_Click();
+    click(report, "cmdSave");
     const auto shown = MessageBox::takeShown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().icon, QMessageBox::Critical);
     QCOMPARE(shown.first().title, QStringLiteral("Velmora"));
-    QVERIFY2(shown.first().text.contains(QDir::toNativeSeparators(file)), qPrintable(shown.first().text));
+    for (const QString& part : named)
+        QVERIFY2(shown.first().text.contains(QDir::toNativeSeparators(part)), qPrintable(shown.first().text));
     QVERIFY(!QFile::exists(file));
 }
 
@@ -297,13 +271,13 @@ void TestReportWindow::openChecksTheFile()
     QFETCH(bool, create);
     const QString path = m_folder.filePath(fileName);
     if (create)
-        QVERIFY(saveReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
+        QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
     MainForm* form = m_flow->mainForm();
     form->setName(QStringLiteral("typed before"));
     form->selectDay(QStringLiteral("7"));
     FileDialog::setNextFileName(path);
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    QTest::mouseClick(form->findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
+    click(form, "cmdOpen");
     const auto shown = MessageBox::takeShown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().text, QStringLiteral("Please Check The File."));
@@ -315,7 +289,7 @@ void TestReportWindow::openChecksTheFile()
 
     // Cancel does nothing at all.
     FileDialog::setNextFileName(QString());
-    QTest::mouseClick(form->findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
+    click(form, "cmdOpen");
     QVERIFY(MessageBox::takeShown().isEmpty());
     QVERIFY(!m_flow->resultWindow());
 }
@@ -331,7 +305,7 @@ void TestReportWindow::fileWithOnlyTheName()
     file.close();
 
     FileDialog::setNextFileName(path);
-    QTest::mouseClick(m_flow->mainForm()->findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
+    click(m_flow->mainForm(), "cmdOpen");
     QVERIFY(m_flow->resultWindow());
     QCOMPARE(m_flow->state().current.name, QStringLiteral("Cleo"));
     QCOMPARE(m_flow->state().current.birthDate, QStringLiteral("1 January 1970"));

@@ -2,12 +2,12 @@
 
 #include "support/UrlCatcher.h"
 
-#include "app/ReadingState.h"
-#include "links/AutoUrlDetect.h"
+#include "reading/ReadingState.h"
 #include "support/FakeServices.h"
 #include "tables/CardPictures.h"
 #include "tables/NumberCardSets.h"
 #include "tables/NumberProfiles.h"
+#include "ui/LinkDetector.h"
 #include "ui/MessageBox.h"
 #include "ui/NumberPage.h"
 #include "ui/NumberProfileView.h"
@@ -106,8 +106,8 @@ void TestResultWindow::profiles()
     QFETCH(int, destiny);
     QFETCH(QStringList, lifePathValues);
     QFETCH(QStringList, destinyValues);
-    ShowLifePathProfile(*m_window, m_state, qint16(lifePath));
-    ShowDestinyProfile(*m_window, m_state, qint16(destiny));
+    showLifePathProfile(*m_window, m_state, qint16(lifePath));
+    showDestinyProfile(*m_window, m_state, qint16(destiny));
 
     NumberPage* lp = m_window->lifePathPage();
     NumberPage* dn = m_window->destinyPage();
@@ -139,8 +139,8 @@ void TestResultWindow::profiles()
 
 void TestResultWindow::destinyZeroKeepsTheInitialCaptions()
 {
-    ShowLifePathProfile(*m_window, m_state, 3);
-    ShowDestinyProfile(*m_window, m_state, 0);
+    showLifePathProfile(*m_window, m_state, 3);
+    showDestinyProfile(*m_window, m_state, 0);
     NumberPage* dn = m_window->destinyPage();
     QCOMPARE(values(dn), (QStringList{"No", "Planet", "Life Path Number", "Life Path Number", "Life Path Number",
                                       "Life Path Number"}));
@@ -155,8 +155,8 @@ void TestResultWindow::destinyZeroKeepsTheInitialCaptions()
 
 void TestResultWindow::sameNumberOnBothPages()
 {
-    ShowLifePathProfile(*m_window, m_state, 7);
-    ShowDestinyProfile(*m_window, m_state, 7);
+    showLifePathProfile(*m_window, m_state, 7);
+    showDestinyProfile(*m_window, m_state, 7);
     NumberPage* lp = m_window->lifePathPage();
     NumberPage* dn = m_window->destinyPage();
     QCOMPARE(values(lp), values(dn));
@@ -167,8 +167,8 @@ void TestResultWindow::sameNumberOnBothPages()
 
 void TestResultWindow::firstCardsAndPictures()
 {
-    ShowLifePathProfile(*m_window, m_state, 1);
-    ShowDestinyProfile(*m_window, m_state, 11);
+    showLifePathProfile(*m_window, m_state, 1);
+    showDestinyProfile(*m_window, m_state, 11);
     NumberPage* lp = m_window->lifePathPage();
     QCOMPARE(lp->cardTitle()->text(), QStringLiteral("The Magician - Major Arcana"));
     QCOMPARE(lp->cardKeywords()->text(),
@@ -181,14 +181,14 @@ void TestResultWindow::firstCardsAndPictures()
     QCOMPARE(m_state.destinyView.cardCount, qint16(1));
 
     // The third card of 2 shows the Page of Cups under the Knights' title.
-    ShowLifePathProfile(*m_window, m_state, 2);
-    ShowCard(m_state.lifePathView, *lp, 2);
+    showLifePathProfile(*m_window, m_state, 2);
+    showCard(m_state.lifePathView, *lp, 2);
     QCOMPARE(lp->cardTitle()->text(), QStringLiteral("The Knights - Minor Arcana"));
     QCOMPARE(lp->cardPicture()->pixmap().cacheKey(), numberCardPicture(QStringLiteral("page of cups")).cacheKey());
     // Life Path 2 and Destiny 5 show the same High Priestess at their second card.
-    ShowDestinyProfile(*m_window, m_state, 5);
-    ShowCard(m_state.lifePathView, *lp, 1);
-    ShowCard(m_state.destinyView, *m_window->destinyPage(), 1);
+    showDestinyProfile(*m_window, m_state, 5);
+    showCard(m_state.lifePathView, *lp, 1);
+    showCard(m_state.destinyView, *m_window->destinyPage(), 1);
     QCOMPARE(lp->cardTitle()->text(), QStringLiteral("The High Priestess - Major Arcana"));
     QCOMPARE(m_window->destinyPage()->cardTitle()->text(), lp->cardTitle()->text());
     QCOMPARE(m_window->destinyPage()->cardDescription()->text(), lp->cardDescription()->text());
@@ -196,13 +196,13 @@ void TestResultWindow::firstCardsAndPictures()
 
 void TestResultWindow::cardOutsideTheSetChangesNothing()
 {
-    ShowLifePathProfile(*m_window, m_state, 4);
+    showLifePathProfile(*m_window, m_state, 4);
     NumberPage* lp = m_window->lifePathPage();
-    ShowCard(m_state.lifePathView, *lp, 1);
+    showCard(m_state.lifePathView, *lp, 1);
     const QString title = lp->cardTitle()->text();
     const qint64 picture = lp->cardPicture()->pixmap().cacheKey();
     for (int position : {3, -1, 100}) {
-        ShowCard(m_state.lifePathView, *lp, position);
+        showCard(m_state.lifePathView, *lp, position);
         QCOMPARE(lp->cardTitle()->text(), title);
         QCOMPARE(lp->cardPicture()->pixmap().cacheKey(), picture);
     }
@@ -236,13 +236,13 @@ void TestResultWindow::navigation()
     QFETCH(QList<int>, cards);
     QFETCH(QStringList, messages);
 
-    ShowDestinyProfile(*m_window, m_state, qint16(number));
+    showDestinyProfile(*m_window, m_state, qint16(number));
     NumberPage* page = m_window->destinyPage();
     QPushButton* next = m_window->findChild<QPushButton*>("cmdDestinyNext");
     QPushButton* back = m_window->findChild<QPushButton*>("cmdDestinyBack");
     QCOMPARE(next->text(), QStringLiteral("Next"));
     QCOMPARE(back->text(), QStringLiteral("Back"));
-    const auto set = CardSetFor(qint16(number));
+    const auto set = cardSetFor(qint16(number));
 
     for (int i = 0; i < presses.size(); ++i) {
         MessageBox::setNextAnswer(QMessageBox::Ok);
@@ -268,8 +268,8 @@ void TestResultWindow::navigation()
 
 void TestResultWindow::pagesNavigateIndependently()
 {
-    ShowLifePathProfile(*m_window, m_state, 1);
-    ShowDestinyProfile(*m_window, m_state, 1);
+    showLifePathProfile(*m_window, m_state, 1);
+    showDestinyProfile(*m_window, m_state, 1);
     for (int i = 0; i < 3; ++i)
         press(m_window->findChild<QPushButton*>("cmdLifePathNext"));
     QCOMPARE(m_window->lifePathPage()->cardTitle()->text(), QStringLiteral("The Aces - Minor Arcana"));
@@ -284,7 +284,7 @@ void TestResultWindow::pagesNavigateIndependently()
 void TestResultWindow::spreadPageMatchesTheDraw()
 {
     ScriptedGenerator random({0.01f, 0.12f, 0.23f, 0.34f, 0.45f, 0.56f, 0.67f, 0.78f, 0.89f});
-    DrawSpread(*m_window, m_state, random, 14);
+    drawSpread(*m_window, m_state, random, 14);
     QCOMPARE(m_state.spreadDraw, (QList<qint16>{0, 9, 17, 26, 35, 43, 52, 60, 69}));
     SpreadPage* page = m_window->spreadPage();
     const QString text = page->textBox()->toPlainText();
@@ -301,7 +301,7 @@ void TestResultWindow::spreadPageMatchesTheDraw()
     }
     // A second draw replaces everything of the first.
     ScriptedGenerator other({0.95f, 0.85f, 0.75f, 0.65f, 0.55f, 0.44f, 0.33f, 0.22f, 0.11f});
-    DrawSpread(*m_window, m_state, other, 14);
+    drawSpread(*m_window, m_state, other, 14);
     const QString second = page->textBox()->toPlainText();
     QCOMPARE(second.count(QStringLiteral("Position 1: ")), 1);
     QVERIFY(second.contains(QStringLiteral("Card Name: \n") + m_state.tables.tarotDeck.at(m_state.spreadDraw.first()).name));
@@ -339,7 +339,7 @@ void TestResultWindow::addressesOpenOnAPress()
     QFETCH(int, action);
     QFETCH(int, opened);
     ScriptedGenerator random({0.01f, 0.12f, 0.23f, 0.34f, 0.45f, 0.56f, 0.67f, 0.78f, 0.89f});
-    DrawSpread(*m_window, m_state, random, 14);
+    drawSpread(*m_window, m_state, random, 14);
     m_window->show();
     m_window->tabStrip()->setCurrentIndex(ResultWindow::SpreadTab);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -360,22 +360,21 @@ void TestResultWindow::addressesOpenOnAPress()
 
 void TestResultWindow::detectionFollowsTheWindow()
 {
-    QVERIFY(isAutoUrlDetectEnabled());
-    // A second enable keeps the first box in use.
+    QTextEdit* box = m_window->spreadPage()->textBox();
+    QVERIFY(LinkDetector::of(box));
+    // A detector serves the box it belongs to, and no other.
     QTextEdit other;
-    EnableAutoUrlDetect(&other, &other);
     other.setPlainText(QStringLiteral("see www.velmora.example"));
     QVERIFY(other.document()->firstBlock().begin().fragment().charFormat().anchorHref().isEmpty());
-    m_window->close();
-    QVERIFY(!isAutoUrlDetectEnabled());
-    DisableAutoUrlDetect(); // twice is harmless
-    QVERIFY(!isAutoUrlDetectEnabled());
+    new LinkDetector(&other);
+    QTextBlock::iterator fragments = other.document()->firstBlock().begin();
+    ++fragments;
+    QCOMPARE(fragments.fragment().charFormat().anchorHref(), QStringLiteral("www.velmora.example"));
 
-    // Only web addresses may be opened.
-    QCOMPARE(linkTarget(QStringLiteral("www.velmora.example")), QUrl(QStringLiteral("https://www.velmora.example")));
-    QCOMPARE(linkTarget(QStringLiteral("http://velmora.example/x")), QUrl(QStringLiteral("http://velmora.example/x")));
-    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "ftp://velmora.example", "mailto:a@b.example", ""})
-        QVERIFY2(!linkTarget(QLatin1String(refused)).isValid(), refused);
+    // The window's load turns detection on; closing it turns it off again.
+    m_window->close();
+    QVERIFY(!LinkDetector::of(box));
+    QVERIFY(LinkDetector::of(&other));
 }
 
 VELMORA_GUI_TEST_MAIN(TestResultWindow)

@@ -2,7 +2,7 @@
 
 #include "app/ApplicationFlow.h"
 #include "files/ReadingFile.h"
-#include "support/FakeServices.h"
+#include "support/ReadingFixture.h"
 #include "ui/AppIcon.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
@@ -30,19 +30,16 @@ private Q_SLOTS:
     void windowIcon();
 
 private:
-    FakeClock m_clock;
-    ScriptedGenerator m_random{{0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f, 0.5f, 0.07f}};
+    ReadingFixture m_reading;
+    ScriptedGenerator& m_random = m_reading.random;
     ApplicationFlow* m_flow = nullptr;
     QTemporaryDir m_folder;
 };
 
 void TestStartWithFile::cleanup()
 {
-    delete m_flow;
+    m_reading.finish();
     m_flow = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MessageBox::clearNextAnswers();
-    MessageBox::takeShown();
 }
 
 void TestStartWithFile::readingOpensAtStart()
@@ -51,10 +48,9 @@ void TestStartWithFile::readingOpensAtStart()
     // file manager hands it over.
     QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("my readings")));
     const QString path = m_folder.filePath(QStringLiteral("my readings/Zoë Ann.vlm"));
-    QVERIFY(saveReadingFile(path, ReadingDetails{"Zoë Ann", "29", "February", "2000"}).ok);
+    QVERIFY(writeReadingFile(path, ReadingDetails{"Zoë Ann", "29", "February", "2000"}).ok);
 
-    m_flow = new ApplicationFlow(m_clock, m_random);
-    m_flow->start(path);
+    m_flow = m_reading.startFlowWith(path);
     QVERIFY(MessageBox::takeShown().isEmpty());
     const CurrentReading& reading = m_flow->state().current;
     QCOMPARE(reading.name, QStringLiteral("Zoë Ann"));
@@ -89,13 +85,12 @@ void TestStartWithFile::refusedFileLeavesTheForm()
     QFETCH(QString, make);
     QString path = fileName.isEmpty() ? QString() : m_folder.filePath(fileName);
     if (make == QLatin1String("file"))
-        QVERIFY(saveReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
+        QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
     else if (make == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(path));
 
-    m_flow = new ApplicationFlow(m_clock, m_random);
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    m_flow->start(path);
+    m_flow = m_reading.startFlowWith(path);
 
     const auto shown = MessageBox::takeShown();
     QCOMPARE(shown.size(), 1);

@@ -2,10 +2,10 @@
 
 #include "support/UrlCatcher.h"
 #include "app/ApplicationFlow.h"
-#include "app/ReadingState.h"
+#include "reading/ReadingState.h"
 #include "files/Scrambler.h"
 #include "links/WebLinks.h"
-#include "support/FakeServices.h"
+#include "support/ReadingFixture.h"
 #include "ui/AboutBox.h"
 #include "ui/LinkLabel.h"
 #include "ui/MainForm.h"
@@ -56,9 +56,7 @@ private:
     ReadingState m_state;
     QWidget* m_window = nullptr;
     // The report window needs a reading, so it opens the way the user opens it.
-    FakeClock m_clock;
-    std::unique_ptr<ScriptedGenerator> m_random;
-    std::unique_ptr<ApplicationFlow> m_flow;
+    ReadingFixture m_reading;
 };
 
 namespace {
@@ -111,31 +109,20 @@ void TestWebLinks::init()
 
 void TestWebLinks::cleanup()
 {
-    if (!m_flow)
+    // A window of the flow goes with the flow.
+    if (!m_reading.flow())
         delete m_window;
     m_window = nullptr;
-    m_flow.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MessageBox::clearNextAnswers();
-    MessageBox::takeShown();
+    m_reading.finish();
 }
 
 QWidget* TestWebLinks::openWindow(const QString& name)
 {
     if (name == QLatin1String("frmSave")) {
-        QList<float> values;
-        for (int i = 0; i < 100; ++i)
-            values << i / 100.0f;
-        m_random = std::make_unique<ScriptedGenerator>(values);
-        m_flow = std::make_unique<ApplicationFlow>(m_clock, *m_random);
-        m_flow->start();
-        m_flow->mainForm()->setName(QStringLiteral("Ann"));
-        m_flow->StartReading();
-        ResultWindow* result = m_flow->resultWindow();
-        if (!result)
+        m_reading.startFlow();
+        if (!m_reading.startReading())
             qFatal("no reading opened");
-        QTest::mouseClick(result->findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
-        m_window = result->findChild<ReportWindow*>();
+        m_window = m_reading.openReport();
         if (!m_window || !QTest::qWaitForWindowExposed(m_window))
             qFatal("the report window never showed");
         return m_window;
@@ -265,11 +252,11 @@ void TestWebLinks::reminderAtStartUp()
 
     FakeClock clock;
     ScriptedGenerator random({0.0f});
-    const QString key = QStringLiteral("Settings/") + ScrambleText(QStringLiteral("Duration"));
+    const QString key = QStringLiteral("Settings/") + scrambleText(QStringLiteral("Duration"));
     const QString stale = clock.now().addDays(-daysAgo).toString(Qt::ISODate);
     if (daysAgo >= 0) {
         QSettings settings(settingsPath(), QSettings::IniFormat);
-        settings.setValue(key, ScrambleText(stale));
+        settings.setValue(key, scrambleText(stale));
     }
 
     // An answer is always waiting, so that a question asked by mistake cannot block the test.
@@ -294,7 +281,7 @@ void TestWebLinks::reminderAtStartUp()
     // old one otherwise.
     const QSettings settings(settingsPath(), QSettings::IniFormat);
     const QString now = clock.now().toString(Qt::ISODate);
-    QCOMPARE(UnscrambleText(settings.value(key).toString()), daysAgo < 0 || asks ? now : stale);
+    QCOMPARE(unscrambleText(settings.value(key).toString()), daysAgo < 0 || asks ? now : stale);
 }
 
 VELMORA_GUI_TEST_MAIN(TestWebLinks)

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "app/ApplicationFlow.h"
-#include "support/FakeServices.h"
+#include "support/ReadingFixture.h"
 #include "tables/CardPictures.h"
 #include "ui/MainForm.h"
 #include "ui/NumberPage.h"
@@ -24,8 +24,8 @@ class TestWindowPictures : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
+    void init();
+    void cleanup();
     void detailsForm();
     void resultPages_data();
     void resultPages();
@@ -49,8 +49,8 @@ private:
         return picture;
     }
 
-    FakeClock m_clock;
-    ScriptedGenerator m_random{{0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f}};
+    // Every picture starts from a fresh run, so that each test stands on its own.
+    ReadingFixture m_reading;
     ApplicationFlow* m_flow = nullptr;
 };
 
@@ -69,17 +69,16 @@ double TestWindowPictures::difference(const QImage& a, const QImage& b)
     return double(sum) / (3.0 * a.width() * a.height());
 }
 
-void TestWindowPictures::initTestCase()
+void TestWindowPictures::init()
 {
-    m_flow = new ApplicationFlow(m_clock, m_random);
-    m_flow->start();
+    m_flow = m_reading.startFlow();
     m_flow->mainForm()->showCobrandLabel();
-    QVERIFY(QTest::qWaitForWindowExposed(m_flow->mainForm()));
 }
 
-void TestWindowPictures::cleanupTestCase()
+void TestWindowPictures::cleanup()
 {
-    delete m_flow;
+    m_reading.finish();
+    m_flow = nullptr;
 }
 
 void TestWindowPictures::detailsForm()
@@ -97,10 +96,6 @@ void TestWindowPictures::detailsForm()
     const QWidget* name = form->findChild<QWidget*>("txtName");
     const QPoint inName = name->mapTo(form->centralWidget(), QPoint(name->width() - 6, name->height() / 2));
     QVERIFY(QColor(picture.pixel(inName)).lightness() < 100);
-
-    QTest::mouseClick(form->findChild<QPushButton*>("cmdProceed"), Qt::LeftButton);
-    QVERIFY(m_flow->resultWindow());
-    QVERIFY(QTest::qWaitForWindowExposed(m_flow->resultWindow()));
 }
 
 void TestWindowPictures::resultPages_data()
@@ -116,7 +111,7 @@ void TestWindowPictures::resultPages()
 {
     QFETCH(int, tab);
     QFETCH(QString, name);
-    ResultWindow* result = m_flow->resultWindow();
+    ResultWindow* result = m_reading.startReading();
     QVERIFY(result);
     QTabBar* tabs = result->tabStrip();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
@@ -155,8 +150,8 @@ void TestWindowPictures::resultPages()
 
 void TestWindowPictures::reportWindow()
 {
-    QTest::mouseClick(m_flow->resultWindow()->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
-    ReportWindow* report = m_flow->resultWindow()->findChild<ReportWindow*>();
+    QVERIFY(m_reading.startReading());
+    ReportWindow* report = m_reading.openReport();
     QVERIFY(report);
     QVERIFY(QTest::qWaitForWindowExposed(report));
     const QImage picture = grabOf(report);

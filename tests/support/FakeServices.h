@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Clock.h"
-#include "app/RandomGenerator.h"
+#include "platform/Clock.h"
+#include "platform/RandomGenerator.h"
 
 #include <QList>
 

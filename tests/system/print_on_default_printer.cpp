@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "app/ApplicationFlow.h"
-#include "support/FakeServices.h"
+#include "support/ReadingFixture.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
 #include "ui/ReportWindow.h"
@@ -29,23 +29,14 @@ void TestPrintOnDefaultPrinter::printTheReport()
     if (expect.isEmpty())
         QSKIP("run by print_cups.sh, which sets up the printer");
 
-    FakeClock clock;
-    ScriptedGenerator random({0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f});
-    ApplicationFlow flow(clock, random);
-    flow.start();
-    MainForm* form = flow.mainForm();
-    form->setName(QStringLiteral("Ann Lee"));
-    form->selectDay(QStringLiteral("5"));
-    form->selectMonth(QStringLiteral("March"));
-    form->selectYear(QStringLiteral("1980"));
-    QTest::mouseClick(form->findChild<QPushButton*>("cmdProceed"), Qt::LeftButton);
-    QVERIFY(flow.resultWindow());
-    QTest::mouseClick(flow.resultWindow()->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
-    ReportWindow* report = flow.resultWindow()->findChild<ReportWindow*>();
+    ReadingFixture reading;
+    reading.startFlow();
+    QVERIFY(reading.startReading());
+    ReportWindow* report = reading.openReport();
     QVERIFY(report);
 
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    QTest::mouseClick(report->findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
+    ReadingFixture::click(report, "cmdPrint");
     const auto shown = MessageBox::takeShown();
     if (expect == "no-printer") {
         QVERIFY(QPrinterInfo::defaultPrinter().isNull());

@@ -13,7 +13,7 @@ struct DeckCard
     QString scanPath;
 };
 
-// A deck folder as the Tarot Deck Specification lays it out: deck.toml describes the deck,
+// A deck folder: deck.toml describes the deck,
 // names/en.toml names each card and its alt text under the file stem of its scan, and the scans lie
 // in one folder per height (h750/major_arcana/NN.jpg, h750/minor_arcana/<suit>/<rank>.jpg).
 class DeckFolder

@@ -12,12 +12,9 @@ enum class DetailsProblem {
     ThirtyFirstOfShortMonth, // 31 April, June, September or November
 };
 
-// Gregorian leap years: every fourth year, except the centuries not divisible by 400, so 1900
-// is not a leap year and 2000 is.
-bool isLeapYear(int year);
-
 // Checks the details as the form holds them: the untrimmed name, the day (1 to 31), the month
-// (1 to 12) and the year.
+// (1 to 12) and the year. The calendar is QDate's (Gregorian), so 1900 has no 29 February and
+// 2000 has one.
 DetailsProblem checkDetails(const QString& typedName, int day, int month, int year);
 
 } // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CurrentReading.h"
+#include "reading/CurrentReading.h"
 #include "tables/CartomancyTables.h"
 #include "tables/CombinationRules.h"
 

@@ -1,4 +1,4 @@
-#include "CardNavigation.h"
+#include "reading/CardNavigation.h"
 
 namespace velmora {
 

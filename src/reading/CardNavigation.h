@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReadingState.h"
+#include "reading/ReadingState.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "CurrentReading.h"
+#include "reading/CurrentReading.h"
 
 #include "numerology/DestinyNumber.h"
 #include "numerology/LifePathNumber.h"
@@ -25,8 +25,8 @@ CurrentReading makeReading(const QString& typedName, const QString& day, const Q
     reading.month = trimBlanks(month);
     reading.year = trimBlanks(year);
     reading.birthDate = reading.day + u' ' + reading.month + u' ' + reading.year;
-    reading.lifePathNumber = Life_Path_Number(reading.day, reading.month, reading.year);
-    reading.destinyNumber = Destiny_Number(reading.name);
+    reading.lifePathNumber = lifePathNumber(reading.day, reading.month, reading.year);
+    reading.destinyNumber = destinyNumber(reading.name);
     return reading;
 }
 

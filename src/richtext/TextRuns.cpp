@@ -1,4 +1,4 @@
-#include "TextRuns.h"
+#include "richtext/TextRuns.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
-#include "RandomGenerator.h"
+#include "platform/RandomGenerator.h"
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 namespace velmora {
 

@@ -1,0 +1,18 @@
+#pragma once
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace velmora {
+
+// The Help menu that the personal details form and the result window both carry: Online Help,
+// Visit Us Online, Check for Software Update (pages of the maker's site) and About Software.
+// It is put into the menu bar before `before` (at the end when that is null). The window
+// connects the returned About action to its own about request.
+QAction* addHelpMenu(QMenuBar* menuBar, QAction* before = nullptr);
+
+// A menu-bar action that opens a page of the maker's site, such as Donate.
+QAction* addWebPageAction(QMenu* menu, const char* objectName, const char* text, const char* pageKey);
+
+} // namespace velmora

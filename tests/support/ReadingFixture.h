@@ -1,0 +1,121 @@
+#pragma once
+
+#include "support/FakeServices.h"
+
+#include "app/ApplicationFlow.h"
+#include "ui/FileDialog.h"
+#include "ui/MainForm.h"
+#include "ui/MessageBox.h"
+#include "ui/ReportPrinting.h"
+#include "ui/ReportWindow.h"
+#include "ui/ResultWindow.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+// The window tests' common ground: the program's own flow with a fixed clock and fixed random
+// values, a reading started the way a user starts one, and every seam put back after a test.
+class ReadingFixture
+{
+public:
+    // Nine different cards, then two values left over for a second draw or the label choice.
+    static QList<float> fixedDraw()
+    {
+        return {0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f, 0.5f, 0.07f};
+    }
+
+    // Puts every seam back as the program finds it: no queued answers or file names, no boxes
+    // recorded, the default printer. Windows deleted later are deleted now.
+    static void resetSeams()
+    {
+        flushDeletes();
+        velmora::MessageBox::clearNextAnswers();
+        velmora::MessageBox::takeShown();
+        velmora::FileDialog::clearNextFileNames();
+        velmora::setPrinterSource({});
+    }
+
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Starts the program's flow as main() does, up to the personal details form on the screen.
+    velmora::ApplicationFlow* startFlow()
+    {
+        m_flow = std::make_unique<velmora::ApplicationFlow>(clock, random);
+        m_flow->start();
+        if (m_flow->mainForm() && !QTest::qWaitForWindowExposed(m_flow->mainForm()))
+            qWarning("the personal details form is not exposed");
+        velmora::MessageBox::takeShown();
+        return m_flow.get();
+    }
+
+    // Starts the flow with a reading file named on the command line. The messages it shows are
+    // left for the test to read.
+    velmora::ApplicationFlow* startFlowWith(const QString& readingFile)
+    {
+        m_flow = std::make_unique<velmora::ApplicationFlow>(clock, random);
+        m_flow->start(readingFile);
+        return m_flow.get();
+    }
+
+    // Ends the flow, closes its windows and resets the seams.
+    void finish()
+    {
+        m_flow.reset();
+        resetSeams();
+    }
+
+    velmora::ApplicationFlow* flow() const { return m_flow.get(); }
+
+    // Puts the details into the form and presses Show; the result window, or nullptr when the
+    // form refused the details.
+    velmora::ResultWindow* startReading(const QString& name = QStringLiteral("Ann Lee"),
+                                        const QString& day = QStringLiteral("5"),
+                                        const QString& month = QStringLiteral("March"),
+                                        const QString& year = QStringLiteral("1980"))
+    {
+        velmora::MainForm* form = m_flow->mainForm();
+        form->setName(name);
+        form->selectDay(day);
+        form->selectMonth(month);
+        form->selectYear(year);
+        click(form, "cmdProceed");
+        velmora::ResultWindow* result = m_flow->resultWindow();
+        if (result && result->isVisible() && !QTest::qWaitForWindowExposed(result))
+            qWarning("the result window is not exposed");
+        return result && result->isVisible() ? result : nullptr;
+    }
+
+    // Presses Save on the result window; the report window it opens.
+    velmora::ReportWindow* openReport()
+    {
+        velmora::ResultWindow* result = m_flow->resultWindow();
+        click(result, "cmdSave");
+        return result->findChild<velmora::ReportWindow*>();
+    }
+
+    // Presses Back on the result window; the new personal details form.
+    velmora::MainForm* goBack()
+    {
+        click(m_flow->resultWindow(), "cmdBack");
+        flushDeletes();
+        return m_flow->mainForm();
+    }
+
+    // A left click on the named button of a window, as the user gives it.
+    static void click(QWidget* window, const char* button)
+    {
+        auto* target = window->findChild<QAbstractButton*>(QLatin1String(button));
+        if (!target)
+            qFatal("no button %s on %s", button, qPrintable(window->objectName()));
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
+
+    FakeClock clock;
+    ScriptedGenerator random{fixedDraw()};
+
+private:
+    std::unique_ptr<velmora::ApplicationFlow> m_flow;
+};
