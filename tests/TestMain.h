@@ -9,17 +9,17 @@
 // The main() of every test: headless unless QT_QPA_PLATFORM names a platform (the test command
 // sets xcb for its run on a real X server). Settings and the runtime folder are isolated per test
 // by the environment that velmora_add_test() sets.
-#define VELMORA_TEST_MAIN(TestClass, AppClass)                                                            \
-    int main(int argc, char** argv)                                                                    \
-    {                                                                                                  \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                            \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                                  \
-        AppClass app(argc, argv);                                                                      \
-        app.setOrganizationName(QStringLiteral("Velmora"));                                            \
-        app.setApplicationName(QStringLiteral("Velmora"));                                             \
-        TestClass test;                                                                                \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                     \
-        return QTest::qExec(&test, argc, argv);                                                        \
+#define VELMORA_TEST_MAIN(TestClass, AppClass)                                                               \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                  \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
+        AppClass app(argc, argv);                                                                            \
+        app.setOrganizationName(QStringLiteral("Velmora"));                                                  \
+        app.setApplicationName(QStringLiteral("Velmora"));                                                   \
+        TestClass test;                                                                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }
 
 #define VELMORA_GUI_TEST_MAIN(TestClass) VELMORA_TEST_MAIN(TestClass, QApplication)

@@ -1,11 +1,11 @@
 #include "app/ApplicationFlow.h"
 
-#include "platform/RandomGenerator.h"
 #include "links/UpdateReminder.h"
 #include "links/WebLinks.h"
-#include "ui/AboutBox.h"
+#include "platform/RandomGenerator.h"
 #include "tables/CardPictures.h"
 #include "tables/ContentTexts.h"
+#include "ui/AboutBox.h"
 #include "ui/ExitAppeal.h"
 #include "ui/FirstPaint.h"
 #include "ui/MainForm.h"
@@ -89,8 +89,8 @@ void ApplicationFlow::chooseBrandLabel()
 
 void ApplicationFlow::runUpdateReminder()
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
-                       QStringLiteral("Velmora"));
+    QSettings settings(
+        QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"), QStringLiteral("Velmora"));
     UpdateReminder reminder(
         m_clock, settings, [](const QString& question) { return MessageBox::askYesNo(nullptr, question); },
         [](const QString& pageKey) { openWebPage(pageKey); });

@@ -4,12 +4,12 @@ namespace velmora {
 
 CommandLine::CommandLine()
 {
-    m_parser.setApplicationDescription(QStringLiteral("Tarot numerology readings from a name and a birth date."));
+    m_parser.setApplicationDescription(
+        QStringLiteral("Tarot numerology readings from a name and a birth date."));
     m_parser.addHelpOption();
     m_parser.addVersionOption();
     m_parser.addPositionalArgument(QStringLiteral("file"),
-                                   QStringLiteral("A saved reading (.vlm) to open at start-up."),
-                                   QStringLiteral("[file]"));
+        QStringLiteral("A saved reading (.vlm) to open at start-up."), QStringLiteral("[file]"));
 }
 
 bool CommandLine::process(const QStringList& arguments)

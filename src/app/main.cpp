@@ -1,7 +1,7 @@
-#include "platform/AppInfo.h"
 #include "app/ApplicationFlow.h"
-#include "platform/Clock.h"
 #include "app/CommandLine.h"
+#include "platform/AppInfo.h"
+#include "platform/Clock.h"
 #include "platform/RandomGenerator.h"
 #include "platform/SingleInstance.h"
 #include "ui/AppIcon.h"
@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-
 #include <cstdio>
 
 namespace {
@@ -34,7 +33,8 @@ bool hasDisplay(int argc, char* argv[])
 // Arguments the program cannot use end the run before anything is shown: one line, status 2.
 int refuseArguments(const velmora::CommandLine& commandLine)
 {
-    std::fprintf(stderr, "velmora: %s (velmora --help lists what it takes)\n", qPrintable(commandLine.errorText()));
+    std::fprintf(
+        stderr, "velmora: %s (velmora --help lists what it takes)\n", qPrintable(commandLine.errorText()));
     return 2;
 }
 
@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
             return refuseArguments(commandLine);
         std::fputs("velmora: no display to show the program on (DISPLAY is not set); "
                    "to run it without a screen use: xvfb-run -a velmora\n",
-                   stderr);
+            stderr);
         return 1;
     }
 
@@ -77,7 +77,8 @@ int main(int argc, char* argv[])
     velmora::SystemClock clock;
     velmora::ClockSeededGenerator random(clock);
     velmora::ApplicationFlow flow(clock, random);
-    QObject::connect(&flow, &velmora::ApplicationFlow::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(
+        &flow, &velmora::ApplicationFlow::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     if (commandLine.hasReadingFile())
         flow.start(commandLine.readingFile());
     else

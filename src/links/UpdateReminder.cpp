@@ -1,7 +1,7 @@
 #include "links/UpdateReminder.h"
 
-#include "platform/Clock.h"
 #include "files/Scrambler.h"
+#include "platform/Clock.h"
 
 #include <QSettings>
 

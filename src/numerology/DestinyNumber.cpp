@@ -4,7 +4,6 @@
 
 #include <QChar>
 #include <QList>
-
 #include <limits>
 
 namespace velmora {

@@ -16,8 +16,8 @@ QString trimBlanks(const QString& text)
     return text.mid(first, end - first);
 }
 
-CurrentReading makeReading(const QString& typedName, const QString& day, const QString& month,
-                           const QString& year)
+CurrentReading makeReading(
+    const QString& typedName, const QString& day, const QString& month, const QString& year)
 {
     CurrentReading reading;
     reading.name = trimBlanks(typedName);

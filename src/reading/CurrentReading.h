@@ -21,8 +21,8 @@ struct CurrentReading
 
 // Fills a reading from the texts of the details form: trims blanks (spaces only) from every text,
 // composes the birth date and computes both numbers.
-CurrentReading makeReading(const QString& typedName, const QString& day, const QString& month,
-                           const QString& year);
+CurrentReading makeReading(
+    const QString& typedName, const QString& day, const QString& month, const QString& year);
 
 // Removes leading and trailing space characters, and nothing else: a tab or a line break typed
 // into the name stays part of it.

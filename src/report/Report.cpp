@@ -11,7 +11,7 @@ namespace {
 const QString& crlf = lineBreak;
 
 void appendNumberSection(TextRunWriter& w, const QString& heading, const QString& explanation,
-                         const QString& numberCaption, const DisplayedProfile& shown, qint16 number)
+    const QString& numberCaption, const DisplayedProfile& shown, qint16 number)
 {
     using namespace palette;
     w.bold(true).colour(darkMagenta).append(heading + crlf);
@@ -23,7 +23,7 @@ void appendNumberSection(TextRunWriter& w, const QString& heading, const QString
     w.bold(false).colour(black).append(shown.values[1] + crlf);
     w.append(shown.planetText + crlf);
     const QString captions[4] = {QStringLiteral("Lucky Day: "), QStringLiteral("Best Day: "),
-                                 QStringLiteral("Best Colors: "), QStringLiteral("Lucky Stones: ")};
+        QStringLiteral("Best Colors: "), QStringLiteral("Lucky Stones: ")};
     for (int i = 0; i < 4; ++i) {
         w.bold(true).colour(darkCyan).append(captions[i]);
         w.bold(false).colour(black).append(shown.values[2 + i] + crlf + (i == 3 ? crlf : QString()));
@@ -55,17 +55,17 @@ TextRuns composeReport(const ReportSources& sources)
     w.bold(false).colour(black).append(sources.birthDate + crlf + crlf);
 
     appendNumberSection(w, QStringLiteral("Tarot & Life Path Number"), lifePathExplanation(),
-                        QStringLiteral("Life Path Number: "), sources.lifePath, sources.lifePathNumber);
+        QStringLiteral("Life Path Number: "), sources.lifePath, sources.lifePathNumber);
     appendNumberSection(w, QStringLiteral("Tarot & Destiny Number"), destinyExplanation(),
-                        QStringLiteral("Destiny Number: "), sources.destiny, sources.destinyNumber);
+        QStringLiteral("Destiny Number: "), sources.destiny, sources.destinyNumber);
 
     w.bold(true).colour(darkMagenta).append(QStringLiteral("Numerology Spread") + crlf);
     w.append(sources.numerologySpread.description + crlf);
     w.bold(false);
     for (int k = 0; k < sources.spreadDraw.size(); ++k) {
         const TarotCard card = sources.deck.value(sources.spreadDraw.at(k));
-        w.colour(darkCyan).bold(true).append(crlf + QStringLiteral("Position ") + QString::number(k + 1)
-                                             + QStringLiteral(": ") + crlf);
+        w.colour(darkCyan).bold(true).append(
+            crlf + QStringLiteral("Position ") + QString::number(k + 1) + QStringLiteral(": ") + crlf);
         w.bold(false).colour(black).append(sources.numerologySpread.positions.value(k));
         w.colour(darkCyan).bold(true).append(crlf + QStringLiteral("Card Name: ") + crlf);
         w.bold(false).colour(black).append(card.name);

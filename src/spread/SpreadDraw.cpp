@@ -34,8 +34,8 @@ QList<qint16> drawCards(int cardCount, RandomGenerator& random)
     return draw;
 }
 
-void testSpecialInterpretations(const QList<qint16>& draw, const TarotDeck& deck,
-                                SpecialInterpretationResults& results)
+void testSpecialInterpretations(
+    const QList<qint16>& draw, const TarotDeck& deck, SpecialInterpretationResults& results)
 {
     const auto rules = specialInterpretations();
     for (int r = 0; r < specialInterpretationCount; ++r) {

@@ -19,7 +19,7 @@ QList<qint16> drawCards(int cardCount, RandomGenerator& random);
 
 // Runs every combination rule over the drawn cards (compared by exact name with the deck) and
 // fills the results: slot r holds rule r's sentence when all its cards are in the draw.
-void testSpecialInterpretations(const QList<qint16>& draw, const TarotDeck& deck,
-                                SpecialInterpretationResults& results);
+void testSpecialInterpretations(
+    const QList<qint16>& draw, const TarotDeck& deck, SpecialInterpretationResults& results);
 
 } // namespace velmora

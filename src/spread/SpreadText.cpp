@@ -11,7 +11,7 @@ const QString& crlf = lineBreak;
 } // namespace
 
 TextRuns spreadTextRuns(const QList<qint16>& draw, const TarotDeck& deck, const SpreadEntry& numerologySpread,
-                        const SpecialInterpretationResults& results)
+    const SpecialInterpretationResults& results)
 {
     using namespace palette;
     TextRunWriter w;
@@ -19,9 +19,10 @@ TextRuns spreadTextRuns(const QList<qint16>& draw, const TarotDeck& deck, const 
     // The header.
     w.colour(darkRed).bold(true);
     w.append(forumName()
-             + QStringLiteral(" the most popular online discussion forum. A place to learn, to share and to make new "
-                              "friends.")
-             + crlf + crlf);
+        + QStringLiteral(
+            " the most popular online discussion forum. A place to learn, to share and to make new "
+            "friends.")
+        + crlf + crlf);
     w.colour(black).bold(true).alignment(Qt::AlignHCenter);
     w.append(QStringLiteral("Visit ") + crlf);
     w.append(siteAddress() + u' ' + crlf);
@@ -58,7 +59,8 @@ TextRuns spreadTextRuns(const QList<qint16>& draw, const TarotDeck& deck, const 
     }
 
     // The sentences of the rules that applied, numbered without gaps.
-    const bool anyApplied = std::any_of(results.begin(), results.end(), [](const QString& s) { return !s.isEmpty(); });
+    const bool anyApplied
+        = std::any_of(results.begin(), results.end(), [](const QString& s) { return !s.isEmpty(); });
     if (anyApplied) {
         w.colour(darkMagenta).bold(true);
         w.append(QStringLiteral("Special Interpretation(s): ") + crlf);
@@ -79,8 +81,9 @@ TextRuns spreadTextRuns(const QList<qint16>& draw, const TarotDeck& deck, const 
     w.underline(true);
     w.append(crlf + ruleOfBlanks + crlf);
     w.underline(false).bold(true).colour(darkRed);
-    w.append(crlf + QStringLiteral("Thank You for using Velmora Software. Come spend some time with us online at ")
-             + siteAddress() + QStringLiteral(". The best online discussion forum for every esoteric."));
+    w.append(crlf
+        + QStringLiteral("Thank You for using Velmora Software. Come spend some time with us online at ")
+        + siteAddress() + QStringLiteral(". The best online discussion forum for every esoteric."));
     w.colour(black).bold(false);
     return w.runs();
 }

@@ -14,6 +14,6 @@ namespace velmora {
 // keywords and description, the sentences of the combination rules that applied (if any), and a
 // closing rule and thank-you line. Positions are numbered 1 to 9 in the order of the grid frames.
 TextRuns spreadTextRuns(const QList<qint16>& draw, const TarotDeck& deck, const SpreadEntry& numerologySpread,
-                        const SpecialInterpretationResults& results);
+    const SpecialInterpretationResults& results);
 
 } // namespace velmora

@@ -18,7 +18,8 @@ const QHash<QString, QString>& allTexts()
     static const QHash<QString, QString> texts = [] {
         QHash<QString, QString> loaded;
         const QDir folder(QStringLiteral(":/texts"));
-        for (const QString& fileName : folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        for (const QString& fileName :
+            folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
             QFile file(folder.filePath(fileName));
             if (!file.open(QIODevice::ReadOnly)) {
                 qCCritical(lcContent) << "cannot read" << file.fileName();

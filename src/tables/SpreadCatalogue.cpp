@@ -8,7 +8,8 @@ namespace velmora {
 
 namespace {
 // Slot 15 is a blank spread of ten empty positions.
-constexpr std::array<qint16, spreadCatalogueSize> cardCounts{1, 6, 3, 5, 6, 7, 9, 15, 10, 7, 10, 10, 7, 10, 9, 10, 12, 13, 21};
+constexpr std::array<qint16, spreadCatalogueSize> cardCounts{
+    1, 6, 3, 5, 6, 7, 9, 15, 10, 7, 10, 10, 7, 10, 9, 10, 12, 13, 21};
 } // namespace
 
 qint16 spreadCardCount(int slot)

@@ -1,15 +1,13 @@
 #include "ui/AboutBox.h"
 
+#include "links/WebLinks.h"
+#include "platform/AppInfo.h"
 #include "ui/AppIcon.h"
-
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
-#include "platform/AppInfo.h"
-#include "links/WebLinks.h"
 #include "ui_AboutBox.h"
-
 
 namespace velmora {
 

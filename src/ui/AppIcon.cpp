@@ -1,6 +1,5 @@
 #include "ui/AppIcon.h"
 
-
 // The resource is compiled into the window library from an object library; naming it here makes
 // the linker keep it in every program that asks for the icon.
 static void initIconResource()

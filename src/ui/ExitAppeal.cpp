@@ -1,11 +1,11 @@
 #include "ui/ExitAppeal.h"
 
+#include "links/WebLinks.h"
+#include "platform/AppInfo.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/WindowPlacement.h"
-#include "platform/AppInfo.h"
-#include "links/WebLinks.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

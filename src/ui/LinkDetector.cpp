@@ -21,7 +21,7 @@ LinkDetector::LinkDetector(QTextEdit* box)
     box->viewport()->installEventFilter(this);
     box->viewport()->setMouseTracking(true);
     m_connection = connect(box->document(), &QTextDocument::contentsChange, this,
-                           [this](int from, int, int added) { markAddresses(from, from + added); });
+        [this](int from, int, int added) { markAddresses(from, from + added); });
     markAddresses(0, box->document()->characterCount());
 }
 
@@ -73,7 +73,8 @@ void LinkDetector::markAddresses(int from, int to)
         for (const WebAddress& address : findWebAddresses(block.text())) {
             QTextCursor cursor(document);
             cursor.setPosition(block.position() + int(address.start));
-            cursor.setPosition(block.position() + int(address.start + address.length), QTextCursor::KeepAnchor);
+            cursor.setPosition(
+                block.position() + int(address.start + address.length), QTextCursor::KeepAnchor);
             QTextCharFormat link;
             link.setAnchor(true);
             link.setAnchorHref(address.text);

@@ -1,16 +1,15 @@
 #include "ui/MainForm.h"
 
-#include "ui_MainForm.h"
-
-#include "ui/MessageBox.h"
+#include "links/WebLinks.h"
+#include "numerology/Months.h"
+#include "platform/AppInfo.h"
+#include "reading/DetailsCheck.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "ui/HelpMenu.h"
+#include "ui/MessageBox.h"
 #include "ui/WindowPlacement.h"
-#include "platform/AppInfo.h"
-#include "numerology/Months.h"
-#include "reading/DetailsCheck.h"
-#include "links/WebLinks.h"
+#include "ui_MainForm.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -60,7 +59,7 @@ MainForm::MainForm(QWidget* parent)
     dark.setColor(QPalette::Highlight, QColor(128, 255, 128));
     dark.setColor(QPalette::HighlightedText, QColor(64, 64, 64));
     for (QWidget* entry : {static_cast<QWidget*>(m_ui->txtName), static_cast<QWidget*>(m_ui->cboDate),
-                           static_cast<QWidget*>(m_ui->cboMonth), static_cast<QWidget*>(m_ui->cboYear)})
+             static_cast<QWidget*>(m_ui->cboMonth), static_cast<QWidget*>(m_ui->cboYear)})
         entry->setPalette(dark);
     QPalette grey = m_ui->cmdProceed->palette();
     grey.setColor(QPalette::Button, QColor(192, 192, 192));

@@ -23,7 +23,8 @@ void MessageBox::information(QWidget* parent, const QString& text)
 
 bool MessageBox::askYesNo(QWidget* parent, const QString& text)
 {
-    return show(parent, QMessageBox::Information, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return show(parent, QMessageBox::Information, text, QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 void MessageBox::setNextAnswer(QMessageBox::StandardButton answer)
@@ -46,8 +47,8 @@ QList<MessageBox::Shown> MessageBox::takeShown()
     return std::exchange(shownBoxes, {});
 }
 
-QMessageBox::StandardButton MessageBox::show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                             QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton MessageBox::show(
+    QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
 {
     if (!nextAnswers.isEmpty()) {
         shownBoxes.append({icon, appTitle(), text});

@@ -1,11 +1,11 @@
 #include "ui/NumberPage.h"
 
+#include "tables/NumberProfiles.h"
 #include "ui/CardPlaceholder.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 #include "ui/ValueLabel.h"
-#include "tables/NumberProfiles.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -36,7 +36,8 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     const bool lifePath = kind == Kind::LifePath;
     const QString page = pageName(kind);
     setObjectName(QStringLiteral("pic") + page);
-    setAccessibleName(lifePath ? QStringLiteral("Tarot & Life Path Number") : QStringLiteral("Tarot & Destiny Number"));
+    setAccessibleName(
+        lifePath ? QStringLiteral("Tarot & Life Path Number") : QStringLiteral("Tarot & Destiny Number"));
     setAutoFillBackground(true);
 
     // The card area.
@@ -85,36 +86,37 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     connect(next, &QPushButton::clicked, this, &NumberPage::nextCardRequested);
 
     // The profile area.
-    QLabel* explanation = addCaption(lifePath ? 0 : 26, lifePath ? lifePathExplanation() : destinyExplanation(),
-                                     twips(120, 3960, 11235, 675), blue);
+    QLabel* explanation = addCaption(lifePath ? 0 : 26,
+        lifePath ? lifePathExplanation() : destinyExplanation(), twips(120, 3960, 11235, 675), blue);
     explanation->setWordWrap(true);
     explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     const int resultBase = lifePath ? 0 : 6;
     // Each value is named for screen readers by what it holds, and its caption labels it.
-    const auto addValue = [&](Value value, const QString& name, QLabel* caption, const QString& initial,
-                              const QRect& place) {
-        auto* label = new ValueLabel(name, initial, this);
-        label->setObjectName(QStringLiteral("lblResult_%1").arg(resultBase + value));
-        label->setGeometry(place);
-        caption->setBuddy(label);
-        m_values[value] = label;
-        return label;
-    };
+    const auto addValue
+        = [&](Value value, const QString& name, QLabel* caption, const QString& initial, const QRect& place) {
+              auto* label = new ValueLabel(name, initial, this);
+              label->setObjectName(QStringLiteral("lblResult_%1").arg(resultBase + value));
+              label->setGeometry(place);
+              caption->setBuddy(label);
+              m_values[value] = label;
+              return label;
+          };
 
     QLabel* numberCaption = addCaption(lifePath ? 1 : 25,
-                                       lifePath ? QStringLiteral("Life Path Number: ") : QStringLiteral("Destiny Number: "),
-                                       twips(120, 4750, 1800, 195), orange);
-    QLabel* number = addValue(NumberValue, lifePath ? QStringLiteral("Life Path number") : QStringLiteral("Destiny number"),
-                              numberCaption, QStringLiteral("No"), twips(2040, 4680, 270, 210));
+        lifePath ? QStringLiteral("Life Path Number: ") : QStringLiteral("Destiny Number: "),
+        twips(120, 4750, 1800, 195), orange);
+    QLabel* number = addValue(NumberValue,
+        lifePath ? QStringLiteral("Life Path number") : QStringLiteral("Destiny number"), numberCaption,
+        QStringLiteral("No"), twips(2040, 4680, 270, 210));
     number->setFont(verdana(9, true));
     number->setAlignment(Qt::AlignCenter);
     setTextColour(number, teal);
 
-    QLabel* planetCaption =
-        addCaption(lifePath ? 2 : 20, QStringLiteral("Associated Planet: "), twips(3600, 4750, 1950, 195), orange);
+    QLabel* planetCaption = addCaption(
+        lifePath ? 2 : 20, QStringLiteral("Associated Planet: "), twips(3600, 4750, 1950, 195), orange);
     QLabel* planet = addValue(Planet, QStringLiteral("Planet"), planetCaption, QStringLiteral("Planet"),
-                              twips(5580, 4735, 1400, 210));
+        twips(5580, 4735, 1400, 210));
     planet->setFont(verdana(9, true));
     setTextColour(planet, teal);
 
@@ -122,15 +124,15 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     // column stands a few pixels left of its place in the original layout, so that the longest
     // value (the best days of 9) fits inside the frame in the Verdana-like face.
     const QStringList captions{QStringLiteral("Lucky Day: "), QStringLiteral("Best Day: "),
-                               QStringLiteral("Best Colors: "), QStringLiteral("Lucky Stones: ")};
-    const QStringList names{QStringLiteral("Lucky day"), QStringLiteral("Best day"), QStringLiteral("Best colors"),
-                            QStringLiteral("Lucky stones")};
+        QStringLiteral("Best Colors: "), QStringLiteral("Lucky Stones: ")};
+    const QStringList names{QStringLiteral("Lucky day"), QStringLiteral("Best day"),
+        QStringLiteral("Best colors"), QStringLiteral("Lucky stones")};
     const int captionBase = lifePath ? 3 : 21;
     int top = 4800;
     for (int i = 0; i < captions.size(); ++i) {
         QLabel* caption = addCaption(captionBase + i, captions.at(i), twips(6945, top, 4410, 195), orange);
-        QLabel* value = addValue(Value(LuckyDay + i), names.at(i), caption, QStringLiteral("Life Path Number"),
-                                 twips(6945, top + 195, 4410, 195));
+        QLabel* value = addValue(Value(LuckyDay + i), names.at(i), caption,
+            QStringLiteral("Life Path Number"), twips(6945, top + 195, 4410, 195));
         setTextColour(value, blue);
         top += 390;
     }
@@ -147,9 +149,9 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
         return box;
     };
     m_numberText = addText(QStringLiteral("txt%1Desc").arg(page), QStringLiteral("About the number"),
-                           twips(120, 4995, 3300, 1300));
+        twips(120, 4995, 3300, 1300));
     m_planetText = addText(QStringLiteral("txt%1PlanetDesc").arg(page), QStringLiteral("About the planet"),
-                           twips(3600, 4995, 3300, 1300));
+        twips(3600, 4995, 3300, 1300));
 }
 
 QLabel* NumberPage::addCaption(int index, const QString& text, const QRect& place, const QColor& colour)

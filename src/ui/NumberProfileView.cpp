@@ -1,13 +1,13 @@
 #include "ui/NumberProfileView.h"
 
-#include "ui/MessageBox.h"
-#include "ui/NumberPage.h"
-#include "ui/ResultWindow.h"
 #include "reading/CardNavigation.h"
 #include "reading/ReadingState.h"
 #include "tables/CardPictures.h"
 #include "tables/NumberCardSets.h"
 #include "tables/NumberProfiles.h"
+#include "ui/MessageBox.h"
+#include "ui/NumberPage.h"
+#include "ui/ResultWindow.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,8 +27,8 @@ void showProfile(NumberPage& page, CardViewState& view, qint16 number)
     const NumberProfile* profile = findNumberProfile(number);
     if (!profile)
         return;
-    const QStringView values[NumberPage::ValueCount] = {profile->numberLabel, profile->planet,    profile->luckyDay,
-                                                        profile->bestDay,     profile->bestColors, profile->luckyStones};
+    const QStringView values[NumberPage::ValueCount] = {profile->numberLabel, profile->planet,
+        profile->luckyDay, profile->bestDay, profile->bestColors, profile->luckyStones};
     for (int i = 0; i < NumberPage::ValueCount; ++i)
         page.valueLabel(NumberPage::Value(i))->setText(values[i].toString());
     const bool lifePath = page.kind() == NumberPage::Kind::LifePath;

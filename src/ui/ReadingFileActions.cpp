@@ -1,10 +1,10 @@
 #include "ui/ReadingFileActions.h"
 
+#include "files/ReadingFile.h"
+#include "reading/CurrentReading.h"
 #include "ui/FileDialog.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
-#include "reading/CurrentReading.h"
-#include "files/ReadingFile.h"
 
 #include <QDir>
 
@@ -15,9 +15,10 @@ void chooseAndSaveReading(QWidget* parent, const CurrentReading& reading)
     const ReadingDetails details{reading.name, reading.day, reading.month, reading.year};
     const QStringList unstorable = unstorableCharacters(details.name);
     if (!unstorable.isEmpty()) {
-        MessageBox::critical(parent, QStringLiteral("This reading cannot be saved: a reading file cannot hold these "
-                                                    "characters of the name: %1")
-                                         .arg(describeCharacters(unstorable)));
+        MessageBox::critical(parent,
+            QStringLiteral("This reading cannot be saved: a reading file cannot hold these "
+                           "characters of the name: %1")
+                .arg(describeCharacters(unstorable)));
         return;
     }
     const QString fileName = FileDialog::askReadingFileToSave(parent);
@@ -25,8 +26,9 @@ void chooseAndSaveReading(QWidget* parent, const CurrentReading& reading)
         return;
     const SaveResult saved = writeReadingFile(fileName, details);
     if (!saved.ok) {
-        MessageBox::critical(parent, QStringLiteral("The reading could not be saved to %1.\n%2")
-                                         .arg(QDir::toNativeSeparators(fileName), saved.reason));
+        MessageBox::critical(parent,
+            QStringLiteral("The reading could not be saved to %1.\n%2")
+                .arg(QDir::toNativeSeparators(fileName), saved.reason));
     }
 }
 

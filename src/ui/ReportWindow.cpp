@@ -1,7 +1,9 @@
 #include "ui/ReportWindow.h"
 
-#include "ui_ReportWindow.h"
-
+#include "links/WebLinks.h"
+#include "platform/AppInfo.h"
+#include "reading/ReadingState.h"
+#include "report/Report.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "ui/NumberPage.h"
@@ -10,10 +12,7 @@
 #include "ui/ResultWindow.h"
 #include "ui/RichTextBox.h"
 #include "ui/WindowPlacement.h"
-#include "platform/AppInfo.h"
-#include "reading/ReadingState.h"
-#include "links/WebLinks.h"
-#include "report/Report.h"
+#include "ui_ReportWindow.h"
 
 #include <QShortcut>
 #include <QTextDocument>
@@ -100,7 +99,8 @@ void ReportWindow::print()
 {
     // The printout is the report's plain text in the window font: colours and bold stay on screen.
     m_printBuffer->setDefaultFont(printFont());
-    m_printBuffer->setPlainText(printBufferText(plainText(m_report)).replace(lineBreak, QStringLiteral("\n")));
+    m_printBuffer->setPlainText(
+        printBufferText(plainText(m_report)).replace(lineBreak, QStringLiteral("\n")));
     printDocument(this, *m_printBuffer);
 }
 

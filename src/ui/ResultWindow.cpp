@@ -1,18 +1,18 @@
 #include "ui/ResultWindow.h"
 
+#include "links/WebLinks.h"
+#include "platform/AppInfo.h"
+#include "reading/ReadingState.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
+#include "ui/HelpMenu.h"
+#include "ui/LinkDetector.h"
 #include "ui/LinkLabel.h"
 #include "ui/NumberPage.h"
+#include "ui/NumberProfileView.h"
 #include "ui/SpreadPage.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
-#include "platform/AppInfo.h"
-#include "reading/ReadingState.h"
-#include "ui/NumberProfileView.h"
-#include "ui/HelpMenu.h"
-#include "ui/LinkDetector.h"
-#include "links/WebLinks.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -28,7 +28,7 @@ namespace velmora {
 namespace {
 
 LinkLabel* addLinkLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
-                        const QColor& colour, const char* pageKey)
+    const QColor& colour, const char* pageKey)
 {
     auto* label = new LinkLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -56,13 +56,13 @@ ResultWindow::ResultWindow(ReadingState& state, QWidget* parent)
     buildFrame();
 
     connect(m_lifePath, &NumberPage::nextCardRequested, this,
-            [this] { showNextCard(m_state.lifePathView, *m_lifePath); });
+        [this] { showNextCard(m_state.lifePathView, *m_lifePath); });
     connect(m_lifePath, &NumberPage::previousCardRequested, this,
-            [this] { showPreviousCard(m_state.lifePathView, *m_lifePath); });
+        [this] { showPreviousCard(m_state.lifePathView, *m_lifePath); });
     connect(m_destiny, &NumberPage::nextCardRequested, this,
-            [this] { showNextCard(m_state.destinyView, *m_destiny); });
+        [this] { showNextCard(m_state.destinyView, *m_destiny); });
     connect(m_destiny, &NumberPage::previousCardRequested, this,
-            [this] { showPreviousCard(m_state.destinyView, *m_destiny); });
+        [this] { showPreviousCard(m_state.destinyView, *m_destiny); });
 
     // The load step, in its order: link detection for the spread text, both card cursors at the
     // start of their sets, the Life Path page in front.
@@ -110,7 +110,8 @@ void ResultWindow::buildFrame()
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    addLinkLabel(client, "Label14", forumInvitation(), twips(1012, 0, 9450, 195), QColor(0, 64, 64), "home-page");
+    addLinkLabel(
+        client, "Label14", forumInvitation(), twips(1012, 0, 9450, 195), QColor(0, 64, 64), "home-page");
 
     m_tabs = new QTabBar(client);
     m_tabs->setObjectName(QStringLiteral("TS"));
@@ -120,7 +121,8 @@ void ResultWindow::buildFrame()
     m_tabs->addTab(QStringLiteral("Numerology Spread"));
     m_tabs->setExpanding(false);
     m_tabs->setDrawBase(true);
-    m_tabs->setGeometry(QRect(twipsToPixels(0), twipsToPixels(360), twipsToPixels(11500), twipsToPixels(680 - 360)));
+    m_tabs->setGeometry(
+        QRect(twipsToPixels(0), twipsToPixels(360), twipsToPixels(11500), twipsToPixels(680 - 360)));
 
     // The pages lie at one place and the tab strip chooses the one shown. A stacked widget hides
     // the others, so Tab and screen readers never reach into them, and it moves the keyboard focus
@@ -132,7 +134,7 @@ void ResultWindow::buildFrame()
     m_destiny = new NumberPage(NumberPage::Kind::Destiny);
     m_spread = new SpreadPage;
     for (QWidget* page : {static_cast<QWidget*>(m_lifePath), static_cast<QWidget*>(m_destiny),
-                          static_cast<QWidget*>(m_spread)}) {
+             static_cast<QWidget*>(m_spread)}) {
         setBackgroundColour(page, Qt::white);
         m_pages->addWidget(page);
     }
@@ -143,13 +145,13 @@ void ResultWindow::buildFrame()
     brand->setGeometry(twips(0, 7200, 9105, 700));
     brand->setFrameShape(QFrame::Box);
     addLinkLabel(brand, "lblFullBrand",
-                 QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
-                                "Get this software fully branded for your website. Click here for more details."),
-                 twips(120, 30, 8865, 645), QColor(0, 0, 255), "fully-branded");
+        QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
+                       "Get this software fully branded for your website. Click here for more details."),
+        twips(120, 30, 8865, 645), QColor(0, 0, 255), "fully-branded");
     addLinkLabel(brand, "lblCobrand",
-                 QStringLiteral("Co-brand this software for your own site: put your site's name and link on every "
-                                "reading. Click here for more info on co-branding."),
-                 twips(120, 30, 8865, 645), QColor(0, 0, 255), "co-brand");
+        QStringLiteral("Co-brand this software for your own site: put your site's name and link on every "
+                       "reading. Click here for more info on co-branding."),
+        twips(120, 30, 8865, 645), QColor(0, 0, 255), "co-brand");
 
     auto* save = new QPushButton(QStringLiteral("&Save"), client);
     save->setObjectName(QStringLiteral("cmdSave"));
@@ -168,13 +170,15 @@ void ResultWindow::buildFrame()
     const auto turnPages = [this](const QList<QKeySequence>& keys, int step) {
         auto* shortcut = new QShortcut(this);
         shortcut->setKeys(keys);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, step] { m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count()); });
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
+        });
     };
     turnPages({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
-    turnPages({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-               QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
-              -1);
+    turnPages(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        -1);
 }
 
 QWidget* ResultWindow::frontPage() const

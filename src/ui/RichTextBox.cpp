@@ -35,7 +35,7 @@ void appendRuns(QTextEdit* box, const TextRuns& runs)
             if (run.underline && line.count(u' ') == line.size()) {
                 QTextBlockFormat ruled = cursor.blockFormat();
                 ruled.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
-                                  QTextLength(QTextLength::PercentageLength, 100));
+                    QTextLength(QTextLength::PercentageLength, 100));
                 cursor.setBlockFormat(ruled);
             }
         }

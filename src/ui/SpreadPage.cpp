@@ -61,28 +61,34 @@ SpreadPage::SpreadPage(QWidget* parent)
         setBackgroundColour(badge, QColor(255, 180, 4));
     }
 
-    const auto addGridCaption = [this](int index, const QString& text, const QRect& place, Qt::Alignment alignment) {
-        auto* caption = new QLabel(text, this);
-        caption->setObjectName(QStringLiteral("lblNumerologyGrid_%1").arg(index));
-        caption->setGeometry(place);
-        caption->setFont(verdana(8.25, true));
-        caption->setAlignment(alignment);
-        caption->setWordWrap(true);
-        setTextColour(caption, gridGreen);
-    };
-    const QStringList above{QStringLiteral("Thought"), QStringLiteral("Organization"), QStringLiteral("Influence")};
+    const auto addGridCaption
+        = [this](int index, const QString& text, const QRect& place, Qt::Alignment alignment) {
+              auto* caption = new QLabel(text, this);
+              caption->setObjectName(QStringLiteral("lblNumerologyGrid_%1").arg(index));
+              caption->setGeometry(place);
+              caption->setFont(verdana(8.25, true));
+              caption->setAlignment(alignment);
+              caption->setWordWrap(true);
+              setTextColour(caption, gridGreen);
+          };
+    const QStringList above{
+        QStringLiteral("Thought"), QStringLiteral("Organization"), QStringLiteral("Influence")};
     const QStringList below{QStringLiteral("Individualistic"), QStringLiteral("Material Activity"),
-                            QStringLiteral("Power - strength")};
-    const QStringList left{QStringLiteral("H E A D"), QStringLiteral("H E A R T"), QStringLiteral("D E E D S")};
+        QStringLiteral("Power - strength")};
+    const QStringList left{
+        QStringLiteral("H E A D"), QStringLiteral("H E A R T"), QStringLiteral("D E E D S")};
     const QStringList right{QStringLiteral("I n t e l l e c t"), QStringLiteral("L i a s i o n"),
-                            QStringLiteral("F u n d a m e n t a l")};
+        QStringLiteral("F u n d a m e n t a l")};
     for (int i = 0; i < 3; ++i) {
         // Beside the badge, above its column.
-        addGridCaption(i, above.at(i), twips(columnLeft[i] + 240, 60, 1680, 210), Qt::AlignLeft | Qt::AlignTop);
-        addGridCaption(3 + i, below.at(i), twips(columnLeft[i] - 240, 6240, 1680, 210), Qt::AlignLeft | Qt::AlignTop);
+        addGridCaption(
+            i, above.at(i), twips(columnLeft[i] + 240, 60, 1680, 210), Qt::AlignLeft | Qt::AlignTop);
+        addGridCaption(
+            3 + i, below.at(i), twips(columnLeft[i] - 240, 6240, 1680, 210), Qt::AlignLeft | Qt::AlignTop);
         // The side captions are one letter wide, so each spaced letter wraps onto a line of its own.
         addGridCaption(6 + i, left.at(i), twips(720, rowTop[i], 210, 1800), Qt::AlignHCenter | Qt::AlignTop);
-        addGridCaption(9 + i, right.at(i), twips(6240, rowTop[i] - 120, 210, 2040), Qt::AlignHCenter | Qt::AlignTop);
+        addGridCaption(
+            9 + i, right.at(i), twips(6240, rowTop[i] - 120, 210, 2040), Qt::AlignHCenter | Qt::AlignTop);
     }
 
     const auto addLine = [this](int index, const QRect& place) {

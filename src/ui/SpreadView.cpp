@@ -1,12 +1,12 @@
 #include "ui/SpreadView.h"
 
-#include "ui/ResultWindow.h"
-#include "ui/RichTextBox.h"
-#include "ui/SpreadPage.h"
 #include "reading/ReadingState.h"
 #include "spread/SpreadDraw.h"
 #include "spread/SpreadText.h"
 #include "tables/CardPictures.h"
+#include "ui/ResultWindow.h"
+#include "ui/RichTextBox.h"
+#include "ui/SpreadPage.h"
 
 #include <QLabel>
 #include <QTextCursor>
@@ -33,12 +33,14 @@ void showNumerologySpread(ResultWindow& window, const ReadingState& state)
         const qint16 cardIndex = state.spreadDraw.at(k);
         QLabel* frame = page->gridFrame(k);
         frame->setPixmap(deckPicture(cardIndex));
-        frame->setAccessibleName(QStringLiteral("Position %1: %2").arg(k + 1).arg(state.tables.tarotDeck.value(cardIndex).name));
+        frame->setAccessibleName(
+            QStringLiteral("Position %1: %2").arg(k + 1).arg(state.tables.tarotDeck.value(cardIndex).name));
         frame->setAccessibleDescription(deckPictureAltText(cardIndex));
     }
     const SpreadEntry numerologySpread = state.tables.spreadCatalogue.value(numerologySpreadSlot);
-    appendRuns(page->textBox(), spreadTextRuns(state.spreadDraw, state.tables.tarotDeck, numerologySpread,
-                                               state.specialInterpretationResults));
+    appendRuns(page->textBox(),
+        spreadTextRuns(
+            state.spreadDraw, state.tables.tarotDeck, numerologySpread, state.specialInterpretationResults));
     // The reader starts at the top of the text, not where the writing ended.
     page->textBox()->moveCursor(QTextCursor::Start);
 }

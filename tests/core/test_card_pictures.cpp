@@ -245,9 +245,9 @@ void TestCardPictures::numberCardPictures_data()
         {"the high priestess", "The High Priestess"}, {"page of cups", "Page of Cups"},
         {"the empress", "The Empress"}, {"the hanged man", "The Hanged Man"}, {"the world", "The World"},
         {"the queen of cups", "Queen of Cups"}, {"death", "Death"}, {"the emperor", "The Emperor"},
-        {"king of cups", "King of Cups"}, {"temperance", "Temperance"},
-        {"five of cups", "Five of Cups"}, {"the devil", "The Devil"}, {"the lovers", "The Lovers"},
-        {"six of pentacles", "Six of Pentacles"}, {"the chariot", "The Chariot"}, {"the tower", "The Tower"},
+        {"king of cups", "King of Cups"}, {"temperance", "Temperance"}, {"five of cups", "Five of Cups"},
+        {"the devil", "The Devil"}, {"the lovers", "The Lovers"}, {"six of pentacles", "Six of Pentacles"},
+        {"the chariot", "The Chariot"}, {"the tower", "The Tower"},
         {"the seven of swords", "Seven of Swords"}, {"strength", "Strength"}, {"the star", "The Star"},
         {"eight of wands", "Eight of Wands"}, {"the hermit", "The Hermit"}, {"the moon", "The Moon"},
         {"nine of cups", "Nine of Cups"}, {"justice", "Justice"}, {"the fool", "The Fool"}};

@@ -1,5 +1,4 @@
 #include "TestMain.h"
-
 #include "tables/ContentTexts.h"
 
 #include <QFile>
@@ -48,7 +47,8 @@ void TestContentTexts::identifiedTexts_data()
     const QJsonObject texts = m_record.value("texts").toObject();
     for (auto it = texts.begin(); it != texts.end(); ++it) {
         const QJsonObject record = it.value().toObject();
-        const QJsonArray paragraphs = record.contains("paragraphs") ? record.value("paragraphs").toArray() : QJsonArray{record};
+        const QJsonArray paragraphs
+            = record.contains("paragraphs") ? record.value("paragraphs").toArray() : QJsonArray{record};
         QTest::newRow(qPrintable(it.key())) << it.key() << paragraphs;
     }
 }
@@ -63,7 +63,8 @@ void TestContentTexts::identifiedTexts()
     for (int i = 0; i < parts.size(); ++i) {
         const QJsonObject record = paragraphs.at(i).toObject();
         const QString begins = record.value("begins").toString();
-        QVERIFY2(parts.at(i).startsWith(begins), qPrintable(QStringLiteral("paragraph %1 must begin with: %2").arg(i + 1).arg(begins)));
+        QVERIFY2(parts.at(i).startsWith(begins),
+            qPrintable(QStringLiteral("paragraph %1 must begin with: %2").arg(i + 1).arg(begins)));
         QCOMPARE(parts.at(i).size(), record.value("length").toInt());
     }
     // A lone CR or LF would show as a broken line in the text boxes and the report.
@@ -81,7 +82,8 @@ void TestContentTexts::cardSetMajorsShareDeckTexts_data()
     for (const QJsonValue& value : m_record.value("cardSetMajors").toArray()) {
         const QJsonObject card = value.toObject();
         QTest::addRow("set %d position %d", card.value("number").toInt(), card.value("position").toInt())
-            << card.value("deckIndex").toInt() << card.value("begins").toString() << card.value("length").toInt();
+            << card.value("deckIndex").toInt() << card.value("begins").toString()
+            << card.value("length").toInt();
     }
 }
 
@@ -116,7 +118,8 @@ void TestContentTexts::catalogueSlots()
     QVERIFY(description.startsWith(record.value("descriptionBegins").toString()));
     if (record.contains("instructionBegins")) {
         QCOMPARE(parts.size(), 2);
-        QVERIFY2(parts.at(1).startsWith(record.value("instructionBegins").toString()), qPrintable(parts.at(1)));
+        QVERIFY2(
+            parts.at(1).startsWith(record.value("instructionBegins").toString()), qPrintable(parts.at(1)));
     } else {
         QCOMPARE(parts.size(), 1);
     }
@@ -151,15 +154,18 @@ void TestContentTexts::catalogueFixedTexts()
     for (int k = 0; k < positions.size(); ++k)
         QCOMPARE(contentText(QStringLiteral("spread.14.position.%1").arg(k)), positions.at(k).toString());
 
-    const QString instruction = m_record.value("catalogue").toObject().value("4").toObject().value("instruction").toString();
+    const QString instruction
+        = m_record.value("catalogue").toObject().value("4").toObject().value("instruction").toString();
     QCOMPARE(contentText("spread.4.description").split(QStringLiteral("\r\n")).value(1), instruction);
 }
 
 void TestContentTexts::everyTextIsPlainAndKnown()
 {
-    const QRegularExpression known(QStringLiteral(
-        "^(number\\.([1-9]|11|22)\\.(lifePath|destiny)|planet\\.(Sun|Moon|Jupiter|Mercury|Venus|Neptune|Saturn|Pluto)"
-        "|deck\\.([0-9]|[1-6][0-9]|7[0-7])|cardset\\.[1-9]\\.[0-3]|spread\\.([0-9]|1[0-8])\\.(description|position\\.[0-9]+))$"));
+    const QRegularExpression known(
+        QStringLiteral("^(number\\.([1-9]|11|22)\\.(lifePath|destiny)|planet\\.(Sun|Moon|Jupiter|Mercury|"
+                       "Venus|Neptune|Saturn|Pluto)"
+                       "|deck\\.([0-9]|[1-6][0-9]|7[0-7])|cardset\\.[1-9]\\.[0-3]|spread\\.([0-9]|1[0-8])\\.("
+                       "description|position\\.[0-9]+))$"));
     for (const QString& key : contentKeys()) {
         QVERIFY2(known.match(key).hasMatch(), qPrintable(QStringLiteral("unknown key %1").arg(key)));
         const QString text = contentText(key);

@@ -1,5 +1,4 @@
 #include "TestMain.h"
-
 #include "reading/CurrentReading.h"
 #include "reading/DetailsCheck.h"
 
@@ -57,8 +56,8 @@ void TestDetailsCheck::check()
 
 void TestDetailsCheck::readingFromFormTexts()
 {
-    const CurrentReading reading = makeReading(QStringLiteral("  Ann Lee "), QStringLiteral("5"),
-                                               QStringLiteral("March"), QStringLiteral("1980"));
+    const CurrentReading reading = makeReading(
+        QStringLiteral("  Ann Lee "), QStringLiteral("5"), QStringLiteral("March"), QStringLiteral("1980"));
     QCOMPARE(reading.name, QStringLiteral("Ann Lee"));
     QCOMPARE(reading.birthDate, QStringLiteral("5 March 1980"));
     QCOMPARE(reading.lifePathNumber, qint16(8)); // 5 + 3 + (18 -> 9) = 17 -> 8
@@ -67,8 +66,8 @@ void TestDetailsCheck::readingFromFormTexts()
     // Only blanks are trimmed: a tab typed into the name stays part of it.
     QCOMPARE(trimBlanks(QStringLiteral("\tAnn ")), QStringLiteral("\tAnn"));
     // A name of blanks is stored empty and has no Destiny number.
-    const CurrentReading blank = makeReading(QStringLiteral("    "), QStringLiteral("1"), QStringLiteral("January"),
-                                             QStringLiteral("1970"));
+    const CurrentReading blank = makeReading(
+        QStringLiteral("    "), QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1970"));
     QVERIFY(blank.name.isEmpty());
     QCOMPARE(blank.destinyNumber, qint16(0));
 }

@@ -1,5 +1,4 @@
 #include "TestMain.h"
-
 #include "numerology/DestinyNumber.h"
 #include "numerology/DigitHelpers.h"
 #include "numerology/LifePathNumber.h"
@@ -32,19 +31,45 @@ void TestNumerology::lifePath_data()
     QTest::addColumn<int>("expected");
 
     // The day's digit sum 11 is reduced once to 2 before the total is taken.
-    QTest::newRow("29 February 2000: day 11 reduces to 2") << "29" << "February" << "2000" << 6;
-    QTest::newRow("1 January 1908: total 11 is kept") << "1" << "January" << "1908" << 11;
-    QTest::newRow("9 September 1903: total 22 is kept") << "9" << "September" << "1903" << 22;
-    QTest::newRow("3 September 1999: year part 10 enters unreduced") << "3" << "September" << "1999" << 22;
-    QTest::newRow("1 January 1999: total 12 gives 3") << "1" << "January" << "1999" << 3;
-    QTest::newRow("19 November 2009: no master number in the parts") << "19" << "November" << "2009" << 5;
-    QTest::newRow("28 December 1999: total 14") << "28" << "December" << "1999" << 5;
-    QTest::newRow("9 September 1900: total 19 gives 1") << "9" << "September" << "1900" << 1;
-    QTest::newRow("total 28 gives 1") << "9" << "September" << "1999" << 1;
-    QTest::newRow("October counts 1, not 10") << "1" << "October" << "2000" << 4;
-    QTest::newRow("empty texts give 0") << "" << "" << "" << 0;
-    QTest::newRow("month in another case counts 0") << "1" << "january" << "2000" << 3;
-    QTest::newRow("characters that are no digits add nothing") << " 1x" << "March" << "2-0-0-0" << 6;
+    QTest::newRow("29 February 2000: day 11 reduces to 2") << "29"
+                                                           << "February"
+                                                           << "2000" << 6;
+    QTest::newRow("1 January 1908: total 11 is kept") << "1"
+                                                      << "January"
+                                                      << "1908" << 11;
+    QTest::newRow("9 September 1903: total 22 is kept") << "9"
+                                                        << "September"
+                                                        << "1903" << 22;
+    QTest::newRow("3 September 1999: year part 10 enters unreduced") << "3"
+                                                                     << "September"
+                                                                     << "1999" << 22;
+    QTest::newRow("1 January 1999: total 12 gives 3") << "1"
+                                                      << "January"
+                                                      << "1999" << 3;
+    QTest::newRow("19 November 2009: no master number in the parts") << "19"
+                                                                     << "November"
+                                                                     << "2009" << 5;
+    QTest::newRow("28 December 1999: total 14") << "28"
+                                                << "December"
+                                                << "1999" << 5;
+    QTest::newRow("9 September 1900: total 19 gives 1") << "9"
+                                                        << "September"
+                                                        << "1900" << 1;
+    QTest::newRow("total 28 gives 1") << "9"
+                                      << "September"
+                                      << "1999" << 1;
+    QTest::newRow("October counts 1, not 10") << "1"
+                                              << "October"
+                                              << "2000" << 4;
+    QTest::newRow("empty texts give 0") << ""
+                                        << ""
+                                        << "" << 0;
+    QTest::newRow("month in another case counts 0") << "1"
+                                                    << "january"
+                                                    << "2000" << 3;
+    QTest::newRow("characters that are no digits add nothing") << " 1x"
+                                                               << "March"
+                                                               << "2-0-0-0" << 6;
 }
 
 void TestNumerology::lifePath()
@@ -58,8 +83,8 @@ void TestNumerology::lifePath()
 
 void TestNumerology::lifePathOverEveryListDate()
 {
-    const QStringList months{"January", "February", "March",     "April",   "May",      "June",
-                             "July",    "August",   "September", "October", "November", "December"};
+    const QStringList months{"January", "February", "March", "April", "May", "June", "July", "August",
+        "September", "October", "November", "December"};
     const QSet<int> allowed{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 22};
     QSet<int> seen;
     for (int year = 1900; year <= 2050; ++year) {
@@ -67,7 +92,8 @@ void TestNumerology::lifePathOverEveryListDate()
             for (int day = 1; day <= 31; ++day) {
                 const int number = lifePathNumber(QString::number(day), month, QString::number(year));
                 if (!allowed.contains(number))
-                    QFAIL(qPrintable(QStringLiteral("%1 %2 %3 gives %4").arg(day).arg(month).arg(year).arg(number)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("%1 %2 %3 gives %4").arg(day).arg(month).arg(year).arg(number)));
                 seen.insert(number);
             }
         }
@@ -90,7 +116,8 @@ void TestNumerology::destiny_data()
     QTest::newRow("jean-luc: lower case and hyphen") << "jean-luc" << 3;
     QTest::newRow("upper and lower case count alike") << "JOHN smith" << 8;
     QTest::newRow("digits add nothing") << "Ann 1234" << 11;
-    QTest::newRow("an accented letter has no value") << QString::fromUtf8("\xc3\x89lena") << 5; // Élena: 3+5+5+1 = 14
+    QTest::newRow("an accented letter has no value")
+        << QString::fromUtf8("\xc3\x89lena") << 5; // Élena: 3+5+5+1 = 14
     QTest::newRow("an emoji has no value") << QString::fromUtf8("Ann \xf0\x9f\x8c\x99") << 11;
     QTest::newRow("empty name gives 0") << "" << 0;
     QTest::newRow("blanks only give 0") << "   " << 0;

@@ -1,8 +1,7 @@
 #include "TestMain.h"
-
+#include "links/WebLinks.h"
 #include "platform/Clock.h"
 #include "platform/RandomGenerator.h"
-#include "links/WebLinks.h"
 #include "spread/SpreadDraw.h"
 #include "spread/SpreadText.h"
 #include "support/FakeServices.h"
@@ -69,8 +68,9 @@ void TestSpread::drawCompletesWhenTheClockStandsStill()
 {
     // After every reseed the generator starts its list again, as it would when the clock has not
     // moved: each position's first candidate is the card already placed at position 0.
-    ScriptedGenerator random({0.5f, 0.5f, 0.1f, 0.999999f, 0.0f, 0.25f, 0.75f, 0.3f, 0.6f, 0.9f, 0.05f, 0.45f},
-                             ScriptedGenerator::OnReseed::Restart);
+    ScriptedGenerator random(
+        {0.5f, 0.5f, 0.1f, 0.999999f, 0.0f, 0.25f, 0.75f, 0.3f, 0.6f, 0.9f, 0.05f, 0.45f},
+        ScriptedGenerator::OnReseed::Restart);
     const QList<qint16> draw = drawCards(9, random);
     QCOMPARE(draw.size(), 9);
     QCOMPARE(QSet<qint16>(draw.begin(), draw.end()).size(), 9);
@@ -94,8 +94,10 @@ void TestSpread::everyCardReachesEveryPosition()
     // should come near twice its share.
     for (int position = 0; position < 9; ++position) {
         for (int card = 0; card < 78; ++card) {
-            QVERIFY2(seen[position][card] > 0, qPrintable(QStringLiteral("card %1 never at %2").arg(card).arg(position)));
-            QVERIFY2(seen[position][card] < 200, qPrintable(QStringLiteral("card %1 too often at %2").arg(card).arg(position)));
+            QVERIFY2(seen[position][card] > 0,
+                qPrintable(QStringLiteral("card %1 never at %2").arg(card).arg(position)));
+            QVERIFY2(seen[position][card] < 200,
+                qPrintable(QStringLiteral("card %1 too often at %2").arg(card).arg(position)));
         }
     }
 }
@@ -122,14 +124,13 @@ void TestSpread::rulesWithPlayingCardNames_data()
                                    << QList<int>{13};
     QTest::newRow("rules 18 and 24 share their cards")
         << CardNames{{2, "Six of Diamonds"}, {7, "Eight of Clubs"}} << QList<int>{18, 24};
-    QTest::newRow("only some of a rule's cards") << CardNames{{1, "Ace of Hearts"}, {2, "Three of Hearts"}}
-                                                 << QList<int>{};
+    QTest::newRow("only some of a rule's cards")
+        << CardNames{{1, "Ace of Hearts"}, {2, "Three of Hearts"}} << QList<int>{};
     QTest::newRow("a name differing in case does not count")
         << CardNames{{0, "Knight of diamonds"}, {5, "Seven of Spades"}} << QList<int>{};
-    QTest::newRow("a five-card rule, extra cards do not hinder")
-        << CardNames{{0, "Knight of Spades"}, {1, "Three of Spades"}, {2, "Five of Spades"},
-                              {3, "Five of Clubs"}, {4, "Seven of Clubs"}, {8, "Ten of Diamonds"}}
-        << QList<int>{1};
+    QTest::newRow("a five-card rule, extra cards do not hinder") << CardNames{{0, "Knight of Spades"},
+        {1, "Three of Spades"}, {2, "Five of Spades"}, {3, "Five of Clubs"}, {4, "Seven of Clubs"},
+        {8, "Ten of Diamonds"}} << QList<int>{1};
 }
 
 void TestSpread::rulesWithPlayingCardNames()
@@ -157,9 +158,15 @@ void TestSpread::spreadTextRunsInOrder()
     const QString crlf = QStringLiteral("\r\n");
     const QString blanks(512, u' ');
     const auto run = [](const QString& text, const QColor& colour, bool bold, bool underline = false,
-                        Qt::Alignment alignment = Qt::AlignLeft) { return TextRun{text, colour, bold, underline, alignment}; };
+                         Qt::Alignment alignment = Qt::AlignLeft) {
+        return TextRun{text, colour, bold, underline, alignment};
+    };
     TextRuns expected{
-        run(forumName() + " the most popular online discussion forum. A place to learn, to share and to make new friends." + crlf + crlf, darkRed, true),
+        run(forumName()
+                + " the most popular online discussion forum. A place to learn, to share and to make new "
+                  "friends."
+                + crlf + crlf,
+            darkRed, true),
         run("Visit " + crlf, black, true, false, Qt::AlignHCenter),
         run(siteAddress() + " " + crlf, black, true, false, Qt::AlignHCenter),
         run("Now " + crlf, black, true, false, Qt::AlignHCenter),
@@ -171,14 +178,15 @@ void TestSpread::spreadTextRunsInOrder()
     for (int k = 0; k < 9; ++k) {
         const TarotCard& card = m_tables.tarotDeck.at(draw.at(k));
         expected << run(crlf + "Position " + QString::number(k + 1) + ": " + crlf, darkCyan, true)
-                 << run(spread.positions.at(k), black, false) << run(crlf + "Card Name: " + crlf, darkCyan, true)
-                 << run(card.name, black, false) << run(crlf + "Keywords: ", darkCyan, true)
-                 << run(crlf + card.keywords, black, false) << run(crlf + "Description: ", darkCyan, true)
+                 << run(spread.positions.at(k), black, false)
+                 << run(crlf + "Card Name: " + crlf, darkCyan, true) << run(card.name, black, false)
+                 << run(crlf + "Keywords: ", darkCyan, true) << run(crlf + card.keywords, black, false)
+                 << run(crlf + "Description: ", darkCyan, true)
                  << run(crlf + card.description + crlf + crlf, black, false);
     }
     expected << run(crlf + blanks + crlf, black, false, true)
-             << run(crlf + "Thank You for using Velmora Software. Come spend some time with us online at " + siteAddress()
-                        + ". The best online discussion forum for every esoteric.",
+             << run(crlf + "Thank You for using Velmora Software. Come spend some time with us online at "
+                        + siteAddress() + ". The best online discussion forum for every esoteric.",
                     darkRed, true);
 
     QCOMPARE(runs.size(), expected.size());
@@ -191,8 +199,8 @@ void TestSpread::spreadTextRunsInOrder()
 void TestSpread::spreadTextLines()
 {
     const QList<qint16> draw{3, 14, 27, 40, 53, 66, 70, 1, 2};
-    const TextRuns runs = spreadTextRuns(draw, m_tables.tarotDeck, m_tables.spreadCatalogue.at(numerologySpreadSlot),
-                                         SpecialInterpretationResults{});
+    const TextRuns runs = spreadTextRuns(draw, m_tables.tarotDeck,
+        m_tables.spreadCatalogue.at(numerologySpreadSlot), SpecialInterpretationResults{});
     const QStringList lines = plainText(runs).split(QStringLiteral("\r\n"));
     QVERIFY(!plainText(runs).contains(QStringLiteral("Special Interpretation(s): ")));
 
@@ -215,7 +223,8 @@ void TestSpread::spreadTextLines()
             QCOMPARE(lines.at(at + 10), QStringLiteral("Position %1: ").arg(k + 2));
         }
     }
-    QCOMPARE(lines.indexOf(QStringLiteral("Spread Name: ")) + 1, lines.indexOf(QStringLiteral("Numerology Grid")));
+    QCOMPARE(
+        lines.indexOf(QStringLiteral("Spread Name: ")) + 1, lines.indexOf(QStringLiteral("Numerology Grid")));
     // The ninth description runs straight into the closing rule and the thank-you line.
     QVERIFY(lines.last().startsWith(QStringLiteral("Thank You for using Velmora Software.")));
     QCOMPARE(lines.at(lines.size() - 3), QString(512, u' '));
@@ -227,19 +236,24 @@ void TestSpread::spreadTextListsTheRulesThatApplied()
     SpecialInterpretationResults results;
     const QList<qint16> draw{0, 1, 2, 3, 4, 5, 6, 7, 8};
     testSpecialInterpretations(draw, deck, results);
-    const TextRuns runs = spreadTextRuns(draw, deck, m_tables.spreadCatalogue.at(numerologySpreadSlot), results);
+    const TextRuns runs
+        = spreadTextRuns(draw, deck, m_tables.spreadCatalogue.at(numerologySpreadSlot), results);
     const QString text = plainText(runs);
 
     const QString heading = QStringLiteral("Special Interpretation(s): \r\n");
-    const QString first = QStringLiteral("\r\n1. ") + specialInterpretations()[18].text.toString() + QStringLiteral("\r\n");
-    const QString second = QStringLiteral("\r\n2. ") + specialInterpretations()[24].text.toString() + QStringLiteral("\r\n");
+    const QString first
+        = QStringLiteral("\r\n1. ") + specialInterpretations()[18].text.toString() + QStringLiteral("\r\n");
+    const QString second
+        = QStringLiteral("\r\n2. ") + specialInterpretations()[24].text.toString() + QStringLiteral("\r\n");
     QVERIFY(text.contains(heading + first + second + QStringLiteral("\r\n") + QString(512, u' ')));
 
-    const auto at = std::find_if(runs.begin(), runs.end(), [&](const TextRun& r) { return r.text == heading; });
+    const auto at
+        = std::find_if(runs.begin(), runs.end(), [&](const TextRun& r) { return r.text == heading; });
     QVERIFY(at != runs.end());
     QCOMPARE(at->colour, palette::darkMagenta);
     QVERIFY(at->bold);
-    const auto number = std::find_if(runs.begin(), runs.end(), [](const TextRun& r) { return r.text == QLatin1String("2. "); });
+    const auto number = std::find_if(
+        runs.begin(), runs.end(), [](const TextRun& r) { return r.text == QLatin1String("2. "); });
     QVERIFY(number != runs.end());
     QCOMPARE(number->colour, palette::darkCyan);
     QVERIFY(number->bold);

@@ -1,10 +1,9 @@
 #include "TestMain.h"
-
 #include "tables/CardPictures.h"
 #include "tables/CartomancyTables.h"
+#include "tables/CombinationRules.h"
 #include "tables/NumberCardSets.h"
 #include "tables/NumberProfiles.h"
-#include "tables/CombinationRules.h"
 
 #include <QSet>
 
@@ -36,14 +35,26 @@ void TestTables::profiles_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QStringList>("fields"); // label, planet, lucky day, best day, colours, stones
 
-    QTest::newRow("1") << 1 << QStringList{"1", "Sun", "Sunday", "1st, 10th, 19th, 28th", "Yellow And Brown", "Topaz And Amber"};
-    QTest::newRow("2") << 2 << QStringList{"2", "Moon", "Monday", "2nd, 11th, 20th, 29th", "Cream, White And Green", "Pearl, Jade, Moonstone"};
-    QTest::newRow("4") << 4 << QStringList{"4", "Sun", "Sunday", "4th, 13th, 22nd, 31st", "Blue, Grey", "Sapphire"};
+    QTest::newRow("1") << 1
+                       << QStringList{"1", "Sun", "Sunday", "1st, 10th, 19th, 28th", "Yellow And Brown",
+                              "Topaz And Amber"};
+    QTest::newRow("2") << 2
+                       << QStringList{"2", "Moon", "Monday", "2nd, 11th, 20th, 29th",
+                              "Cream, White And Green", "Pearl, Jade, Moonstone"};
+    QTest::newRow("4") << 4
+                       << QStringList{
+                              "4", "Sun", "Sunday", "4th, 13th, 22nd, 31st", "Blue, Grey", "Sapphire"};
     QTest::newRow("6: the days of 9 without the 24th")
-        << 6 << QStringList{"6", "Venus", "Friday", "3rd, 6th, 9th, 12th, 15th, 18th, 21st, 27th, 30th", "Pink or Blue", "Emerald And Turquoise"};
+        << 6
+        << QStringList{"6", "Venus", "Friday", "3rd, 6th, 9th, 12th, 15th, 18th, 21st, 27th, 30th",
+               "Pink or Blue", "Emerald And Turquoise"};
     QTest::newRow("9: Sun, but Tuesday")
-        << 9 << QStringList{"9", "Sun", "Tuesday", "3rd, 6th, 9th, 12th, 15th, 18th, 21st, 24th, 27th, 30th", "Red", "Ruby, Garnet"};
-    QTest::newRow("11 is not 2") << 11 << QStringList{"11", "Saturn", "Saturday", "11th, 29th", "Indigo Blue", "Amethyst"};
+        << 9
+        << QStringList{"9", "Sun", "Tuesday", "3rd, 6th, 9th, 12th, 15th, 18th, 21st, 24th, 27th, 30th",
+               "Red", "Ruby, Garnet"};
+    QTest::newRow("11 is not 2") << 11
+                                 << QStringList{
+                                        "11", "Saturn", "Saturday", "11th, 29th", "Indigo Blue", "Amethyst"};
     QTest::newRow("22 is not 4: a lower-case 'and' in its stones")
         << 22 << QStringList{"22", "Pluto", "Friday", "22nd", "White And Black", "White and Black Pearl"};
 }
@@ -54,8 +65,9 @@ void TestTables::profiles()
     QFETCH(QStringList, fields);
     const NumberProfile* profile = findNumberProfile(qint16(number));
     QVERIFY(profile);
-    const QStringList actual{profile->numberLabel.toString(), profile->planet.toString(),     profile->luckyDay.toString(),
-                             profile->bestDay.toString(),     profile->bestColors.toString(), profile->luckyStones.toString()};
+    const QStringList actual{profile->numberLabel.toString(), profile->planet.toString(),
+        profile->luckyDay.toString(), profile->bestDay.toString(), profile->bestColors.toString(),
+        profile->luckyStones.toString()};
     QCOMPARE(actual, fields);
     QVERIFY(!profile->lifePathText().isEmpty());
     QVERIFY(!profile->destinyText().isEmpty());
@@ -79,16 +91,21 @@ void TestTables::cardSets_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QStringList>("titles");
-    QTest::newRow("1") << 1 << QStringList{"The Magician - Major Arcana", "The Sun - Major Arcana",
-                                           "Wheel of Fortune - Major Arcana", "The Aces - Minor Arcana"};
-    QTest::newRow("2") << 2 << QStringList{"Judgement - Major Arcana", "The High Priestess - Major Arcana",
-                                           "The Knights - Minor Arcana"};
-    QTest::newRow("3") << 3 << QStringList{"The Empress - Major Arcana", "The Hanged Man - Major Arcana",
-                                           "The World - Major Arcana", "The Queens - Minor Arcana"};
-    QTest::newRow("5") << 5 << QStringList{"Temperance - Major Arcana", "The High Priestess - Major Arcana",
-                                           "The Fives - Minor Arcana"};
-    QTest::newRow("7") << 7 << QStringList{"The Chariot - Major Arcana", "The Tower - Major Arcana",
-                                           "The Sevens - Minor Arcana"};
+    QTest::newRow("1") << 1
+                       << QStringList{"The Magician - Major Arcana", "The Sun - Major Arcana",
+                              "Wheel of Fortune - Major Arcana", "The Aces - Minor Arcana"};
+    QTest::newRow("2") << 2
+                       << QStringList{"Judgement - Major Arcana", "The High Priestess - Major Arcana",
+                              "The Knights - Minor Arcana"};
+    QTest::newRow("3") << 3
+                       << QStringList{"The Empress - Major Arcana", "The Hanged Man - Major Arcana",
+                              "The World - Major Arcana", "The Queens - Minor Arcana"};
+    QTest::newRow("5") << 5
+                       << QStringList{"Temperance - Major Arcana", "The High Priestess - Major Arcana",
+                              "The Fives - Minor Arcana"};
+    QTest::newRow("7") << 7
+                       << QStringList{"The Chariot - Major Arcana", "The Tower - Major Arcana",
+                              "The Sevens - Minor Arcana"};
     QTest::newRow("11") << 11 << QStringList{"Justice - Major Arcana"};
     QTest::newRow("22") << 22 << QStringList{"The Fool - Major Arcana"};
 }
@@ -118,7 +135,8 @@ void TestTables::cardsOfTheSets()
             QCOMPARE(int(card.position), position);
             QVERIFY(!card.description().isEmpty());
             QVERIFY2(card.keywords.endsWith(u'.'), qPrintable(card.keywords.toString()));
-            QVERIFY2(!numberCardPicture(card.pictureKey.toString()).isNull(), qPrintable(card.pictureKey.toString()));
+            QVERIFY2(!numberCardPicture(card.pictureKey.toString()).isNull(),
+                qPrintable(card.pictureKey.toString()));
         }
     }
     QCOMPARE(total, 31);
@@ -130,7 +148,8 @@ void TestTables::cardsOfTheSets()
     const NumberCard& knights = cardSetFor(2)->cards[2];
     QCOMPARE(knights.title, QStringView(u"The Knights - Minor Arcana"));
     QCOMPARE(knights.pictureKey, QStringView(u"page of cups"));
-    QCOMPARE(knights.keywords, QStringView(u"Service Rendered, Messenger, Intuitive, Loving, Emotional, Loving, Good Taste."));
+    QCOMPARE(knights.keywords,
+        QStringView(u"Service Rendered, Messenger, Intuitive, Loving, Emotional, Loving, Good Taste."));
     // The High Priestess of 2 and of 5 is one card in two sets.
     const NumberCard& priestessOf2 = cardSetFor(2)->cards[1];
     const NumberCard& priestessOf5 = cardSetFor(5)->cards[1];
@@ -172,10 +191,13 @@ void TestTables::deckAgreesWithTheCardSets()
 {
     const TarotDeck deck = builtInTarotDeck();
     QCOMPARE(deck.size(), 78);
-    QCOMPARE(deck.at(8).keywords, QStringLiteral("Balance, Justice, Fairness, Aspirations, Decision, Balance, Cause & Effect."));
-    QCOMPARE(deck.at(11).keywords, QStringLiteral("Courage, Strength, Determination, Patience, Self Control, Compassion, Acceptance."));
+    QCOMPARE(deck.at(8).keywords,
+        QStringLiteral("Balance, Justice, Fairness, Aspirations, Decision, Balance, Cause & Effect."));
+    QCOMPARE(deck.at(11).keywords,
+        QStringLiteral("Courage, Strength, Determination, Patience, Self Control, Compassion, Acceptance."));
     QVERIFY(deck.at(8).description.startsWith(QStringLiteral("You may get involved in legal issues.")));
-    QVERIFY(deck.at(11).description.startsWith(QStringLiteral("You have the courage, determination and will power")));
+    QVERIFY(deck.at(11).description.startsWith(
+        QStringLiteral("You have the courage, determination and will power")));
 
     QSet<QString> names;
     for (const TarotCard& card : deck) {
@@ -218,7 +240,7 @@ void TestTables::catalogue()
     QCOMPARE(numerology.positions.last(), QStringLiteral("Card 9 - You see yourself as a Crusader."));
     QVERIFY(catalogue.at(15).description.isEmpty());
     QVERIFY(std::all_of(catalogue.at(15).positions.begin(), catalogue.at(15).positions.end(),
-                        [](const QString& text) { return text.isEmpty(); }));
+        [](const QString& text) { return text.isEmpty(); }));
     QCOMPARE(spreadCardCount(19), qint16(0));
 }
 
@@ -251,13 +273,15 @@ void TestTables::combinationRules()
         return names;
     };
     for (const SpecialInterpretation& rule : rules) {
-        const int count = int(std::count_if(rule.cards.begin(), rule.cards.end(), [](QStringView n) { return !n.isEmpty(); }));
+        const int count = int(
+            std::count_if(rule.cards.begin(), rule.cards.end(), [](QStringView n) { return !n.isEmpty(); }));
         QVERIFY(count >= 2 && count <= 5);
         QCOMPARE(namesOf(rule).size(), count); // different names within a rule
         QVERIFY(!rule.text.isEmpty());
     }
     QCOMPARE(namesOf(rules[18]), namesOf(rules[24]));
-    QCOMPARE(rules[13].text, QStringView(u"Knight of Diamond and 7 of Spade denotes worries for a single man."));
+    QCOMPARE(
+        rules[13].text, QStringView(u"Knight of Diamond and 7 of Spade denotes worries for a single man."));
 }
 
 VELMORA_CORE_TEST_MAIN(TestTables)

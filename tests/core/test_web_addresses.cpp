@@ -1,5 +1,4 @@
 #include "TestMain.h"
-
 #include "links/WebAddresses.h"
 
 using namespace velmora;
@@ -20,7 +19,8 @@ void TestWebAddresses::found_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("addresses");
-    QTest::newRow("www address in a sentence") << "Visit www.velmora.example now" << QStringList{"www.velmora.example"};
+    QTest::newRow("www address in a sentence")
+        << "Visit www.velmora.example now" << QStringList{"www.velmora.example"};
     QTest::newRow("full stop ends the sentence, not the address")
         << "at www.velmora.example." << QStringList{"www.velmora.example"};
     QTest::newRow("https with a path, in brackets")

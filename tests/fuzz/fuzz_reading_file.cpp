@@ -12,10 +12,10 @@
 // cut is reached without huge inputs; the rest follows. Any other first byte is part of the file.
 
 #include "FuzzSupport.h"
-#include "reading/CurrentReading.h"
-#include "reading/DetailsCheck.h"
 #include "files/ReadingFile.h"
 #include "files/Scrambler.h"
+#include "reading/CurrentReading.h"
+#include "reading/DetailsCheck.h"
 #include "ui/MainForm.h"
 
 #include <QApplication>

@@ -14,9 +14,9 @@
 // scripts/fuzz does), else in memory under /dev/shm, else in the temporary folder.
 
 #include "FuzzSupport.h"
-#include "platform/Clock.h"
 #include "files/Scrambler.h"
 #include "links/UpdateReminder.h"
+#include "platform/Clock.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,4 @@
 #include "TestMain.h"
-
 #include "app/ApplicationFlow.h"
 #include "files/ReadingFile.h"
 #include "support/ReadingFixture.h"
@@ -102,35 +101,91 @@ void TestAccessibility::controlNames_data()
     QTest::addColumn<QString>("name");
 
     // On Linux Qt names a list by its current entry, so a list's purpose is its description.
-    QTest::newRow("name box") << "form" << "txtName" << "Name";
-    QTest::newRow("day list") << "form" << "cboDate" << "Birth day";
-    QTest::newRow("month list") << "form" << "cboMonth" << "Birth month";
-    QTest::newRow("year list") << "form" << "cboYear" << "Birth year";
-    QTest::newRow("show button") << "form" << "cmdProceed" << "Show Tarot Numerology Reading";
-    QTest::newRow("open button") << "form" << "cmdOpen" << "Open Previously Saved Reading";
+    QTest::newRow("name box") << "form"
+                              << "txtName"
+                              << "Name";
+    QTest::newRow("day list") << "form"
+                              << "cboDate"
+                              << "Birth day";
+    QTest::newRow("month list") << "form"
+                                << "cboMonth"
+                                << "Birth month";
+    QTest::newRow("year list") << "form"
+                               << "cboYear"
+                               << "Birth year";
+    QTest::newRow("show button") << "form"
+                                 << "cmdProceed"
+                                 << "Show Tarot Numerology Reading";
+    QTest::newRow("open button") << "form"
+                                 << "cmdOpen"
+                                 << "Open Previously Saved Reading";
     // The tab strip speaks as the page in front.
-    QTest::newRow("tab strip") << "result" << "TS" << "Tarot & Life Path Number";
-    QTest::newRow("life path page") << "result" << "picLifePath" << "Tarot & Life Path Number";
-    QTest::newRow("destiny page") << "result" << "picDestiny" << "Tarot & Destiny Number";
-    QTest::newRow("spread page") << "result" << "picNumerologySpread" << "Numerology Spread";
-    QTest::newRow("life path number") << "result" << "lblResult_0" << "Life Path number";
-    QTest::newRow("planet") << "result" << "lblResult_1" << "Planet";
-    QTest::newRow("lucky day") << "result" << "lblResult_2" << "Lucky day";
-    QTest::newRow("best day") << "result" << "lblResult_3" << "Best day";
-    QTest::newRow("best colors") << "result" << "lblResult_4" << "Best colors";
-    QTest::newRow("lucky stones") << "result" << "lblResult_5" << "Lucky stones";
-    QTest::newRow("destiny number") << "result" << "lblResult_6" << "Destiny number";
-    QTest::newRow("destiny planet") << "result" << "lblResult_7" << "Planet";
-    QTest::newRow("number text") << "result" << "txtLifePathDesc" << "About the number";
-    QTest::newRow("planet text") << "result" << "txtDestinyPlanetDesc" << "About the planet";
-    QTest::newRow("card Next") << "result" << "cmdLifePathNext" << "Next";
-    QTest::newRow("card Back") << "result" << "cmdDestinyBack" << "Back";
-    QTest::newRow("spread text") << "result" << "RTB" << "About the spread";
-    QTest::newRow("result Save") << "result" << "cmdSave" << "Save";
-    QTest::newRow("result Back") << "result" << "cmdBack" << "Back";
-    QTest::newRow("report text") << "report" << "RTB" << "Report";
-    QTest::newRow("report Save") << "report" << "cmdSave" << "Save";
-    QTest::newRow("report Print") << "report" << "cmdPrint" << "Print";
+    QTest::newRow("tab strip") << "result"
+                               << "TS"
+                               << "Tarot & Life Path Number";
+    QTest::newRow("life path page") << "result"
+                                    << "picLifePath"
+                                    << "Tarot & Life Path Number";
+    QTest::newRow("destiny page") << "result"
+                                  << "picDestiny"
+                                  << "Tarot & Destiny Number";
+    QTest::newRow("spread page") << "result"
+                                 << "picNumerologySpread"
+                                 << "Numerology Spread";
+    QTest::newRow("life path number") << "result"
+                                      << "lblResult_0"
+                                      << "Life Path number";
+    QTest::newRow("planet") << "result"
+                            << "lblResult_1"
+                            << "Planet";
+    QTest::newRow("lucky day") << "result"
+                               << "lblResult_2"
+                               << "Lucky day";
+    QTest::newRow("best day") << "result"
+                              << "lblResult_3"
+                              << "Best day";
+    QTest::newRow("best colors") << "result"
+                                 << "lblResult_4"
+                                 << "Best colors";
+    QTest::newRow("lucky stones") << "result"
+                                  << "lblResult_5"
+                                  << "Lucky stones";
+    QTest::newRow("destiny number") << "result"
+                                    << "lblResult_6"
+                                    << "Destiny number";
+    QTest::newRow("destiny planet") << "result"
+                                    << "lblResult_7"
+                                    << "Planet";
+    QTest::newRow("number text") << "result"
+                                 << "txtLifePathDesc"
+                                 << "About the number";
+    QTest::newRow("planet text") << "result"
+                                 << "txtDestinyPlanetDesc"
+                                 << "About the planet";
+    QTest::newRow("card Next") << "result"
+                               << "cmdLifePathNext"
+                               << "Next";
+    QTest::newRow("card Back") << "result"
+                               << "cmdDestinyBack"
+                               << "Back";
+    QTest::newRow("spread text") << "result"
+                                 << "RTB"
+                                 << "About the spread";
+    QTest::newRow("result Save") << "result"
+                                 << "cmdSave"
+                                 << "Save";
+    QTest::newRow("result Back") << "result"
+                                 << "cmdBack"
+                                 << "Back";
+    QTest::newRow("report text") << "report"
+                                 << "RTB"
+                                 << "Report";
+    QTest::newRow("report Save") << "report"
+                                 << "cmdSave"
+                                 << "Save";
+    QTest::newRow("report Print") << "report"
+                                  << "cmdPrint"
+                                  << "Print";
 }
 
 void TestAccessibility::controlNames()
@@ -218,7 +273,8 @@ void TestAccessibility::everyControlHasAName()
                 const bool picture = label && !label->pixmap().isNull();
                 if (!control && !picture)
                     continue;
-                const QString name = qobject_cast<QComboBox*>(widget) ? widget->accessibleName() : nameOf(widget);
+                const QString name
+                    = qobject_cast<QComboBox*>(widget) ? widget->accessibleName() : nameOf(widget);
                 QVERIFY2(!name.trimmed().isEmpty(), qPrintable(widget->objectName()));
             }
         }
@@ -238,15 +294,23 @@ void TestAccessibility::shortcuts_data()
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("effect");
 
-    QTest::newRow("form: Ctrl+O opens a saved reading") << "form" << QKeySequence(QStringLiteral("Ctrl+O")) << "reading";
-    QTest::newRow("form: the mnemonic Alt+O stays") << "form" << QKeySequence(QStringLiteral("Alt+O")) << "reading";
-    QTest::newRow("form: Ctrl+Q is File, Exit") << "form" << QKeySequence(QStringLiteral("Ctrl+Q")) << "appeal";
-    QTest::newRow("result: Ctrl+S opens the report") << "result" << QKeySequence(QStringLiteral("Ctrl+S")) << "report";
-    QTest::newRow("result: the mnemonic Alt+S stays") << "result" << QKeySequence(QStringLiteral("Alt+S")) << "report";
-    QTest::newRow("result: Ctrl+Q is File, Exit") << "result" << QKeySequence(QStringLiteral("Ctrl+Q")) << "appeal";
-    QTest::newRow("report: Ctrl+S saves the reading") << "report" << QKeySequence(QStringLiteral("Ctrl+S")) << "saved";
+    QTest::newRow("form: Ctrl+O opens a saved reading")
+        << "form" << QKeySequence(QStringLiteral("Ctrl+O")) << "reading";
+    QTest::newRow("form: the mnemonic Alt+O stays")
+        << "form" << QKeySequence(QStringLiteral("Alt+O")) << "reading";
+    QTest::newRow("form: Ctrl+Q is File, Exit")
+        << "form" << QKeySequence(QStringLiteral("Ctrl+Q")) << "appeal";
+    QTest::newRow("result: Ctrl+S opens the report")
+        << "result" << QKeySequence(QStringLiteral("Ctrl+S")) << "report";
+    QTest::newRow("result: the mnemonic Alt+S stays")
+        << "result" << QKeySequence(QStringLiteral("Alt+S")) << "report";
+    QTest::newRow("result: Ctrl+Q is File, Exit")
+        << "result" << QKeySequence(QStringLiteral("Ctrl+Q")) << "appeal";
+    QTest::newRow("report: Ctrl+S saves the reading")
+        << "report" << QKeySequence(QStringLiteral("Ctrl+S")) << "saved";
     QTest::newRow("report: Ctrl+P prints") << "report" << QKeySequence(QStringLiteral("Ctrl+P")) << "printed";
-    QTest::newRow("report: the mnemonic Alt+P stays") << "report" << QKeySequence(QStringLiteral("Alt+P")) << "printed";
+    QTest::newRow("report: the mnemonic Alt+P stays")
+        << "report" << QKeySequence(QStringLiteral("Alt+P")) << "printed";
 }
 
 void TestAccessibility::shortcuts()
@@ -322,13 +386,15 @@ void TestAccessibility::tabReachesOnlyTheFrontPage()
     // From the tab strip Tab goes on to the page's card buttons and texts, then to Save and Back.
     QStringList order = cycle();
     QVERIFY(!order.isEmpty());
-    QCOMPARE(order.mid(1, 4), (QStringList{"cmdLifePathBack", "cmdLifePathNext", "txtLifePathDesc",
-                                           "txtLifePathPlanetDesc"}));
-    QVERIFY2(order.indexOf(QStringLiteral("cmdSave")) < order.indexOf(QStringLiteral("cmdBack")), qPrintable(order.join(u' ')));
+    QCOMPARE(order.mid(1, 4),
+        (QStringList{"cmdLifePathBack", "cmdLifePathNext", "txtLifePathDesc", "txtLifePathPlanetDesc"}));
+    QVERIFY2(order.indexOf(QStringLiteral("cmdSave")) < order.indexOf(QStringLiteral("cmdBack")),
+        qPrintable(order.join(u' ')));
     QVERIFY2(order.indexOf(QStringLiteral("cmdSave")) > 4, qPrintable(order.join(u' ')));
     // Nothing of the pages behind.
     for (const QString& name : order)
-        QVERIFY2(!name.contains(QStringLiteral("Destiny")) && name != QLatin1String("RTB"), qPrintable(order.join(u' ')));
+        QVERIFY2(!name.contains(QStringLiteral("Destiny")) && name != QLatin1String("RTB"),
+            qPrintable(order.join(u' ')));
 
     result->tabStrip()->setCurrentIndex(ResultWindow::SpreadTab);
     order = cycle();
@@ -336,7 +402,7 @@ void TestAccessibility::tabReachesOnlyTheFrontPage()
     QCOMPARE(order.value(1), QStringLiteral("RTB"));
     for (const QString& name : order)
         QVERIFY2(!name.contains(QStringLiteral("LifePath")) && !name.contains(QStringLiteral("Destiny")),
-                 qPrintable(order.join(u' ')));
+            qPrintable(order.join(u' ')));
 }
 
 void TestAccessibility::pageKeys_data()

@@ -1,5 +1,4 @@
 #include "TestMain.h"
-
 #include "app/ApplicationFlow.h"
 #include "support/ReadingFixture.h"
 #include "ui/ExitAppeal.h"
@@ -71,8 +70,8 @@ void TestApplicationFlow::cleanup()
         QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
 }
 
-void TestApplicationFlow::enterAndShow(const QString& name, const QString& day, const QString& month,
-                                       const QString& year)
+void TestApplicationFlow::enterAndShow(
+    const QString& name, const QString& day, const QString& month, const QString& year)
 {
     MainForm* form = m_flow->mainForm();
     QTest::keyClicks(form->findChild<QLineEdit*>("txtName"), name);
@@ -119,7 +118,8 @@ void TestApplicationFlow::showReadingStoresAndOpensResult()
 {
     QPointer<MainForm> form = m_flow->mainForm();
     QSignalSpy ended(m_flow, &ApplicationFlow::ended);
-    enterAndShow(QStringLiteral("  Ann Lee "), QStringLiteral("5"), QStringLiteral("March"), QStringLiteral("1980"));
+    enterAndShow(
+        QStringLiteral("  Ann Lee "), QStringLiteral("5"), QStringLiteral("March"), QStringLiteral("1980"));
 
     const CurrentReading& reading = m_flow->state().current;
     QCOMPARE(reading.name, QStringLiteral("Ann Lee"));
@@ -156,7 +156,8 @@ void TestApplicationFlow::refusedDetailsChangeNothing()
 void TestApplicationFlow::backGivesAFreshForm()
 {
     m_flow->mainForm()->showFullBrandLabel();
-    enterAndShow(QStringLiteral("Ann"), QStringLiteral("9"), QStringLiteral("September"), QStringLiteral("1903"));
+    enterAndShow(
+        QStringLiteral("Ann"), QStringLiteral("9"), QStringLiteral("September"), QStringLiteral("1903"));
     QPointer<ResultWindow> result = m_flow->resultWindow();
     QVERIFY(result);
     QSignalSpy ended(m_flow, &ApplicationFlow::ended);
@@ -178,7 +179,8 @@ void TestApplicationFlow::backGivesAFreshForm()
     QCOMPARE(ended.count(), 0);
 
     // File > Back does the same, and a new reading opens a new window.
-    enterAndShow(QStringLiteral("Bob"), QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1908"));
+    enterAndShow(
+        QStringLiteral("Bob"), QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1908"));
     QPointer<ResultWindow> second = m_flow->resultWindow();
     QVERIFY(second);
     QCOMPARE(m_flow->state().current.name, QStringLiteral("Bob"));
@@ -191,7 +193,8 @@ void TestApplicationFlow::backGivesAFreshForm()
 
 void TestApplicationFlow::tabsBringTheirPageToFront()
 {
-    enterAndShow(QStringLiteral("Ann"), QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1970"));
+    enterAndShow(
+        QStringLiteral("Ann"), QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1970"));
     ResultWindow* result = m_flow->resultWindow();
     QTabBar* tabs = result->tabStrip();
     QCOMPARE(tabs->count(), 3);
@@ -217,10 +220,14 @@ void TestApplicationFlow::closingEndsThroughTheAppeal_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("how");
-    QTest::newRow("details form, close box") << "form" << "close";
-    QTest::newRow("details form, File Exit") << "form" << "mnuExit";
-    QTest::newRow("result window, close box") << "result" << "close";
-    QTest::newRow("result window, File Exit") << "result" << "mnuExit";
+    QTest::newRow("details form, close box") << "form"
+                                             << "close";
+    QTest::newRow("details form, File Exit") << "form"
+                                             << "mnuExit";
+    QTest::newRow("result window, close box") << "result"
+                                              << "close";
+    QTest::newRow("result window, File Exit") << "result"
+                                              << "mnuExit";
 }
 
 void TestApplicationFlow::closingEndsThroughTheAppeal()
@@ -228,7 +235,8 @@ void TestApplicationFlow::closingEndsThroughTheAppeal()
     QFETCH(QString, window);
     QFETCH(QString, how);
     if (window == QLatin1String("result"))
-        enterAndShow(QStringLiteral("Ann"), QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1970"));
+        enterAndShow(
+            QStringLiteral("Ann"), QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1970"));
     QWidget* target = window == QLatin1String("form") ? static_cast<QWidget*>(m_flow->mainForm())
                                                       : static_cast<QWidget*>(m_flow->resultWindow());
     QSignalSpy ended(m_flow, &ApplicationFlow::ended);

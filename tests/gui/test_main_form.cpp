@@ -1,5 +1,4 @@
 #include "TestMain.h"
-
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
 
@@ -71,13 +70,15 @@ void TestMainForm::textsOfTheForm()
     QCOMPARE(child<QPushButton>("cmdOpen")->text(), QStringLiteral("&Open Previously Saved Reading"));
     QCOMPARE(child<QPushButton>("cmdProceed")->text(), QStringLiteral("Show &Tarot Numerology Reading"));
     QCOMPARE(child<QLabel>("lblFullBrand")->text(),
-             QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. Get "
-                            "this software fully branded for your website. Click here for more details."));
+        QStringLiteral(
+            "Home Business Opportunity. Start your own Internet business and make money online. Get "
+            "this software fully branded for your website. Click here for more details."));
     // The doubled ampersand of the layout shows as one.
     QCOMPARE(child<QLabel>("lblCobrand")->text(),
-             QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
-                            "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
-                            "co-branding."));
+        QStringLiteral(
+            "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+            "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
+            "co-branding."));
     QVERIFY(!child<QLabel>("Label14")->text().isEmpty());
     QVERIFY(!child<QLabel>("Label3")->text().isEmpty());
     QVERIFY(child<QLineEdit>("txtName")->text().isEmpty());
@@ -102,8 +103,8 @@ void TestMainForm::listsAndDefaults()
     QStringList years;
     for (int year = 1900; year <= 2050; ++year)
         years << QString::number(year);
-    const QStringList months{"January", "February", "March",     "April",   "May",      "June",
-                             "July",    "August",   "September", "October", "November", "December"};
+    const QStringList months{"January", "February", "March", "April", "May", "June", "July", "August",
+        "September", "October", "November", "December"};
 
     auto* day = child<QComboBox>("cboDate");
     auto* month = child<QComboBox>("cboMonth");
@@ -150,7 +151,9 @@ void TestMainForm::menus()
     QStringList help;
     for (QAction* item : child<QMenu>("mnuHelp")->actions())
         help << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    QCOMPARE(help, (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-", "&About Software"}));
+    QCOMPARE(help,
+        (QStringList{
+            "&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-", "&About Software"}));
 }
 
 void TestMainForm::validation_data()
@@ -165,22 +168,51 @@ void TestMainForm::validation_data()
     const int none = QMessageBox::NoIcon;
     const int critical = QMessageBox::Critical;
     const int information = QMessageBox::Information;
-    QTest::newRow("valid") << "Ann" << "5" << "March" << "1980" << none << "";
-    QTest::newRow("empty name, even with a wrong date")
-        << "" << "31" << "February" << "2001" << critical << "Please Enter Your Name";
-    QTest::newRow("blanks pass") << "   " << "1" << "January" << "1970" << none << "";
-    QTest::newRow("29 February 1900") << "Ann" << "29" << "February" << "1900" << information
-                                      << "Please Enter Correct Date Or Month!";
-    QTest::newRow("29 February 2000") << "Ann" << "29" << "February" << "2000" << none << "";
-    QTest::newRow("29 February 2004") << "Ann" << "29" << "February" << "2004" << none << "";
-    QTest::newRow("29 February 2001") << "Ann" << "29" << "February" << "2001" << information
-                                      << "Please Enter Correct Date Or Month!";
-    QTest::newRow("30 February") << "Ann" << "30" << "February" << "2000" << information
-                                 << "Please Enter Correct Date Or Month!";
-    QTest::newRow("31 April: the message with a blank") << "Ann" << "31" << "April" << "1999" << information
-                                                        << "Please Enter Correct Date Or Month !";
-    QTest::newRow("31 March") << "Ann" << "31" << "March" << "1999" << none << "";
-    QTest::newRow("30 April") << "Ann" << "30" << "April" << "1999" << none << "";
+    QTest::newRow("valid") << "Ann"
+                           << "5"
+                           << "March"
+                           << "1980" << none << "";
+    QTest::newRow("empty name, even with a wrong date") << ""
+                                                        << "31"
+                                                        << "February"
+                                                        << "2001" << critical << "Please Enter Your Name";
+    QTest::newRow("blanks pass") << "   "
+                                 << "1"
+                                 << "January"
+                                 << "1970" << none << "";
+    QTest::newRow("29 February 1900") << "Ann"
+                                      << "29"
+                                      << "February"
+                                      << "1900" << information << "Please Enter Correct Date Or Month!";
+    QTest::newRow("29 February 2000") << "Ann"
+                                      << "29"
+                                      << "February"
+                                      << "2000" << none << "";
+    QTest::newRow("29 February 2004") << "Ann"
+                                      << "29"
+                                      << "February"
+                                      << "2004" << none << "";
+    QTest::newRow("29 February 2001") << "Ann"
+                                      << "29"
+                                      << "February"
+                                      << "2001" << information << "Please Enter Correct Date Or Month!";
+    QTest::newRow("30 February") << "Ann"
+                                 << "30"
+                                 << "February"
+                                 << "2000" << information << "Please Enter Correct Date Or Month!";
+    QTest::newRow("31 April: the message with a blank")
+        << "Ann"
+        << "31"
+        << "April"
+        << "1999" << information << "Please Enter Correct Date Or Month !";
+    QTest::newRow("31 March") << "Ann"
+                              << "31"
+                              << "March"
+                              << "1999" << none << "";
+    QTest::newRow("30 April") << "Ann"
+                              << "30"
+                              << "April"
+                              << "1999" << none << "";
 }
 
 void TestMainForm::validation()
@@ -214,8 +246,8 @@ void TestMainForm::validation()
     QCOMPARE(int(shown.first().icon), icon);
     QCOMPARE(shown.first().title, QStringLiteral("Velmora"));
     // The name message puts the focus into the name box; the date messages leave it where it was.
-    QCOMPARE(QApplication::focusWidget(), icon == QMessageBox::Critical ? static_cast<QWidget*>(txtName)
-                                                                         : child<QWidget>("cboYear"));
+    QCOMPARE(QApplication::focusWidget(),
+        icon == QMessageBox::Critical ? static_cast<QWidget*>(txtName) : child<QWidget>("cboYear"));
     // The user's entries stay as they were.
     QCOMPARE(m_form->typedName(), name);
     QCOMPARE(m_form->dayText(), day);

@@ -1,9 +1,7 @@
 #include "TestMain.h"
-
-#include "support/UrlCatcher.h"
-
 #include "reading/ReadingState.h"
 #include "support/FakeServices.h"
+#include "support/UrlCatcher.h"
 #include "tables/CardPictures.h"
 #include "tables/NumberCardSets.h"
 #include "tables/NumberProfiles.h"
@@ -93,10 +91,14 @@ void TestResultWindow::profiles_data()
         << 11 << 22 << QStringList{"11", "Saturn", "Saturday", "11th, 29th", "Indigo Blue", "Amethyst"}
         << QStringList{"22", "Pluto", "Friday", "22nd", "White And Black", "White and Black Pearl"};
     QTest::newRow("Life Path 9: Sun on a Tuesday")
-        << 9 << 4 << QStringList{"9", "Sun", "Tuesday", "3rd, 6th, 9th, 12th, 15th, 18th, 21st, 24th, 27th, 30th", "Red", "Ruby, Garnet"}
+        << 9 << 4
+        << QStringList{"9", "Sun", "Tuesday", "3rd, 6th, 9th, 12th, 15th, 18th, 21st, 24th, 27th, 30th",
+               "Red", "Ruby, Garnet"}
         << QStringList{"4", "Sun", "Sunday", "4th, 13th, 22nd, 31st", "Blue, Grey", "Sapphire"};
     QTest::newRow("Life Path 2, Destiny 5")
-        << 2 << 5 << QStringList{"2", "Moon", "Monday", "2nd, 11th, 20th, 29th", "Cream, White And Green", "Pearl, Jade, Moonstone"}
+        << 2 << 5
+        << QStringList{"2", "Moon", "Monday", "2nd, 11th, 20th, 29th", "Cream, White And Green",
+               "Pearl, Jade, Moonstone"}
         << QStringList{"5", "Mercury", "Wednesday", "5th, 14th, 22nd", "Light Colors", "Diamond"};
 }
 
@@ -120,7 +122,9 @@ void TestResultWindow::profiles()
     const NumberProfile* lpProfile = findNumberProfile(qint16(lifePath));
     const NumberProfile* dnProfile = findNumberProfile(qint16(destiny));
     // Texts with two paragraphs (the Moon's, the Destiny text of 4) show as two lines of text.
-    const auto shown = [](const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+    const auto shown = [](const QString& text) {
+        return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
     QCOMPARE(lp->numberText()->toPlainText(), shown(lpProfile->lifePathText()));
     QCOMPARE(lp->planetText()->toPlainText(), shown(lpProfile->planetText()));
     QCOMPARE(dn->numberText()->toPlainText(), shown(dnProfile->destinyText()));
@@ -142,8 +146,9 @@ void TestResultWindow::destinyZeroKeepsTheInitialCaptions()
     showLifePathProfile(*m_window, m_state, 3);
     showDestinyProfile(*m_window, m_state, 0);
     NumberPage* dn = m_window->destinyPage();
-    QCOMPARE(values(dn), (QStringList{"No", "Planet", "Life Path Number", "Life Path Number", "Life Path Number",
-                                      "Life Path Number"}));
+    QCOMPARE(values(dn),
+        (QStringList{
+            "No", "Planet", "Life Path Number", "Life Path Number", "Life Path Number", "Life Path Number"}));
     QVERIFY(dn->numberText()->toPlainText().isEmpty());
     QVERIFY(dn->planetText()->toPlainText().isEmpty());
     QCOMPARE(dn->cardTitle()->text(), QStringLiteral("Label1"));
@@ -172,9 +177,12 @@ void TestResultWindow::firstCardsAndPictures()
     NumberPage* lp = m_window->lifePathPage();
     QCOMPARE(lp->cardTitle()->text(), QStringLiteral("The Magician - Major Arcana"));
     QCOMPARE(lp->cardKeywords()->text(),
-             QStringLiteral("Knowledge, Power, Action, Individuality, Agent of Change, Skill, Unknown Abilities."));
-    QVERIFY(lp->cardDescription()->text().startsWith(QStringLiteral("This card signifies a strong personality")));
-    QCOMPARE(lp->cardPicture()->pixmap().cacheKey(), numberCardPicture(QStringLiteral("magician")).cacheKey());
+        QStringLiteral(
+            "Knowledge, Power, Action, Individuality, Agent of Change, Skill, Unknown Abilities."));
+    QVERIFY(
+        lp->cardDescription()->text().startsWith(QStringLiteral("This card signifies a strong personality")));
+    QCOMPARE(
+        lp->cardPicture()->pixmap().cacheKey(), numberCardPicture(QStringLiteral("magician")).cacheKey());
     QCOMPARE(lp->cardPicture()->accessibleDescription(), numberCardAltText(QStringLiteral("magician")));
     QCOMPARE(m_state.lifePathView.cardCount, qint16(4));
     QCOMPARE(m_window->destinyPage()->cardTitle()->text(), QStringLiteral("Justice - Major Arcana"));
@@ -184,7 +192,8 @@ void TestResultWindow::firstCardsAndPictures()
     showLifePathProfile(*m_window, m_state, 2);
     showCard(m_state.lifePathView, *lp, 2);
     QCOMPARE(lp->cardTitle()->text(), QStringLiteral("The Knights - Minor Arcana"));
-    QCOMPARE(lp->cardPicture()->pixmap().cacheKey(), numberCardPicture(QStringLiteral("page of cups")).cacheKey());
+    QCOMPARE(
+        lp->cardPicture()->pixmap().cacheKey(), numberCardPicture(QStringLiteral("page of cups")).cacheKey());
     // Life Path 2 and Destiny 5 show the same High Priestess at their second card.
     showDestinyProfile(*m_window, m_state, 5);
     showCard(m_state.lifePathView, *lp, 1);
@@ -217,7 +226,8 @@ void TestResultWindow::navigation_data()
     QTest::addColumn<QList<int>>("cards");
     QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("one card (11)") << 11 << "NBB" << QList<int>{0, 0, 0} << QStringList{"last", "first", "first"};
+    QTest::newRow("one card (11)") << 11 << "NBB" << QList<int>{0, 0, 0}
+                                   << QStringList{"last", "first", "first"};
     QTest::newRow("three cards (4): Back goes back after a change of direction")
         << 4 << "NNNBBBBN" << QList<int>{1, 2, 2, 1, 0, 0, 0, 1}
         << QStringList{"", "", "last", "", "", "first", "first", ""};
@@ -226,7 +236,8 @@ void TestResultWindow::navigation_data()
     QTest::newRow("four cards (1): the fourth Next reports the end")
         << 1 << "NNNNB" << QList<int>{1, 2, 3, 3, 2} << QStringList{"", "", "", "last", ""};
     QTest::newRow("Back right after opening") << 3 << "BN" << QList<int>{0, 1} << QStringList{"first", ""};
-    QTest::newRow("no card set (0)") << 0 << "NBN" << QList<int>{-1, -1, -1} << QStringList{"last", "first", "last"};
+    QTest::newRow("no card set (0)") << 0 << "NBN" << QList<int>{-1, -1, -1}
+                                     << QStringList{"last", "first", "last"};
 }
 
 void TestResultWindow::navigation()
@@ -252,8 +263,10 @@ void TestResultWindow::navigation()
         MessageBox::clearNextAnswers();
         const QString step = QStringLiteral("press %1 (%2)").arg(i + 1).arg(presses.at(i));
 
-        const QString expectedTitle = cards.at(i) < 0 ? QStringLiteral("Label1") : set->cards[cards.at(i)].title.toString();
-        QVERIFY2(page->cardTitle()->text() == expectedTitle, qPrintable(step + ": " + page->cardTitle()->text()));
+        const QString expectedTitle
+            = cards.at(i) < 0 ? QStringLiteral("Label1") : set->cards[cards.at(i)].title.toString();
+        QVERIFY2(
+            page->cardTitle()->text() == expectedTitle, qPrintable(step + ": " + page->cardTitle()->text()));
         if (messages.at(i).isEmpty()) {
             QVERIFY2(shown.isEmpty() && pending, qPrintable(step + ": unexpected message"));
             continue;
@@ -261,8 +274,9 @@ void TestResultWindow::navigation()
         QVERIFY2(shown.size() == 1, qPrintable(step + ": no message"));
         QCOMPARE(shown.first().icon, QMessageBox::Critical);
         QCOMPARE(shown.first().title, QStringLiteral("Velmora"));
-        QCOMPARE(shown.first().text, messages.at(i) == QLatin1String("last") ? QStringLiteral("You Have Reached The Last Record")
-                                                                           : QStringLiteral("You Have Reached The First Record"));
+        QCOMPARE(shown.first().text,
+            messages.at(i) == QLatin1String("last") ? QStringLiteral("You Have Reached The Last Record")
+                                                    : QStringLiteral("You Have Reached The First Record"));
     }
 }
 
@@ -297,14 +311,16 @@ void TestResultWindow::spreadPageMatchesTheDraw()
         const qsizetype at = text.indexOf(block);
         QVERIFY2(at >= 0, qPrintable(block));
         const QString name = m_state.tables.tarotDeck.at(card).name;
-        QCOMPARE(text.indexOf(QStringLiteral("Card Name: \n") + name + u'\n', at), text.indexOf(QStringLiteral("Card Name: "), at));
+        QCOMPARE(text.indexOf(QStringLiteral("Card Name: \n") + name + u'\n', at),
+            text.indexOf(QStringLiteral("Card Name: "), at));
     }
     // A second draw replaces everything of the first.
     ScriptedGenerator other({0.95f, 0.85f, 0.75f, 0.65f, 0.55f, 0.44f, 0.33f, 0.22f, 0.11f});
     drawSpread(*m_window, m_state, other, 14);
     const QString second = page->textBox()->toPlainText();
     QCOMPARE(second.count(QStringLiteral("Position 1: ")), 1);
-    QVERIFY(second.contains(QStringLiteral("Card Name: \n") + m_state.tables.tarotDeck.at(m_state.spreadDraw.first()).name));
+    QVERIFY(second.contains(
+        QStringLiteral("Card Name: \n") + m_state.tables.tarotDeck.at(m_state.spreadDraw.first()).name));
 }
 
 QPoint TestResultWindow::pointOf(const QString& text) const
@@ -323,7 +339,8 @@ QPoint TestResultWindow::pointOf(const QString& text) const
 void TestResultWindow::addressesOpenOnAPress_data()
 {
     QTest::addColumn<QString>("where");
-    QTest::addColumn<int>("action"); // 0 press and release, 1 press only, 2 release only, 3 right button, 4 double click
+    QTest::addColumn<int>(
+        "action"); // 0 press and release, 1 press only, 2 release only, 3 right button, 4 double click
     QTest::addColumn<int>("opened");
     QTest::newRow("left click on the address") << "www.velmora" << 0 << 1;
     QTest::newRow("the press alone opens") << "www.velmora" << 1 << 1;
@@ -347,11 +364,22 @@ void TestResultWindow::addressesOpenOnAPress()
     const QPoint point = pointOf(where);
     QVERIFY(!point.isNull());
     switch (action) {
-    case 0: QTest::mouseClick(viewport, Qt::LeftButton, {}, point); break;
-    case 1: QTest::mousePress(viewport, Qt::LeftButton, {}, point); break;
-    case 2: QTest::mouseRelease(viewport, Qt::LeftButton, {}, point); break;
-    case 3: QTest::mouseClick(viewport, Qt::RightButton, {}, point); break;
-    case 4: QTest::mouseClick(viewport, Qt::LeftButton, {}, point); QTest::mouseDClick(viewport, Qt::LeftButton, {}, point); break;
+    case 0:
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, point);
+        break;
+    case 1:
+        QTest::mousePress(viewport, Qt::LeftButton, {}, point);
+        break;
+    case 2:
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, point);
+        break;
+    case 3:
+        QTest::mouseClick(viewport, Qt::RightButton, {}, point);
+        break;
+    case 4:
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, point);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, point);
+        break;
     }
     QCOMPARE(m_urls.opened.size(), opened);
     if (opened)

@@ -1,5 +1,4 @@
 #include "TestMain.h"
-
 #include "app/ApplicationFlow.h"
 #include "files/ReadingFile.h"
 #include "support/ReadingFixture.h"
@@ -71,12 +70,18 @@ void TestStartWithFile::refusedFileLeavesTheForm_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("make"); // "file", "folder" or nothing
-    QTest::newRow("capital VLM") << "reading.VLM" << "file";
-    QTest::newRow("another extension") << "reading.txt" << "file";
-    QTest::newRow("no extension") << "reading" << "file";
-    QTest::newRow("a missing file") << "missing.vlm" << "";
-    QTest::newRow("a folder named like a reading") << "folder.vlm" << "folder";
-    QTest::newRow("an empty name") << "" << "";
+    QTest::newRow("capital VLM") << "reading.VLM"
+                                 << "file";
+    QTest::newRow("another extension") << "reading.txt"
+                                       << "file";
+    QTest::newRow("no extension") << "reading"
+                                  << "file";
+    QTest::newRow("a missing file") << "missing.vlm"
+                                    << "";
+    QTest::newRow("a folder named like a reading") << "folder.vlm"
+                                                   << "folder";
+    QTest::newRow("an empty name") << ""
+                                   << "";
 }
 
 void TestStartWithFile::refusedFileLeavesTheForm()

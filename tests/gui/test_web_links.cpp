@@ -1,11 +1,10 @@
 #include "TestMain.h"
-
-#include "support/UrlCatcher.h"
 #include "app/ApplicationFlow.h"
-#include "reading/ReadingState.h"
 #include "files/Scrambler.h"
 #include "links/WebLinks.h"
+#include "reading/ReadingState.h"
 #include "support/ReadingFixture.h"
+#include "support/UrlCatcher.h"
 #include "ui/AboutBox.h"
 #include "ui/LinkLabel.h"
 #include "ui/MainForm.h"

@@ -1,5 +1,4 @@
 #include "TestMain.h"
-
 #include "app/ApplicationFlow.h"
 #include "support/ReadingFixture.h"
 #include "tables/CardPictures.h"
@@ -121,7 +120,8 @@ void TestWindowPictures::resultPages()
 
     // The cards in the picture are the cards of the reading.
     const auto cardIn = [&](QLabel* frame) {
-        const QRect place(frame->mapTo(result->centralWidget(), QPoint(0, 0)), frame->pixmap().deviceIndependentSize().toSize());
+        const QRect place(frame->mapTo(result->centralWidget(), QPoint(0, 0)),
+            frame->pixmap().deviceIndependentSize().toSize());
         return picture.copy(place);
     };
     const auto expected = [](const QPixmap& pixmap, const QSize& size) {
@@ -135,8 +135,9 @@ void TestWindowPictures::resultPages()
             const QImage card = expected(deckPicture(m_flow->state().spreadDraw.at(k)), shown.size());
             // The position number stands over a corner of the card; the rest must match.
             QVERIFY2(difference(shown.copy(20, 0, shown.width() - 20, shown.height() - 30),
-                                card.copy(20, 0, card.width() - 20, card.height() - 30)) < 12,
-                     qPrintable(QStringLiteral("frame %1").arg(k)));
+                         card.copy(20, 0, card.width() - 20, card.height() - 30))
+                    < 12,
+                qPrintable(QStringLiteral("frame %1").arg(k)));
         }
     } else {
         NumberPage* page = tab == ResultWindow::LifePathTab ? result->lifePathPage() : result->destinyPage();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "support/FakeServices.h"
-
 #include "app/ApplicationFlow.h"
+#include "support/FakeServices.h"
 #include "ui/FileDialog.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
@@ -13,7 +12,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-
 #include <memory>
 
 // The window tests' common ground: the program's own flow with a fixed clock and fixed random
@@ -72,9 +70,8 @@ public:
     // Puts the details into the form and presses Show; the result window, or nullptr when the
     // form refused the details.
     velmora::ResultWindow* startReading(const QString& name = QStringLiteral("Ann Lee"),
-                                        const QString& day = QStringLiteral("5"),
-                                        const QString& month = QStringLiteral("March"),
-                                        const QString& year = QStringLiteral("1980"))
+        const QString& day = QStringLiteral("5"), const QString& month = QStringLiteral("March"),
+        const QString& year = QStringLiteral("1980"))
     {
         velmora::MainForm* form = m_flow->mainForm();
         form->setName(name);

@@ -1,5 +1,4 @@
 #include "TestMain.h"
-
 #include "app/ApplicationFlow.h"
 #include "support/ReadingFixture.h"
 #include "ui/MainForm.h"
