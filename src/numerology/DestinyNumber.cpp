@@ -8,36 +8,80 @@
 
 namespace velmora {
 
-qint16 letterValue(char32_t character)
+namespace {
+
+// The letter A to Z a character counts as once upper-cased, or 0 when it counts as none.
+char32_t countedLetter(char32_t character)
 {
     const char32_t upper = QChar::toUpper(character);
-    if (upper < U'A' || upper > U'Z')
-        return 0;
+    return upper >= U'A' && upper <= U'Z' ? upper : 0;
+}
+
+// The steps of the reduction of a letter total, appended to the working; true when a master
+// number is kept.
+bool appendReduction(qint16 total, QList<WorkingStep>& steps)
+{
+    if (total == 11 || total == 22)
+        return true;
+    steps.append(digitSumStep(total));
+    const qint16 sum = steps.constLast().value;
+    if (sum == 11 || sum == 22)
+        return true;
+    // Up to two first-plus-last steps; an 11 that the first one makes is not kept.
+    for (int i = 0; i < 2 && steps.constLast().value >= 10; ++i)
+        steps.append(firstPlusLastStep(steps.constLast().value));
+    return false;
+}
+
+} // namespace
+
+qint16 letterValue(char32_t character)
+{
+    const char32_t letter = countedLetter(character);
     // A J S = 1, B K T = 2, ... I R = 9: the alphabet laid out in rows of nine.
-    return qint16((upper - U'A') % 9 + 1);
+    return letter == 0 ? 0 : qint16((letter - U'A') % 9 + 1);
 }
 
 qint16 reduceNumber(qint16 total)
 {
-    if (total == 11 || total == 22)
-        return total;
-    const qint16 sum = digitSum(total);
-    if (sum == 11 || sum == 22)
-        return sum;
-    const qint16 once = sum >= 10 ? firstPlusLast(sum) : sum;
-    return once >= 10 ? firstPlusLast(once) : once;
+    QList<WorkingStep> steps;
+    appendReduction(total, steps);
+    return steps.isEmpty() ? total : steps.constLast().value;
+}
+
+DestinyWorking destinyWorking(QStringView name)
+{
+    constexpr int maxTotal = std::numeric_limits<qint16>::max();
+    DestinyWorking working;
+    working.name = name.toString();
+    WorkingStep letters{WorkingStep::Kind::Addition, {}, 0};
+    int total = 0;
+    const QList<uint> characters = name.toUcs4();
+    for (qsizetype position = 0; position < characters.size(); ++position) {
+        const char32_t character = characters.at(position);
+        const qint16 value = letterValue(character);
+        if (value == 0) {
+            if (!working.notCounted.contains(character))
+                working.notCounted.append(character);
+        } else if (total + value <= maxTotal) {
+            total += value;
+            letters.terms.append(value);
+            working.letters.append(CountedLetter{character, countedLetter(character), value, position});
+        } else {
+            ++working.lettersOverLimit;
+        }
+    }
+    letters.value = qint16(total);
+    working.total = letters.value;
+    working.steps.append(letters);
+    working.masterKept = appendReduction(working.total, working.steps);
+    working.result = working.steps.constLast().value;
+    return working;
 }
 
 qint16 destinyNumber(QStringView name)
 {
-    constexpr int maxTotal = std::numeric_limits<qint16>::max();
-    int total = 0;
-    for (char32_t character : name.toUcs4()) {
-        const int value = letterValue(character);
-        if (total + value <= maxTotal)
-            total += value;
-    }
-    return reduceNumber(qint16(total));
+    return destinyWorking(name).result;
 }
 
 } // namespace velmora

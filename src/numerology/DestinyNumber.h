@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numerology/Working.h"
+
 #include <QStringView>
 #include <QtGlobal>
 
@@ -17,5 +19,8 @@ qint16 reduceNumber(qint16 total);
 // The Destiny number of a name: 1 to 9, 11, 22, or 0 for a name without any letter A to Z.
 // The letter total stops at 32,767: a letter that would carry it further adds nothing.
 qint16 destinyNumber(QStringView name);
+
+// The same rule, step by step: destinyNumber() is the result of this working.
+DestinyWorking destinyWorking(QStringView name);
 
 } // namespace velmora

@@ -1,41 +1,70 @@
 #include "numerology/DigitHelpers.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace velmora {
 
 namespace {
 constexpr int maxValue = std::numeric_limits<qint16>::max();
+
+int magnitude(qint16 number)
+{
+    return number < 0 ? -int(number) : int(number);
+}
+} // namespace
+
+WorkingStep digitSumStep(QStringView text)
+{
+    WorkingStep step{WorkingStep::Kind::DigitSum, {}, 0};
+    int sum = 0;
+    for (QChar c : text) {
+        if (c >= u'0' && c <= u'9') {
+            const int digit = c.unicode() - u'0';
+            step.terms.append(qint16(digit));
+            sum = std::min(maxValue, sum + digit);
+        }
+    }
+    step.value = qint16(sum);
+    return step;
 }
 
 qint16 digitSum(QStringView text)
 {
+    return digitSumStep(text).value;
+}
+
+WorkingStep digitSumStep(qint16 number)
+{
+    WorkingStep step{WorkingStep::Kind::DigitSum, {}, 0};
+    int rest = magnitude(number);
     int sum = 0;
-    for (QChar c : text) {
-        if (c >= u'0' && c <= u'9')
-            sum = std::min(maxValue, sum + (c.unicode() - u'0'));
-    }
-    return qint16(sum);
+    do {
+        step.terms.prepend(qint16(rest % 10));
+        sum += rest % 10;
+        rest /= 10;
+    } while (rest > 0);
+    step.value = qint16(sum);
+    return step;
 }
 
 qint16 digitSum(qint16 number)
 {
-    int rest = number < 0 ? -int(number) : int(number);
-    int sum = 0;
-    while (rest > 0) {
-        sum += rest % 10;
+    return digitSumStep(number).value;
+}
+
+WorkingStep firstPlusLastStep(qint16 number)
+{
+    int rest = magnitude(number);
+    const int last = rest % 10;
+    while (rest >= 10)
         rest /= 10;
-    }
-    return qint16(sum);
+    return WorkingStep{WorkingStep::Kind::FirstPlusLast, {qint16(rest), qint16(last)}, qint16(rest + last)};
 }
 
 qint16 firstPlusLast(qint16 number)
 {
-    int rest = number < 0 ? -int(number) : int(number);
-    const int last = rest % 10;
-    while (rest >= 10)
-        rest /= 10;
-    return qint16(rest + last);
+    return firstPlusLastStep(number).value;
 }
 
 } // namespace velmora

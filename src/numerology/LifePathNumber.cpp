@@ -10,9 +10,22 @@ namespace velmora {
 namespace {
 
 // One reduction step: a value of 10 or more becomes its first digit plus its last digit.
-qint16 reduceOnce(qint16 value)
+void reduceOnce(QList<WorkingStep>& steps)
 {
-    return value >= 10 ? firstPlusLast(value) : value;
+    const qint16 value = steps.constLast().value;
+    if (value >= 10)
+        steps.append(firstPlusLastStep(value));
+}
+
+// The day or the year: the digit sum of its text, reduced once.
+LifePathPart datePart(QStringView text)
+{
+    LifePathPart part;
+    part.text = text.toString();
+    part.steps.append(digitSumStep(text));
+    reduceOnce(part.steps);
+    part.value = part.steps.constLast().value;
+    return part;
 }
 
 } // namespace
@@ -25,12 +38,31 @@ qint16 monthNumber(QStringView month)
     return month1to12 == 0 ? 0 : values[month1to12 - 1];
 }
 
+LifePathWorking lifePathWorking(QStringView day, QStringView month, QStringView year)
+{
+    LifePathWorking working;
+    working.day = datePart(day);
+    working.month = month.toString();
+    working.monthOfYear = monthOfYear(month);
+    working.monthValue = monthNumber(month);
+    working.year = datePart(year);
+
+    const qint16 total = qint16(working.day.value + working.monthValue + working.year.value);
+    working.totalSteps.append(WorkingStep{
+        WorkingStep::Kind::Addition, {working.day.value, working.monthValue, working.year.value}, total});
+    if (total == 11 || total == 22) {
+        working.masterKept = true;
+    } else {
+        working.totalSteps.append(digitSumStep(total));
+        reduceOnce(working.totalSteps);
+    }
+    working.result = working.totalSteps.constLast().value;
+    return working;
+}
+
 qint16 lifePathNumber(QStringView day, QStringView month, QStringView year)
 {
-    const int total = reduceOnce(digitSum(day)) + monthNumber(month) + reduceOnce(digitSum(year));
-    if (total == 11 || total == 22)
-        return qint16(total);
-    return reduceOnce(digitSum(qint16(total)));
+    return lifePathWorking(day, month, year).result;
 }
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numerology/Working.h"
+
 #include <QStringView>
 #include <QtGlobal>
 
@@ -15,5 +17,8 @@ qint16 monthNumber(QStringView month);
 // numbers 11 and 22 are kept only when the total of the three parts is 11 or 22.
 // With the lists' values the result is always one of 1 to 9, 11, 22.
 qint16 lifePathNumber(QStringView day, QStringView month, QStringView year);
+
+// The same rule, step by step: lifePathNumber() is the result of this working.
+LifePathWorking lifePathWorking(QStringView day, QStringView month, QStringView year);
 
 } // namespace velmora
