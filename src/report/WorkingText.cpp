@@ -1,0 +1,267 @@
+#include "report/WorkingText.h"
+
+#include <QLocale>
+
+namespace velmora {
+
+namespace {
+
+// Headings in dark red, notes in dark green, a kept master number in dark magenta and the number
+// itself in dark cyan, the colour of the number on its page.
+const QColor& headingColour = palette::darkRed;
+const QColor& noteColour = palette::darkGreen;
+const QColor& masterColour = palette::darkMagenta;
+const QColor& resultColour = palette::darkCyan;
+
+bool isMaster(qint16 value)
+{
+    return value == 11 || value == 22;
+}
+
+// A count in a sentence, grouped by thousands as in "32,767".
+QString counted(qsizetype count)
+{
+    return QLocale(QLocale::English).toString(qint64(count));
+}
+
+// Writes plain text and bold numbers, one line at a time, in the colour of the line.
+class WorkingWriter
+{
+public:
+    WorkingWriter& colour(const QColor& colour)
+    {
+        m_out.colour(colour);
+        return *this;
+    }
+    WorkingWriter& text(const QString& text)
+    {
+        m_out.bold(false).append(text);
+        return *this;
+    }
+    WorkingWriter& bold(const QString& text)
+    {
+        m_out.bold(true).append(text).bold(false);
+        return *this;
+    }
+    WorkingWriter& number(qint64 value) { return bold(QString::number(value)); }
+    WorkingWriter& endLine()
+    {
+        m_out.bold(false).append(lineBreak);
+        m_out.colour(palette::black);
+        return *this;
+    }
+
+    // "Day: 28", the caption in the heading colour and the value in bold.
+    void heading(const QString& caption, const QString& value = {})
+    {
+        colour(headingColour).bold(caption).colour(palette::black).bold(value).endLine();
+    }
+    void note(const QString& text) { colour(noteColour).text(text).endLine(); }
+    // A note about a number of the working: the text, the number in bold, then the rest.
+    void note(const QString& before, qint64 value, const QString& after)
+    {
+        note(before, QString::number(value), after);
+    }
+    void note(const QString& before, const QString& value, const QString& after)
+    {
+        colour(noteColour).text(before).bold(value).text(after).endLine();
+    }
+    void master(qint16 value)
+    {
+        colour(masterColour).number(value).bold(QStringLiteral(" is a master number and is kept.")).endLine();
+    }
+    // The last line, without a line break after it.
+    void result(const QString& numberName, qint16 value)
+    {
+        colour(resultColour)
+            .bold(QStringLiteral("Your %1 is ").arg(numberName))
+            .number(value)
+            .bold(QStringLiteral("."));
+    }
+
+    // "2 + 8 = 10". A step of a single term ("5 = 5") changes nothing and is left out; a
+    // first-plus-last step over more than two digits says which digits it took.
+    void step(const WorkingStep& step, qint16 before)
+    {
+        if (step.terms.size() < 2)
+            return;
+        for (qsizetype i = 0; i < step.terms.size(); ++i) {
+            if (i > 0)
+                text(QStringLiteral(" + "));
+            number(step.terms.at(i));
+        }
+        text(QStringLiteral(" = ")).number(step.value);
+        if (step.kind == WorkingStep::Kind::FirstPlusLast && qAbs(before) >= 100)
+            text(QStringLiteral(" (the first and last digits of ")).number(before).text(QStringLiteral(")"));
+        endLine();
+    }
+
+    // The steps from the one at index from on; an 11 or 22 that a later step reduces gets a note
+    // saying where the rule keeps it ("11 is kept only as the total.").
+    void steps(const QList<WorkingStep>& steps, qsizetype from, const QString& whereKept)
+    {
+        for (qsizetype i = from; i < steps.size(); ++i) {
+            const WorkingStep& current = steps.at(i);
+            step(current, i > 0 ? steps.at(i - 1).value : current.value);
+            if (isMaster(current.value) && i + 1 < steps.size())
+                note({}, current.value, QStringLiteral(" is kept only as ") + whereKept + u'.');
+        }
+    }
+
+    const TextRuns& runs() const { return m_out.runs(); }
+
+private:
+    TextRunWriter m_out;
+};
+
+// A character that does not count, as a reader can tell it apart: blanks and line breaks by
+// name, marks and invisible characters by their code, everything else in quotes.
+QString characterName(char32_t character)
+{
+    switch (character) {
+    case U' ':
+        return QStringLiteral("blank");
+    case U'\t':
+        return QStringLiteral("tab");
+    case U'\r':
+    case U'\n':
+    case U'\u2028':
+    case U'\u2029':
+        return QStringLiteral("line break");
+    default:
+        break;
+    }
+    if (!QChar::isPrint(character) || QChar::isSpace(character) || QChar::isMark(character))
+        return QStringLiteral("U+%1").arg(quint32(character), 4, 16, QLatin1Char('0')).toUpper();
+    return QChar(0x201C) + QString::fromUcs4(&character, 1) + QChar(0x201D);
+}
+
+// A counted letter as "J 1"; a character that counts as another letter once upper-cased
+// (a dotless ı counts as I) shows both.
+void writeLetter(WorkingWriter& out, const CountedLetter& letter)
+{
+    const bool plainLetter = letter.character == letter.letter || letter.character == letter.letter + 32;
+    if (!plainLetter)
+        out.text(QString::fromUcs4(&letter.character, 1) + QStringLiteral(" as "));
+    out.text(QString::fromUcs4(&letter.letter, 1) + u' ').number(letter.value);
+}
+
+void writeDatePart(
+    WorkingWriter& out, const QString& caption, const QString& part, const LifePathPart& working)
+{
+    out.heading(caption, working.text);
+    out.steps(working.steps, 0, QStringLiteral("the total"));
+    if (working.steps.constFirst().terms.isEmpty())
+        out.note(QStringLiteral("The %1 has no digits, so it counts ").arg(part), 0, QStringLiteral("."));
+    else
+        out.note(QStringLiteral("The %1 counts ").arg(part), working.value, QStringLiteral("."));
+    if (working.value >= 10) {
+        out.note(QStringLiteral("Each part is reduced once only, so the %1 stays at ").arg(part),
+            working.value, QStringLiteral("."));
+    }
+    out.endLine();
+}
+
+} // namespace
+
+QString lifePathWorkingTitle()
+{
+    return QStringLiteral("How your Life Path Number is worked out");
+}
+
+QString destinyWorkingTitle()
+{
+    return QStringLiteral("How your Destiny Number is worked out");
+}
+
+TextRuns lifePathWorkingText(const LifePathWorking& working)
+{
+    WorkingWriter out;
+    out.heading(
+        QStringLiteral("Birth date: "), working.day.text + u' ' + working.month + u' ' + working.year.text);
+    out.endLine();
+
+    writeDatePart(out, QStringLiteral("Day: "), QStringLiteral("day"), working.day);
+
+    out.heading(QStringLiteral("Month: "), working.month);
+    if (working.monthOfYear == 0) {
+        out.note(QStringLiteral("This is not a month name, so it counts "), 0, QStringLiteral("."));
+    } else if (working.monthOfYear != working.monthValue) {
+        out.note(QStringLiteral("October to December count 1 to 3, so %1 counts ").arg(working.month),
+            working.monthValue, QStringLiteral("."));
+    } else {
+        out.note(working.month + QStringLiteral(" counts "), working.monthValue, QStringLiteral("."));
+    }
+    out.endLine();
+
+    writeDatePart(out, QStringLiteral("Year: "), QStringLiteral("year"), working.year);
+
+    out.heading(QStringLiteral("Total: "), QStringLiteral("day + month + year"));
+    out.steps(working.totalSteps, 0, QStringLiteral("the total"));
+    if (working.masterKept)
+        out.master(working.result);
+    out.endLine();
+
+    out.result(QStringLiteral("Life Path Number"), working.result);
+    return out.runs();
+}
+
+TextRuns destinyWorkingText(const DestinyWorking& working)
+{
+    WorkingWriter out;
+    if (working.letters.isEmpty()) {
+        out.text(QStringLiteral("The name has no letters A to Z to count."));
+        return out.runs();
+    }
+
+    // A line break typed into the name would break the heading's line.
+    QString shownName = working.name;
+    shownName.replace(u'\r', u' ').replace(u'\n', u' ');
+    out.heading(QStringLiteral("Name: "), shownName);
+    out.endLine();
+
+    // The letters in the order of the name, a line for each run of letters without a character
+    // between them: a line for each word of most names.
+    out.heading(QStringLiteral("Letters counted:"));
+    for (qsizetype i = 0; i < working.letters.size(); ++i) {
+        const CountedLetter& letter = working.letters.at(i);
+        if (i > 0) {
+            if (letter.position == working.letters.at(i - 1).position + 1)
+                out.text(QStringLiteral(", "));
+            else
+                out.endLine();
+        }
+        writeLetter(out, letter);
+    }
+    out.endLine();
+    out.endLine();
+
+    if (!working.notCounted.isEmpty()) {
+        QStringList names;
+        for (char32_t character : working.notCounted)
+            names << characterName(character);
+        // A carriage return and a line feed are one line break to the reader.
+        names.removeDuplicates();
+        out.colour(headingColour).bold(QStringLiteral("Not counted: ")).colour(palette::black);
+        out.text(names.join(QStringLiteral(", "))).endLine();
+        out.endLine();
+    }
+
+    out.colour(headingColour).bold(QStringLiteral("Total of the letters: ")).colour(palette::black);
+    out.number(working.total).endLine();
+    if (working.lettersOverLimit > 0) {
+        out.note(QStringLiteral("The total stops at 32,767:"));
+        out.note({}, counted(working.lettersOverLimit),
+            working.lettersOverLimit == 1 ? QStringLiteral(" later letter was not counted.")
+                                          : QStringLiteral(" later letters were not counted."));
+    }
+    out.steps(working.steps, 1, QStringLiteral("the total or its digit sum"));
+    if (working.masterKept)
+        out.master(working.result);
+    out.endLine();
+
+    out.result(QStringLiteral("Destiny Number"), working.result);
+    return out.runs();
+}
+
+} // namespace velmora
