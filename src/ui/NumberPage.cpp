@@ -6,6 +6,7 @@
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 #include "ui/ValueLabel.h"
+#include "ui/WorkingButton.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -106,9 +107,21 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     QLabel* numberCaption = addCaption(lifePath ? 1 : 25,
         lifePath ? QStringLiteral("Life Path Number: ") : QStringLiteral("Destiny Number: "),
         twips(120, 4750, 1800, 195), orange);
+    // The number in its red ring is a button that shows how the number was worked out. The number
+    // stays the label it was, beside its caption for screen readers and read by the report; it
+    // lies over the button and lets the clicks through to it.
+    const QString howWorkedOut = lifePath ? QStringLiteral("How the Life Path Number is worked out")
+                                          : QStringLiteral("How the Destiny Number is worked out");
+    m_workingButton = new WorkingButton(this);
+    m_workingButton->setObjectName(QStringLiteral("cmd%1Working").arg(page));
+    m_workingButton->setGeometry(twips(1950, 4560, 450, 450));
+    m_workingButton->setAccessibleName(howWorkedOut);
+    m_workingButton->setToolTip(howWorkedOut);
+    connect(m_workingButton, &QPushButton::clicked, this, &NumberPage::workingRequested);
     QLabel* number = addValue(NumberValue,
         lifePath ? QStringLiteral("Life Path number") : QStringLiteral("Destiny number"), numberCaption,
         QStringLiteral("No"), twips(2040, 4680, 270, 210));
+    number->setAttribute(Qt::WA_TransparentForMouseEvents);
     number->setFont(verdana(9, true));
     number->setAlignment(Qt::AlignCenter);
     setTextColour(number, teal);

@@ -35,6 +35,8 @@ public:
     QLabel* cardTitle() const { return m_cardTitle; }
     QLabel* cardDescription() const { return m_cardDescription; }
     QLabel* cardKeywords() const { return m_cardKeywords; }
+    // The number in its ring, as a button; the number's label lies inside it.
+    QPushButton* workingButton() const { return m_workingButton; }
 
     // The profile as the page shows it, for the report.
     DisplayedProfile displayedProfile() const;
@@ -42,6 +44,8 @@ public:
 Q_SIGNALS:
     void nextCardRequested();
     void previousCardRequested();
+    // The number was pressed: the user asks how it was worked out.
+    void workingRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +61,7 @@ private:
     QLabel* m_cardTitle = nullptr;
     QLabel* m_cardDescription = nullptr;
     QLabel* m_cardKeywords = nullptr;
+    QPushButton* m_workingButton = nullptr;
 };
 
 } // namespace velmora

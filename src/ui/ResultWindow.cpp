@@ -1,8 +1,11 @@
 #include "ui/ResultWindow.h"
 
 #include "links/WebLinks.h"
+#include "numerology/DestinyNumber.h"
+#include "numerology/LifePathNumber.h"
 #include "platform/AppInfo.h"
 #include "reading/ReadingState.h"
+#include "report/WorkingText.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "ui/HelpMenu.h"
@@ -13,6 +16,7 @@
 #include "ui/SpreadPage.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WorkingDialog.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -63,6 +67,10 @@ ResultWindow::ResultWindow(ReadingState& state, QWidget* parent)
         [this] { showNextCard(m_state.destinyView, *m_destiny); });
     connect(m_destiny, &NumberPage::previousCardRequested, this,
         [this] { showPreviousCard(m_state.destinyView, *m_destiny); });
+    connect(
+        m_lifePath, &NumberPage::workingRequested, this, [this] { showWorking(NumberPage::Kind::LifePath); });
+    connect(
+        m_destiny, &NumberPage::workingRequested, this, [this] { showWorking(NumberPage::Kind::Destiny); });
 
     // The load step, in its order: link detection for the spread text, both card cursors at the
     // start of their sets, the Life Path page in front.
@@ -179,6 +187,18 @@ void ResultWindow::buildFrame()
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
         -1);
+}
+
+void ResultWindow::showWorking(NumberPage::Kind kind)
+{
+    // The working of the reading's own details, by the rules that gave the numbers on the pages.
+    const CurrentReading& reading = m_state.current;
+    auto* dialog = kind == NumberPage::Kind::LifePath
+        ? new WorkingDialog(lifePathWorkingTitle(),
+            lifePathWorkingText(lifePathWorking(reading.day, reading.month, reading.year)), this)
+        : new WorkingDialog(destinyWorkingTitle(), destinyWorkingText(destinyWorking(reading.name)), this);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
 }
 
 QWidget* ResultWindow::frontPage() const

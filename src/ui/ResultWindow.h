@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/NumberPage.h"
+
 #include <QMainWindow>
 
 class QStackedWidget;
@@ -7,7 +9,6 @@ class QTabBar;
 
 namespace velmora {
 
-class NumberPage;
 class SpreadPage;
 struct ReadingState;
 
@@ -47,6 +48,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Opens the working of the page's number, modal over this window.
+    void showWorking(NumberPage::Kind kind);
     void buildMenus();
     void buildFrame();
 

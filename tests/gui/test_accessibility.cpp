@@ -10,6 +10,7 @@
 #include "ui/ReportWindow.h"
 #include "ui/ResultWindow.h"
 #include "ui/SpreadPage.h"
+#include "ui/WorkingDialog.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -91,6 +92,10 @@ QWidget* TestAccessibility::openWindow(const QString& which)
     ResultWindow* result = startReading();
     if (which == QLatin1String("result"))
         return result;
+    if (which == QLatin1String("working")) {
+        ReadingFixture::click(result, "cmdLifePathWorking");
+        return result->findChild<WorkingDialog*>();
+    }
     return openReport();
 }
 
@@ -156,6 +161,21 @@ void TestAccessibility::controlNames_data()
     QTest::newRow("destiny planet") << "result"
                                     << "lblResult_7"
                                     << "Planet";
+    QTest::newRow("life path number's button") << "result"
+                                               << "cmdLifePathWorking"
+                                               << "How the Life Path Number is worked out";
+    QTest::newRow("destiny number's button") << "result"
+                                             << "cmdDestinyWorking"
+                                             << "How the Destiny Number is worked out";
+    QTest::newRow("working window") << "working"
+                                    << "frmWorking"
+                                    << "How your Life Path Number is worked out";
+    QTest::newRow("working text") << "working"
+                                  << "txtWorking"
+                                  << "Steps";
+    QTest::newRow("working Close") << "working"
+                                   << "cmdClose"
+                                   << "Close";
     QTest::newRow("number text") << "result"
                                  << "txtLifePathDesc"
                                  << "About the number";
@@ -196,6 +216,9 @@ void TestAccessibility::controlNames()
     QWidget* shown = openWindow(window);
     QVERIFY(shown);
     QList<QWidget*> found = shown->findChildren<QWidget*>(control);
+    // A window is named by its title.
+    if (shown->objectName() == control)
+        found.prepend(shown);
     // The report window lies inside the result window: its own controls are the ones asked for.
     found.removeIf([shown](QWidget* widget) { return widget->window() != shown; });
     QCOMPARE(found.size(), 1);
@@ -253,6 +276,7 @@ void TestAccessibility::everyControlHasAName_data()
     QTest::newRow("personal details form") << "form";
     QTest::newRow("result window") << "result";
     QTest::newRow("report window") << "report";
+    QTest::newRow("working window") << "working";
 }
 
 void TestAccessibility::everyControlHasAName()
@@ -386,11 +410,13 @@ void TestAccessibility::tabReachesOnlyTheFrontPage()
     // From the tab strip Tab goes on to the page's card buttons and texts, then to Save and Back.
     QStringList order = cycle();
     QVERIFY(!order.isEmpty());
-    QCOMPARE(order.mid(1, 4),
-        (QStringList{"cmdLifePathBack", "cmdLifePathNext", "txtLifePathDesc", "txtLifePathPlanetDesc"}));
+    // The number in its ring comes after the cards, where the profile starts.
+    QCOMPARE(order.mid(1, 5),
+        (QStringList{"cmdLifePathBack", "cmdLifePathNext", "cmdLifePathWorking", "txtLifePathDesc",
+            "txtLifePathPlanetDesc"}));
     QVERIFY2(order.indexOf(QStringLiteral("cmdSave")) < order.indexOf(QStringLiteral("cmdBack")),
         qPrintable(order.join(u' ')));
-    QVERIFY2(order.indexOf(QStringLiteral("cmdSave")) > 4, qPrintable(order.join(u' ')));
+    QVERIFY2(order.indexOf(QStringLiteral("cmdSave")) > 5, qPrintable(order.join(u' ')));
     // Nothing of the pages behind.
     for (const QString& name : order)
         QVERIFY2(!name.contains(QStringLiteral("Destiny")) && name != QLatin1String("RTB"),
