@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QtMath>
+#include <memory>
 
 namespace velmora {
 
@@ -42,9 +44,19 @@ WorkingDialog::WorkingDialog(const QString& title, const TextRuns& working, QWid
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
     layout->addWidget(buttons);
-    resize(380, 460);
     // Sizes the window by its layout now, before it has a window on the screen to tell.
     layout->activate();
+    // Wide enough for the longest step, and as tall as the steps up to what a small screen holds:
+    // the working of a long name scrolls.
+    const int width = 440;
+    const QMargins margins = layout->contentsMargins();
+    // Measured on a copy: the box lays its own document out to its width once it is shown.
+    const std::unique_ptr<QTextDocument> measured(m_text->document()->clone());
+    measured->setTextWidth(width - margins.left() - margins.right() - 2 * m_text->frameWidth());
+    const int textHeight = qCeil(measured->size().height()) + 2 * m_text->frameWidth();
+    const int height
+        = margins.top() + textHeight + layout->spacing() + buttons->sizeHint().height() + margins.bottom();
+    resize(width, qBound(160, height, 600));
     // The steps hold the focus, where a screen reader starts reading; Enter still reaches Close.
     m_text->setFocus();
 }

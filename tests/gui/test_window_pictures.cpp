@@ -7,11 +7,14 @@
 #include "ui/ReportWindow.h"
 #include "ui/ResultWindow.h"
 #include "ui/SpreadPage.h"
+#include "ui/WorkingDialog.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTextEdit>
 
 using namespace velmora;
 
@@ -29,6 +32,8 @@ private Q_SLOTS:
     void resultPages_data();
     void resultPages();
     void reportWindow();
+    void workingWindows_data();
+    void workingWindows();
 
 private:
     // One folder per platform: the pictures of the run on a real X server ("xcb") are the ones
@@ -159,6 +164,50 @@ void TestWindowPictures::reportWindow()
     QVERIFY(picture.save(shotPath(QStringLiteral("report-window"))));
     QCOMPARE(picture.size(), QSize(515, 501)); // 7725 x 7515 twips
     report->close();
+}
+
+void TestWindowPictures::workingWindows_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Life Path") << int(ResultWindow::LifePathTab) << "cmdLifePathWorking"
+                               << "working-life-path";
+    QTest::newRow("Destiny") << int(ResultWindow::DestinyTab) << "cmdDestinyWorking"
+                             << "working-destiny";
+}
+
+void TestWindowPictures::workingWindows()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    ResultWindow* result = m_reading.startReading(QStringLiteral("John Smith"), QStringLiteral("28"),
+        QStringLiteral("December"), QStringLiteral("1999"));
+    QVERIFY(result);
+    result->tabStrip()->setCurrentIndex(tab);
+    ReadingFixture::click(result, qPrintable(button));
+    auto* working = result->findChild<WorkingDialog*>();
+    QVERIFY(working);
+    QVERIFY(QTest::qWaitForWindowExposed(working));
+    const QImage picture = grabOf(working);
+    QVERIFY(picture.save(shotPath(name)));
+    // The steps of this reading fit the window whole, without scrolling.
+    QCOMPARE(working->textBox()->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(working->textBox()->horizontalScrollBar()->maximum(), 0);
+    // The headings' dark red and the number's dark cyan reach the screen.
+    const auto shows = [&picture](const QColor& colour) {
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (QColor(picture.pixel(x, y)) == colour)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(shows(QColor(128, 0, 0)));
+    QVERIFY(shows(QColor(0, 128, 128)));
+    working->close();
 }
 
 VELMORA_GUI_TEST_MAIN(TestWindowPictures)

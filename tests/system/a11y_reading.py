@@ -2,9 +2,10 @@
 """A whole reading through the accessibility interface, as a screen reader user makes it.
 
 Starts the real program and, through AT-SPI only, finds the controls by their accessible names,
-types a name, chooses a birth date from the three lists, presses Show, reads the Life Path and
-Destiny numbers and the first card of the Life Path page, steps Next and Back through the cards,
-opens the report with Save and reads its first lines. Then starts the program again with a saved
+types a name, chooses a birth date from the three lists, presses Show, reads the Life Path number,
+presses it to read how it was worked out and closes that window, reads the first card of the Life
+Path page, steps Next and Back through the cards, reads the Destiny number, opens the report with
+Save and reads its first lines. Then starts the program again with a saved
 reading named on the command line, as a file manager does, and reads the Life Path number of the
 reading it opens. Prints what it read; fails with a message naming what was missing.
 
@@ -33,10 +34,13 @@ except ImportError:
 WAIT_SECONDS = 20.0  # the longest wait for any one thing to appear
 POLL_SECONDS = 0.05  # Qt 6.4 sends few window events: the tree is polled
 
-# The reading: Ann Lee, born 5 March 1980, has Life Path 8 and Destiny 6; the Life Path cards
-# start with Strength and go on with The Star.
-NAME, DAY, MONTH, YEAR = "Ann Lee", "5", "March", "1980"
-LIFE_PATH, DESTINY = "8", "6"
+# The reading: John Smith, born 28 December 1999, has Life Path 5 and Destiny 8; the Life Path
+# cards start with Temperance. The Life Path is worked out as 1 + 3 + 10 = 14, then 1 + 4 = 5.
+NAME, DAY, MONTH, YEAR = "John Smith", "28", "December", "1999"
+LIFE_PATH, DESTINY = "5", "8"
+FIRST_LIFE_PATH_CARD = "Temperance"
+WORKING_TITLE = "How your Life Path Number is worked out"
+WORKING_STEPS = ["1 + 3 + 10 = 14", "1 + 4 = 5"]
 # The reading file opened from the command line: 2 June 1985 has Life Path 4.
 FILE_DETAILS = ("Bea Lind", "2", "June", "1985")
 FILE_LIFE_PATH = "4"
@@ -234,10 +238,24 @@ def reading_steps(program, velmora):
     planet = find(life_path, "label", "Planet")
     read.append(f"Life Path number: {text_of(number)} (planet {text_of(planet) if planet else '?'})")
 
+    # The number in its ring, pressed: the window that shows how it was worked out.
+    press(wait_for("the button 'How the Life Path Number is worked out'",
+                   lambda: find(life_path, "push button", "How the Life Path Number is worked out")))
+    working = wait_for(f"the window '{WORKING_TITLE}'", lambda: find(velmora, "dialog", WORKING_TITLE))
+    steps = wait_for("the steps of the working", lambda: find(working, "text", "Steps"))
+    step_lines = wait_for("the lines of the steps", lambda: [l for l in text_of(steps).splitlines() if l])
+    for line in WORKING_STEPS:
+        if line not in step_lines:
+            raise Failure(f"the working has no line '{line}': {step_lines}")
+    read.append("working: " + " | ".join(l for l in step_lines if "=" in l or l.startswith("Your")))
+    press(wait_for("the button 'Close'", lambda: find(working, "push button", "Close")))
+    wait_for(f"the window '{WORKING_TITLE}' to close",
+             lambda: not find(velmora, "dialog", WORKING_TITLE, only_showing=False))
+
     picture = card_picture(life_path)
     first_card = picture.name
-    if not first_card.startswith("Strength"):
-        raise Failure(f"the first Life Path card is '{first_card}', not Strength")
+    if not first_card.startswith(FIRST_LIFE_PATH_CARD):
+        raise Failure(f"the first Life Path card is '{first_card}', not {FIRST_LIFE_PATH_CARD}")
     if not picture.description:
         raise Failure(f"the picture of '{first_card}' has no description")
     if not find(life_path, "label", first_card):
