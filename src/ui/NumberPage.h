@@ -36,6 +36,13 @@ public:
     QLabel* cardDescription() const { return m_cardDescription; }
     QLabel* cardKeywords() const { return m_cardKeywords; }
 
+    // The page as it is before any number is written into it: the profile's initial captions
+    // ("No", "Planet", "Life Path Number") and empty texts; the card area's placeholder picture and
+    // captions ("Label1", "Card Desc", "Card Keywords"). A number without a profile or cards shows
+    // these.
+    void showNoProfile();
+    void showNoCard();
+
     // The profile as the page shows it, for the report.
     DisplayedProfile displayedProfile() const;
 
