@@ -1,10 +1,12 @@
 #include "files/ReadingFile.h"
 
 #include "files/Scrambler.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QIODevice>
 #include <QSaveFile>
+#include <algorithm>
 #include <array>
 
 namespace velmora {
@@ -33,9 +35,36 @@ void skipLfAfterCr(QIODevice& device)
 
 enum class LineRead { Line, EndOfData, Failed };
 
-// Reads one line into line, without its break. A line that reaches MaxReadingLineBytes ends
-// there; a break that follows it at once still belongs to it, any other byte begins the next
-// line. Reads byte by byte so that not one byte past the line is taken from the device.
+// Past MaxReadingLineBytes: drops the rest of the line and its line break. Looks ahead in chunks
+// and takes only what belongs to the line, so that the next line is still there to be read.
+LineRead skipRestOfLine(QIODevice& device)
+{
+    char chunk[4096];
+    for (;;) {
+        const qint64 count = device.peek(chunk, sizeof chunk);
+        if (count < 0)
+            return LineRead::Failed;
+        if (count == 0)
+            return LineRead::Line;
+        const char* const begin = chunk;
+        const char* const end = chunk + count;
+        const char* const lineBreak
+            = std::find_if(begin, end, [](char byte) { return byte == '\n' || byte == '\r'; });
+        const qint64 rest = lineBreak - begin;
+        if (rest > 0 && device.skip(rest) != rest)
+            return LineRead::Failed;
+        if (lineBreak != end) {
+            device.skip(1);
+            if (*lineBreak == '\r')
+                skipLfAfterCr(device);
+            return LineRead::Line;
+        }
+    }
+}
+
+// Reads one line into line, without its break. A line longer than MaxReadingLineBytes keeps its
+// first MaxReadingLineBytes bytes. Reads byte by byte so that not one byte past the line is taken
+// from the device.
 LineRead readLine(QIODevice& device, QByteArray& line)
 {
     line.clear();
@@ -53,15 +82,8 @@ LineRead readLine(QIODevice& device, QByteArray& line)
             return LineRead::Line;
         }
         line.append(byte);
-        if (line.size() == MaxReadingLineBytes) {
-            char next = 0;
-            if (device.peek(&next, 1) == 1 && (next == '\n' || next == '\r')) {
-                device.skip(1);
-                if (next == '\r')
-                    skipLfAfterCr(device);
-            }
-            return LineRead::Line;
-        }
+        if (line.size() == MaxReadingLineBytes)
+            return skipRestOfLine(device);
     }
 }
 
@@ -188,9 +210,10 @@ ReadResult readReadingFile(QIODevice& device)
 
 ReadResult readReadingFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, reasonOf(file, QStringLiteral("The file could not be opened")), {}};
+    QFile file;
+    const RegularFileOpen opened = openRegularFile(file, path);
+    if (!opened.ok)
+        return {false, opened.reason, {}};
     return readReadingFile(file);
 }
 

@@ -26,10 +26,10 @@ struct ReadingDetails
 // ended by CR LF, with nothing before the first and nothing after the fourth.
 inline constexpr char ReadingFileExtension[] = "vlm";
 
-// The longest line, in bytes without its line break, that reading takes in. It covers any name
-// the name box can hold (at most 32,767 characters, one byte each in the file), yet keeps a
-// large file chosen by mistake from being read further than four such lines.
-inline constexpr qsizetype MaxReadingLineBytes = 32 * 1024;
+// The longest line, in bytes without its line break, that reading keeps: as many characters as
+// the name box holds (32,767, one byte each in the file). Of a longer line the rest is dropped up
+// to its line break, so that the lines after it keep their places.
+inline constexpr qsizetype MaxReadingLineBytes = 32767;
 
 // True only when the path's last three characters are "vlm" in this case: "a.VLM" is refused.
 bool hasReadingFileExtension(const QString& path);
@@ -67,9 +67,11 @@ struct ReadResult
 };
 
 // Reads the details from a reading file. At most four lines are read, each up to its line break
-// (CR LF, or a lone LF or CR) or MaxReadingLineBytes, whichever comes first; the rest of the
-// device is never touched. Fails only when the file cannot be opened or a read fails; a file of
-// any other content gives whatever details its lines unscramble to, for the caller to judge.
+// (CR LF, or a lone LF or CR); a line keeps at most MaxReadingLineBytes bytes, the rest of it is
+// read past. Nothing after the fourth line is touched. Fails when the path names anything but a
+// regular file (a named pipe is refused without waiting on it), when the file cannot be opened or
+// when a read fails; a file of any other content gives whatever details its lines unscramble to,
+// for the caller to judge.
 ReadResult readReadingFile(const QString& path);
 // The same from a device; one that is not open yet is opened for reading.
 ReadResult readReadingFile(QIODevice& device);

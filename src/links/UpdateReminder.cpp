@@ -3,6 +3,7 @@
 #include "files/Scrambler.h"
 #include "platform/Clock.h"
 
+#include <QSaveFile>
 #include <QSettings>
 
 namespace velmora {
@@ -32,6 +33,13 @@ QString UpdateReminder::settingsKey()
 
 void UpdateReminder::run()
 {
+    // The file is the program's own and holds nothing but the date, so one that cannot be read
+    // counts as a first run, as a value that is no date does; left alone, it would silence the
+    // reminder for good.
+    if (m_settings.status() == QSettings::FormatError) {
+        replaceDamagedStore();
+        return;
+    }
     // A store that cannot keep the date would bring the question back at every start-up.
     if (m_settings.status() != QSettings::NoError || !m_settings.isWritable())
         return;
@@ -60,10 +68,30 @@ void UpdateReminder::run()
 
 void UpdateReminder::storeNow()
 {
-    m_settings.beginGroup(section);
-    m_settings.setValue(settingsKey(), scrambleText(m_clock.now().toString(Qt::ISODate)));
-    m_settings.endGroup();
-    m_settings.sync();
+    storeNow(m_settings);
+}
+
+void UpdateReminder::storeNow(QSettings& settings) const
+{
+    settings.beginGroup(section);
+    settings.setValue(settingsKey(), scrambleText(m_clock.now().toString(Qt::ISODate)));
+    settings.endGroup();
+    settings.sync();
+}
+
+void UpdateReminder::replaceDamagedStore()
+{
+    // QSettings writes nothing into a file it could not read. The damaged file is first replaced
+    // whole by an empty one, then a settings object of its own reads that and writes today's date
+    // (QSettings saves whole files as well). A file that cannot be replaced, read-only for one,
+    // ends the reminder without a word.
+    const QString path = m_settings.fileName();
+    QSaveFile empty(path);
+    if (!empty.open(QIODevice::WriteOnly) || !empty.commit())
+        return;
+    QSettings fresh(path, m_settings.format());
+    if (fresh.status() == QSettings::NoError && fresh.isWritable())
+        storeNow(fresh);
 }
 
 } // namespace velmora

@@ -23,7 +23,8 @@ public:
 
     UpdateReminder(const Clock& clock, QSettings& settings, AskYesNo ask, OpenPage openPage);
 
-    // One start-up's turn of the reminder. A settings store that cannot be read or written ends
+    // One start-up's turn of the reminder. A settings file that cannot be parsed is written anew
+    // with today's date, as on a first run. A settings store that cannot be read or written ends
     // it silently: the program starts as usual.
     void run();
 
@@ -36,6 +37,8 @@ public:
 
 private:
     void storeNow();
+    void storeNow(QSettings& settings) const;
+    void replaceDamagedStore();
 
     const Clock& m_clock;
     QSettings& m_settings;

@@ -17,6 +17,18 @@ LinkLabel::LinkLabel(QWidget* parent)
     setAutoFillBackground(true);
 }
 
+void LinkLabel::bringToFront()
+{
+    if (QWidget* parent = parentWidget()) {
+        for (LinkLabel* other : parent->findChildren<LinkLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other != this && other->geometry() == geometry())
+                other->hide();
+        }
+    }
+    raise();
+    show();
+}
+
 void LinkLabel::mousePressEvent(QMouseEvent* event)
 {
     m_pressed = event->button() == Qt::LeftButton;

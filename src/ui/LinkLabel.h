@@ -13,6 +13,11 @@ class LinkLabel : public QLabel
 public:
     explicit LinkLabel(QWidget* parent = nullptr);
 
+    // Of the link labels that share this one's place in its parent, shows this one alone, in
+    // front. The ones behind it are hidden: nobody can see them, so neither Tab nor a screen
+    // reader may reach them, and Return can never open a page the user does not see.
+    void bringToFront();
+
 Q_SIGNALS:
     void clicked();
 

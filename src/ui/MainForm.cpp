@@ -47,7 +47,7 @@ MainForm::MainForm(QWidget* parent)
     connectLinks();
     m_ui->Label14->setText(forumSlogan());
     m_ui->Label3->setText(siteInvitation());
-    m_ui->lblCobrand->raise();
+    showCobrandLabel();
 
     // The name box and the three lists share one dark look. Palettes, not style sheets: a style
     // sheet would cost the start-up its own style engine.
@@ -204,12 +204,12 @@ bool MainForm::validateDetails()
 
 void MainForm::showCobrandLabel()
 {
-    m_ui->lblCobrand->raise();
+    m_ui->lblCobrand->bringToFront();
 }
 
 void MainForm::showFullBrandLabel()
 {
-    m_ui->lblFullBrand->raise();
+    m_ui->lblFullBrand->bringToFront();
 }
 
 bool MainForm::isCobrandLabelInFront() const

@@ -37,7 +37,8 @@ public:
     // Checks the details on the form; on a problem shows its message and returns false.
     bool validateDetails();
 
-    // Brings one of the two promotional labels to the front (they overlap exactly).
+    // Brings one of the two promotional labels to the front (they overlap exactly); the other is
+    // hidden behind it.
     void showCobrandLabel();
     void showFullBrandLabel();
     bool isCobrandLabelInFront() const;

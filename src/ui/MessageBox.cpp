@@ -54,8 +54,11 @@ QMessageBox::StandardButton MessageBox::show(
         shownBoxes.append({icon, appTitle(), text});
         return nextAnswers.dequeue();
     }
-    QMessageBox box(icon, appTitle(), text, buttons, parent);
+    QMessageBox box(icon, appTitle(), QString(), buttons, parent);
     box.setObjectName(QStringLiteral("velmoraMessageBox"));
+    // Shown as written: a message may carry a file name, which must not be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     return QMessageBox::StandardButton(box.exec());
 }
 

@@ -8,7 +8,8 @@ class QWidget;
 
 namespace velmora {
 
-// Every message the program shows goes through here. The boxes always carry the program's title.
+// Every message the program shows goes through here. The boxes always carry the program's title
+// and show their text as plain text.
 // Tests queue the answers of the next boxes with setNextAnswer(); a box with a queued answer is
 // recorded instead of shown, so a test can read what the user would have seen.
 class MessageBox

@@ -23,6 +23,20 @@ const QColor teal(0, 128, 128);
 const QColor darkGreen(0, 64, 0);
 const QColor darkRed(128, 0, 0);
 
+// What a value label shows until a profile is written: the number's place says "No", the planet's
+// "Planet", and the four below it "Life Path Number", on both pages.
+QString initialValue(NumberPage::Value value)
+{
+    switch (value) {
+    case NumberPage::NumberValue:
+        return QStringLiteral("No");
+    case NumberPage::Planet:
+        return QStringLiteral("Planet");
+    default:
+        return QStringLiteral("Life Path Number");
+    }
+}
+
 QString pageName(NumberPage::Kind kind)
 {
     return kind == NumberPage::Kind::LifePath ? QStringLiteral("LifePath") : QStringLiteral("Destiny");
@@ -46,11 +60,8 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     m_cardPicture->setObjectName(QStringLiteral("img%1Cards").arg(page));
     m_cardPicture->setGeometry(twips(80, 60, 2130, 3750));
     m_cardPicture->setAlignment(Qt::AlignCenter);
-    m_cardPicture->setPixmap(cardPlaceholder(m_cardPicture->size(), devicePixelRatioF()));
-    // Until a card is shown; each card then names the picture by its title.
-    m_cardPicture->setAccessibleName(QStringLiteral("Card picture"));
 
-    m_cardTitle = new QLabel(QStringLiteral("Label1"), this);
+    m_cardTitle = new QLabel(this);
     m_cardTitle->setObjectName(QStringLiteral("lbl%1CardName").arg(page));
     m_cardTitle->setGeometry(twips(2280, 120, 9015, 270));
     m_cardTitle->setFont(verdana(11.25, true));
@@ -58,7 +69,7 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
 
     addCaption(lifePath ? 7 : 19, QStringLiteral("Card Description"), twips(2280, 600, 9015, 195), orange);
 
-    m_cardDescription = new QLabel(QStringLiteral("Card Desc"), this);
+    m_cardDescription = new QLabel(this);
     m_cardDescription->setObjectName(QStringLiteral("lbl%1CardDesc").arg(page));
     m_cardDescription->setGeometry(twips(2280, 855, 9015, 1455));
     m_cardDescription->setWordWrap(true);
@@ -67,7 +78,7 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
 
     addCaption(lifePath ? 8 : 18, QStringLiteral("Card Keywords"), twips(2280, 2380, 9015, 195), orange);
 
-    m_cardKeywords = new QLabel(QStringLiteral("Card Keywords"), this);
+    m_cardKeywords = new QLabel(this);
     m_cardKeywords->setObjectName(QStringLiteral("lbl%1Keywords").arg(page));
     m_cardKeywords->setGeometry(twips(2280, 2640, 9015, 495));
     m_cardKeywords->setWordWrap(true);
@@ -120,7 +131,7 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     connect(m_workingButton, &QPushButton::clicked, this, &NumberPage::workingRequested);
     QLabel* number = addValue(NumberValue,
         lifePath ? QStringLiteral("Life Path number") : QStringLiteral("Destiny number"), numberCaption,
-        QStringLiteral("No"), twips(2040, 4680, 270, 210));
+        initialValue(NumberValue), twips(2040, 4680, 270, 210));
     number->setAttribute(Qt::WA_TransparentForMouseEvents);
     number->setFont(verdana(9, true));
     number->setAlignment(Qt::AlignCenter);
@@ -128,8 +139,8 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
 
     QLabel* planetCaption = addCaption(
         lifePath ? 2 : 20, QStringLiteral("Associated Planet: "), twips(3600, 4750, 1950, 195), orange);
-    QLabel* planet = addValue(Planet, QStringLiteral("Planet"), planetCaption, QStringLiteral("Planet"),
-        twips(5580, 4735, 1400, 210));
+    QLabel* planet = addValue(
+        Planet, QStringLiteral("Planet"), planetCaption, initialValue(Planet), twips(5580, 4735, 1400, 210));
     planet->setFont(verdana(9, true));
     setTextColour(planet, teal);
 
@@ -144,8 +155,8 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     int top = 4800;
     for (int i = 0; i < captions.size(); ++i) {
         QLabel* caption = addCaption(captionBase + i, captions.at(i), twips(6945, top, 4410, 195), orange);
-        QLabel* value = addValue(Value(LuckyDay + i), names.at(i), caption,
-            QStringLiteral("Life Path Number"), twips(6945, top + 195, 4410, 195));
+        QLabel* value = addValue(Value(LuckyDay + i), names.at(i), caption, initialValue(Value(LuckyDay + i)),
+            twips(6945, top + 195, 4410, 195));
         setTextColour(value, blue);
         top += 390;
     }
@@ -165,6 +176,27 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
         twips(120, 4995, 3300, 1300));
     m_planetText = addText(QStringLiteral("txt%1PlanetDesc").arg(page), QStringLiteral("About the planet"),
         twips(3600, 4995, 3300, 1300));
+
+    showNoCard();
+}
+
+void NumberPage::showNoProfile()
+{
+    for (int i = 0; i < ValueCount; ++i)
+        m_values[i]->setText(initialValue(Value(i)));
+    m_numberText->clear();
+    m_planetText->clear();
+}
+
+void NumberPage::showNoCard()
+{
+    m_cardTitle->setText(QStringLiteral("Label1"));
+    m_cardDescription->setText(QStringLiteral("Card Desc"));
+    m_cardKeywords->setText(QStringLiteral("Card Keywords"));
+    m_cardPicture->setPixmap(cardPlaceholder(m_cardPicture->size(), devicePixelRatioF()));
+    // Each card names the picture by its title; without one it is just the card's place.
+    m_cardPicture->setAccessibleName(QStringLiteral("Card picture"));
+    m_cardPicture->setAccessibleDescription(QString());
 }
 
 QLabel* NumberPage::addCaption(int index, const QString& text, const QRect& place, const QColor& colour)

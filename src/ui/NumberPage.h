@@ -38,6 +38,13 @@ public:
     // The number in its ring, as a button; the number's label lies inside it.
     QPushButton* workingButton() const { return m_workingButton; }
 
+    // The page as it is before any number is written into it: the profile's initial captions
+    // ("No", "Planet", "Life Path Number") and empty texts; the card area's placeholder picture and
+    // captions ("Label1", "Card Desc", "Card Keywords"). A number without a profile or cards shows
+    // these.
+    void showNoProfile();
+    void showNoCard();
+
     // The profile as the page shows it, for the report.
     DisplayedProfile displayedProfile() const;
 

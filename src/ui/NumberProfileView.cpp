@@ -22,11 +22,12 @@ QString forDisplay(QString text)
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-void showProfile(NumberPage& page, CardViewState& view, qint16 number)
+void writeProfile(NumberPage& page, const NumberProfile* profile)
 {
-    const NumberProfile* profile = findNumberProfile(number);
-    if (!profile)
+    if (!profile) {
+        page.showNoProfile();
         return;
+    }
     const QStringView values[NumberPage::ValueCount] = {profile->numberLabel, profile->planet,
         profile->luckyDay, profile->bestDay, profile->bestColors, profile->luckyStones};
     for (int i = 0; i < NumberPage::ValueCount; ++i)
@@ -34,6 +35,13 @@ void showProfile(NumberPage& page, CardViewState& view, qint16 number)
     const bool lifePath = page.kind() == NumberPage::Kind::LifePath;
     page.numberText()->setPlainText(forDisplay(lifePath ? profile->lifePathText() : profile->destinyText()));
     page.planetText()->setPlainText(forDisplay(profile->planetText()));
+}
+
+// Every profile sets the whole page and its card view, so that nothing of a number shown before
+// stays behind: a number without a profile shows the page's initial captions and no card.
+void showProfile(NumberPage& page, CardViewState& view, qint16 number)
+{
+    writeProfile(page, findNumberProfile(number));
     startCardView(view, page, number);
 }
 
@@ -55,7 +63,10 @@ void startCardView(CardViewState& view, NumberPage& page, qint16 number)
     view.number = number;
     view.cardCount = set ? set->size() : 0;
     view.cursor = 0;
-    showCard(view, page, 0);
+    if (set)
+        showCard(view, page, 0);
+    else
+        page.showNoCard();
 }
 
 void showCard(const CardViewState& view, NumberPage& page, int position)

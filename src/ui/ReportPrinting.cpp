@@ -3,6 +3,7 @@
 #include "ui/MessageBox.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopedPointer>
@@ -11,7 +12,24 @@
 namespace velmora {
 
 namespace {
+
 PrinterSource printerSource;
+
+// Qt tells no more of a failed job than that it failed or was cancelled; the message adds where
+// the job was going, the file or the printer, for the user to look at.
+QString failureReason(const QPrinter& printer)
+{
+    if (printer.printerState() == QPrinter::Aborted)
+        return QStringLiteral("The print job was cancelled.");
+    if (!printer.outputFileName().isEmpty()) {
+        return QStringLiteral("The file %1 could not be written.")
+            .arg(QDir::toNativeSeparators(printer.outputFileName()));
+    }
+    if (!printer.printerName().isEmpty())
+        return QStringLiteral("The printer %1 reported an error.").arg(printer.printerName());
+    return QStringLiteral("The printer reported an error.");
+}
+
 } // namespace
 
 void setPrinterSource(PrinterSource source)
@@ -51,7 +69,12 @@ bool printDocument(QWidget* parent, const QTextDocument& document)
     pages->documentLayout()->setPaintDevice(printer.get());
     pages->setPageSize(printer->pageRect(QPrinter::DevicePixel).size());
     pages->print(printer.get());
-    return printer->printerState() != QPrinter::Error && printer->printerState() != QPrinter::Aborted;
+    if (printer->printerState() == QPrinter::Error || printer->printerState() == QPrinter::Aborted) {
+        MessageBox::critical(
+            parent, QStringLiteral("The report could not be printed.\n") + failureReason(*printer));
+        return false;
+    }
+    return true;
 }
 
 } // namespace velmora

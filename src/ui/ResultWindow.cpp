@@ -155,11 +155,12 @@ void ResultWindow::buildFrame()
     addLinkLabel(brand, "lblFullBrand",
         QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
                        "Get this software fully branded for your website. Click here for more details."),
-        twips(120, 30, 8865, 645), QColor(0, 0, 255), "fully-branded");
-    addLinkLabel(brand, "lblCobrand",
+        twips(120, 165, 8865, 495), QColor(0, 0, 255), "fully-branded");
+    LinkLabel* cobrand = addLinkLabel(brand, "lblCobrand",
         QStringLiteral("Co-brand this software for your own site: put your site's name and link on every "
                        "reading. Click here for more info on co-branding."),
-        twips(120, 30, 8865, 645), QColor(0, 0, 255), "co-brand");
+        twips(120, 165, 8865, 495), QColor(0, 0, 255), "co-brand");
+    cobrand->bringToFront();
 
     auto* save = new QPushButton(QStringLiteral("&Save"), client);
     save->setObjectName(QStringLiteral("cmdSave"));

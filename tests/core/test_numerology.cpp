@@ -61,6 +61,17 @@ void TestNumerology::lifePath_data()
     QTest::newRow("October counts 1, not 10") << "1"
                                               << "October"
                                               << "2000" << 4;
+    // October to December count 1 to 3: counted as 10 to 12, these totals would give 20, 21 and
+    // 20, and so 2, 3 and 2, instead of the master number.
+    QTest::newRow("1 October 1980: 1 + 1 + 9 is the master number 11") << "1"
+                                                                       << "October"
+                                                                       << "1980" << 11;
+    QTest::newRow("1 November 1970: 1 + 2 + 8 is the master number 11") << "1"
+                                                                        << "November"
+                                                                        << "1970" << 11;
+    QTest::newRow("1 December 1960: 1 + 3 + 7 is the master number 11") << "1"
+                                                                        << "December"
+                                                                        << "1960" << 11;
     QTest::newRow("empty texts give 0") << ""
                                         << ""
                                         << "" << 0;

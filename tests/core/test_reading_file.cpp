@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "files/ReadingFile.h"
 #include "files/Scrambler.h"
+#include "support/NamedPipe.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -119,8 +120,8 @@ private Q_SLOTS:
     void saveRefusesUnstorableDetails();
     void saveIntoMissingFolder();
     void saveIntoReadOnlyFolder();
-    void hugeFileIsReadOnlyInPart_data();
-    void hugeFileIsReadOnlyInPart();
+    void hugeFile_data();
+    void hugeFile();
 
 private:
     QTemporaryDir m_dir;
@@ -340,8 +341,26 @@ void TestReadingFile::readLines_data()
     QTest::newRow("a line of exactly the longest length keeps its line break")
         << QByteArray(MaxReadingLineBytes, 'B') + "\r\n6\r\n"
         << ReadingDetails{QString(MaxReadingLineBytes, u'A'), "5", "", ""};
-    QTest::newRow("a longer line is cut and goes on as the next") << QByteArray(MaxReadingLineBytes + 3, 'B')
-            + "\r\n6" << ReadingDetails{QString(MaxReadingLineBytes, u'A'), "AAA", "5", ""};
+    // An overlong line keeps its first MaxReadingLineBytes bytes; the rest of it, up to its line
+    // break, is dropped, so that the lines after it keep their places.
+    const QByteArray overlong(MaxReadingLineBytes + 3, 'B');
+    const ReadingDetails cutName{QString(MaxReadingLineBytes, u'A'), "5", "March", "1980"};
+    QTest::newRow("the rest of an overlong line is dropped up to its CR LF") << overlong
+            + "\r\n6\r\nNbsdi\r\n2:91\r\n" << cutName;
+    QTest::newRow("the rest of an overlong line is dropped up to its LF") << overlong + "\n6\nNbsdi\n2:91\n"
+                                                                          << cutName;
+    QTest::newRow("the rest of an overlong line is dropped up to its CR")
+        << overlong + "\r6\rNbsdi\r2:91" << cutName;
+    QTest::newRow("one byte over the limit") << QByteArray(MaxReadingLineBytes + 1, 'B')
+            + "\r\n6\r\nNbsdi\r\n2:91\r\n" << cutName;
+    QTest::newRow("an overlong line far longer than the limit")
+        << QByteArray(5 * MaxReadingLineBytes + 17, 'B') + "\r\n6\r\nNbsdi\r\n2:91\r\n"
+        << cutName;
+    QTest::newRow("an overlong date line leaves the year in its place")
+        << QByteArray("Boo!Mff\r\n") + overlong + "\r\nNbsdi\r\n2:91\r\n"
+        << ReadingDetails{"Ann Lee", QString(MaxReadingLineBytes, u'A'), "March", "1980"};
+    QTest::newRow("an overlong last line without a line break") << QByteArray("Boo!Mff\r\n")
+            + overlong << ReadingDetails{"Ann Lee", QString(MaxReadingLineBytes, u'A'), "", ""};
 }
 
 void TestReadingFile::readLines()
@@ -387,6 +406,9 @@ void TestReadingFile::unreadableFiles_data()
     QTest::newRow("a folder") << "folder";
     QTest::newRow("a file without read permission") << "unreadable";
     QTest::newRow("a read that fails") << "failing";
+    // Reading one of these would wait for a writer for good, or never end.
+    QTest::newRow("a named pipe") << "pipe";
+    QTest::newRow("a device") << "device";
 }
 
 void TestReadingFile::unreadableFiles()
@@ -405,6 +427,14 @@ void TestReadingFile::unreadableFiles()
         QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
         if (QFile probe(path); probe.open(QIODevice::ReadOnly))
             QSKIP("permission bits do not stop this user from reading (running as root)");
+        read = readReadingFile(path);
+    } else if (kind == QLatin1String("pipe")) {
+        NamedPipe pipe(m_dir.filePath(QStringLiteral("pipe.vlm")));
+        QVERIFY(pipe.isValid());
+        read = readReadingFile(pipe.path());
+    } else if (kind == QLatin1String("device")) {
+        const QString path = m_dir.filePath(QStringLiteral("device.vlm"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         read = readReadingFile(path);
     } else {
         FailingDevice device;
@@ -470,7 +500,7 @@ void TestReadingFile::saveIntoReadOnlyFolder()
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("reading.vlm")});
 }
 
-void TestReadingFile::hugeFileIsReadOnlyInPart_data()
+void TestReadingFile::hugeFile_data()
 {
     QTest::addColumn<bool>("lineBreaks");
 
@@ -478,7 +508,7 @@ void TestReadingFile::hugeFileIsReadOnlyInPart_data()
     QTest::newRow("random bytes without line breaks") << false;
 }
 
-void TestReadingFile::hugeFileIsReadOnlyInPart()
+void TestReadingFile::hugeFile()
 {
     QFETCH(bool, lineBreaks);
     constexpr qsizetype size = 50 * 1024 * 1024;
@@ -503,8 +533,8 @@ void TestReadingFile::hugeFileIsReadOnlyInPart()
             lines.append(line.toLatin1());
         }
     } else {
-        for (int index = 0; index < 4; ++index)
-            lines.append(bytes.mid(index * MaxReadingLineBytes, MaxReadingLineBytes));
+        // One line: its first MaxReadingLineBytes bytes are the name, the rest is read past.
+        lines = {bytes.first(MaxReadingLineBytes), {}, {}, {}};
     }
     const ReadingDetails expected{fromWindows1252(unscrambleBytes(lines[0])),
         fromWindows1252(unscrambleBytes(lines[1])), fromWindows1252(unscrambleBytes(lines[2])),
@@ -518,11 +548,14 @@ void TestReadingFile::hugeFileIsReadOnlyInPart()
     const ReadResult read = readReadingFile(counting);
     QVERIFY2(read.ok, qPrintable(read.reason));
     QCOMPARE(read.details, expected);
-    // At most four lines of the longest length, each with a CR LF.
-    QVERIFY2(counting.bytesRead() <= 4 * (MaxReadingLineBytes + 2),
-        qPrintable(QString::number(counting.bytesRead())));
-    if (!lineBreaks)
-        QVERIFY(counting.bytesRead() >= 4 * MaxReadingLineBytes);
+    if (lineBreaks) {
+        // Four short lines are read, and nothing after them.
+        QVERIFY2(counting.bytesRead() <= 4 * (MaxReadingLineBytes + 2),
+            qPrintable(QString::number(counting.bytesRead())));
+    } else {
+        // The one line runs to the end of the file.
+        QCOMPARE(counting.bytesRead(), size);
+    }
 
     // The same through the path.
     const ReadResult byPath = readReadingFile(path);

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void nameWithoutLetters();
     void textsKeepTheirLineBreaks();
     void spreadSection();
+    void spreadSectionRuns();
     void printBuffer();
 
 private:
@@ -192,6 +193,42 @@ void TestReport::spreadSection()
     QCOMPARE(report.count(QStringLiteral("Card Name: Justice - Major Arcana")), 1);
     QCOMPARE(report.count(QStringLiteral("Card Name: The Fool - Major Arcana")), 1);
     QCOMPARE(report.count(QStringLiteral("\r\nCard Name: ")), 2 + 9);
+}
+
+void TestReport::spreadSectionRuns()
+{
+    const ReportSources sources = reading("Ann Lee", "1 January 1999", 3, 6);
+    const TextRuns runs = composeReport(sources);
+    const auto heading = std::find_if(runs.begin(), runs.end(),
+        [](const TextRun& run) { return run.text == QLatin1String("Numerology Spread\r\n"); });
+    QVERIFY(heading != runs.end());
+
+    // From the heading to the end, each run with its colour and weight: the heading and the
+    // spread's description bold in dark magenta, each label bold in dark cyan, each value plain
+    // black.
+    using namespace palette;
+    const QString crlf = QStringLiteral("\r\n");
+    const auto run = [](const QString& text, const QColor& colour, bool bold) {
+        return TextRun{text, colour, bold, false, Qt::AlignLeft};
+    };
+    TextRuns expected{run("Numerology Spread" + crlf, darkMagenta, true),
+        run(sources.numerologySpread.description + crlf, darkMagenta, true)};
+    for (int k = 0; k < 9; ++k) {
+        const TarotCard& card = sources.deck.at(sources.spreadDraw.at(k));
+        expected << run(crlf + "Position " + QString::number(k + 1) + ": " + crlf, darkCyan, true)
+                 << run(sources.numerologySpread.positions.at(k), black, false)
+                 << run(crlf + "Card Name: " + crlf, darkCyan, true) << run(card.name, black, false)
+                 << run(crlf + "Keywords: ", darkCyan, true) << run(crlf + card.keywords, black, false)
+                 << run(crlf + "Description: ", darkCyan, true)
+                 << run(crlf + card.description + crlf, black, false);
+    }
+    const TextRuns section(heading, runs.end());
+    QCOMPARE(section.size(), expected.size());
+    for (int i = 0; i < section.size(); ++i) {
+        QCOMPARE(section.at(i).text, expected.at(i).text);
+        QVERIFY2(section.at(i) == expected.at(i),
+            qPrintable(QStringLiteral("format of run %1: %2").arg(i).arg(section.at(i).text.left(40))));
+    }
 }
 
 void TestReport::printBuffer()

@@ -5,8 +5,10 @@
 #include "spread/SpreadDraw.h"
 #include "spread/SpreadText.h"
 #include "support/FakeServices.h"
+#include "support/TestData.h"
 #include "tables/CartomancyTables.h"
 
+#include <QJsonArray>
 #include <QSet>
 
 using namespace velmora;
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void noRuleAppliesToTheTarotDeck();
     void rulesWithPlayingCardNames_data();
     void rulesWithPlayingCardNames();
+    void everyRuleOnItsOwnCards_data();
+    void everyRuleOnItsOwnCards();
     void spreadTextRunsInOrder();
     void spreadTextLines();
     void spreadTextListsTheRulesThatApplied();
@@ -36,11 +40,21 @@ private:
     TarotDeck deckWithNames(const CardNames& names) const;
 
     CartomancyTables m_tables;
+    // The 25 rules as recorded in tests/data: the card names and the sentence of each.
+    QList<QStringList> m_ruleCards;
+    QStringList m_ruleTexts;
 };
 
 void TestSpread::initTestCase()
 {
     loadCartomancyTables(m_tables);
+    for (const QJsonValue& value : readTestData("combination_rules.json").value("rules").toArray()) {
+        const QJsonObject rule = value.toObject();
+        QCOMPARE(rule.value("rule").toInt(), int(m_ruleTexts.size()));
+        m_ruleCards << rule.value("cards").toVariant().toStringList();
+        m_ruleTexts << rule.value("text").toString();
+    }
+    QCOMPARE(int(m_ruleTexts.size()), specialInterpretationCount);
 }
 
 TarotDeck TestSpread::deckWithNames(const CardNames& names) const
@@ -142,10 +156,46 @@ void TestSpread::rulesWithPlayingCardNames()
     testSpecialInterpretations({0, 1, 2, 3, 4, 5, 6, 7, 8}, deck, results);
     for (int rule = 0; rule < specialInterpretationCount; ++rule) {
         if (applied.contains(rule))
-            QCOMPARE(results[rule], specialInterpretations()[rule].text.toString());
+            QCOMPARE(results[rule], m_ruleTexts.at(rule));
         else
             QVERIFY2(results[rule].isEmpty(), qPrintable(QString::number(rule)));
     }
+}
+
+void TestSpread::everyRuleOnItsOwnCards_data()
+{
+    QTest::addColumn<int>("rule");
+    for (int rule = 0; rule < specialInterpretationCount; ++rule)
+        QTest::addRow("rule %d", rule) << rule;
+}
+
+void TestSpread::everyRuleOnItsOwnCards()
+{
+    QFETCH(int, rule);
+    // A draw holding just this rule's cards, the rest of it tarot cards that no rule names.
+    const QStringList cards = m_ruleCards.at(rule);
+    CardNames names;
+    for (int position = 0; position < cards.size(); ++position)
+        names.insert(position, cards.at(position));
+    SpecialInterpretationResults results;
+    results.fill(QStringLiteral("left over"));
+    testSpecialInterpretations({0, 1, 2, 3, 4, 5, 6, 7, 8}, deckWithNames(names), results);
+
+    // The rule applies, and so does every rule whose cards are all among these (18 and 24 share
+    // theirs); no other.
+    const QSet<QString> drawn(cards.begin(), cards.end());
+    for (int other = 0; other < specialInterpretationCount; ++other) {
+        const QStringList needed = m_ruleCards.at(other);
+        const bool applies = std::all_of(
+            needed.begin(), needed.end(), [&](const QString& name) { return drawn.contains(name); });
+        QCOMPARE(results[other], applies ? m_ruleTexts.at(other) : QString());
+    }
+    QCOMPARE(results[rule], m_ruleTexts.at(rule));
+
+    // One card short, the rule no longer applies.
+    names.remove(int(cards.size()) - 1);
+    testSpecialInterpretations({0, 1, 2, 3, 4, 5, 6, 7, 8}, deckWithNames(names), results);
+    QVERIFY(results[rule].isEmpty());
 }
 
 void TestSpread::spreadTextRunsInOrder()
@@ -241,10 +291,8 @@ void TestSpread::spreadTextListsTheRulesThatApplied()
     const QString text = plainText(runs);
 
     const QString heading = QStringLiteral("Special Interpretation(s): \r\n");
-    const QString first
-        = QStringLiteral("\r\n1. ") + specialInterpretations()[18].text.toString() + QStringLiteral("\r\n");
-    const QString second
-        = QStringLiteral("\r\n2. ") + specialInterpretations()[24].text.toString() + QStringLiteral("\r\n");
+    const QString first = QStringLiteral("\r\n1. ") + m_ruleTexts.at(18) + QStringLiteral("\r\n");
+    const QString second = QStringLiteral("\r\n2. ") + m_ruleTexts.at(24) + QStringLiteral("\r\n");
     QVERIFY(text.contains(heading + first + second + QStringLiteral("\r\n") + QString(512, u' ')));
 
     const auto at

@@ -1,10 +1,12 @@
 #include "TestMain.h"
+#include "support/TestData.h"
 #include "tables/CardPictures.h"
 #include "tables/CartomancyTables.h"
 #include "tables/CombinationRules.h"
 #include "tables/NumberCardSets.h"
 #include "tables/NumberProfiles.h"
 
+#include <QJsonArray>
 #include <QSet>
 
 using namespace velmora;
@@ -24,10 +26,14 @@ private Q_SLOTS:
     void cardsOfTheSets();
     void deckOrder_data();
     void deckOrder();
+    void wholeDeck_data();
+    void wholeDeck();
     void deckAgreesWithTheCardSets();
     void catalogue();
     void loadingTheTablesAgainChangesNothing();
     void combinationRules();
+    void combinationRulesAsRecorded_data();
+    void combinationRulesAsRecorded();
 };
 
 void TestTables::profiles_data()
@@ -187,6 +193,49 @@ void TestTables::deckOrder()
     QCOMPARE(tarotCardIndex(name), index);
 }
 
+void TestTables::wholeDeck_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("keywords");
+
+    // The Minor Arcana are named by rule: rank, " of ", suit, in suit order and rank order.
+    const QStringList ranks{"Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten",
+        "Page", "Knight", "Queen", "King"};
+    const QStringList suits{"Wands", "Cups", "Swords", "Pentacles"};
+    const QJsonArray cards = readTestData("deck_keywords.json").value("cards").toArray();
+    if (cards.size() != 78)
+        qFatal("deck_keywords.json holds %lld cards", qlonglong(cards.size()));
+    for (qsizetype index = 0; index < cards.size(); ++index) {
+        const QJsonObject card = cards.at(index).toObject();
+        if (card.value("index").toInt() != index)
+            qFatal("deck_keywords.json is out of order at %lld", qlonglong(index));
+        QString name = card.value("name").toString();
+        if (index >= 22) {
+            const qsizetype minor = index - 22;
+            const QString byRule = ranks.at(minor % 14) + QStringLiteral(" of ") + suits.at(minor / 14);
+            if (name != byRule)
+                qFatal("deck_keywords.json names card %lld %s", qlonglong(index), qPrintable(name));
+            name = byRule;
+        }
+        QTest::addRow("%lld %s", qlonglong(index), qPrintable(name))
+            << int(index) << name << card.value("keywords").toString();
+    }
+}
+
+void TestTables::wholeDeck()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(QString, keywords);
+    const TarotDeck deck = builtInTarotDeck();
+    QCOMPARE(deck.size(), 78);
+    QCOMPARE(deck.at(index).name, name);
+    QCOMPARE(deck.at(index).keywords, keywords);
+    QCOMPARE(tarotCardName(index), QStringView(name));
+    QCOMPARE(tarotCardIndex(name), index);
+}
+
 void TestTables::deckAgreesWithTheCardSets()
 {
     const TarotDeck deck = builtInTarotDeck();
@@ -282,6 +331,39 @@ void TestTables::combinationRules()
     QCOMPARE(namesOf(rules[18]), namesOf(rules[24]));
     QCOMPARE(
         rules[13].text, QStringView(u"Knight of Diamond and 7 of Spade denotes worries for a single man."));
+}
+
+void TestTables::combinationRulesAsRecorded_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QStringList>("cards");
+    QTest::addColumn<QString>("text");
+    const QJsonArray rules = readTestData("combination_rules.json").value("rules").toArray();
+    if (rules.size() != 25)
+        qFatal("combination_rules.json holds %lld rules", qlonglong(rules.size()));
+    for (const QJsonValue& value : rules) {
+        const QJsonObject rule = value.toObject();
+        QTest::addRow("rule %d", rule.value("rule").toInt())
+            << rule.value("rule").toInt() << rule.value("cards").toVariant().toStringList()
+            << rule.value("text").toString();
+    }
+}
+
+void TestTables::combinationRulesAsRecorded()
+{
+    QFETCH(int, rule);
+    QFETCH(QStringList, cards);
+    QFETCH(QString, text);
+    const auto rules = specialInterpretations();
+    QVERIFY(rule < int(rules.size()));
+    // The names in their order, and nothing after the last of them.
+    QStringList names;
+    for (QStringView name : rules[rule].cards)
+        names << name.toString();
+    while (!names.isEmpty() && names.last().isEmpty())
+        names.removeLast();
+    QCOMPARE(names, cards);
+    QCOMPARE(rules[rule].text.toString(), text);
 }
 
 VELMORA_CORE_TEST_MAIN(TestTables)

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void unreadableValueCountsAsFirstRun_data();
     void unreadableValueCountsAsFirstRun();
     void storedScrambled();
+    void damagedFileCountsAsFirstRun_data();
+    void damagedFileCountsAsFirstRun();
     void unusableStoreEndsSilently_data();
     void unusableStoreEndsSilently();
 
@@ -55,6 +57,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;
+    int m_copies = 0;
     FakeClock m_clock;
 };
 
@@ -234,13 +237,71 @@ void TestUpdateReminder::storedScrambled()
         qPrintable(raw));
 }
 
+void TestUpdateReminder::damagedFileCountsAsFirstRun_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    const QByteArray stale = (scrambleText(QStringLiteral("Duration")) + QLatin1Char('=')
+        + scrambleText(iso(today.addDays(-30))) + QLatin1Char('\n'))
+                                 .toUtf8();
+    QTest::newRow("broken section header before a stale date") << QByteArray("[Settings\n") + stale;
+    QTest::newRow("broken section header alone") << QByteArray("[Settings\n");
+    QTest::newRow("a good date, then a broken section header")
+        << QByteArray("[Settings]\n") + stale + "[More\n";
+}
+
+void TestUpdateReminder::damagedFileCountsAsFirstRun()
+{
+    QFETCH(QByteArray, contents);
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
+    {
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    // The file as a new start of the program finds it, looked at through a copy of a new name:
+    // QSettings trusts what it once read of a file for as long as the file looks unchanged, and
+    // would report neither its damage nor its mending a second time.
+    const auto onDisk = [this](auto check) {
+        const QString copy = m_dir->filePath(QStringLiteral("copy-%1.ini").arg(++m_copies));
+        QVERIFY(QFile::copy(m_path, copy));
+        {
+            QSettings settings(copy, QSettings::IniFormat);
+            check(settings);
+        }
+        QFile::remove(copy);
+    };
+    onDisk([](QSettings& settings) { QCOMPARE(settings.status(), QSettings::FormatError); });
+    if (QTest::currentTestFailed())
+        return;
+
+    // The program's own file, unreadable as it is: written anew with today's date, without asking.
+    const Seen seen = runAt(today, true);
+    QVERIFY(seen.questions.isEmpty());
+    QVERIFY(seen.pages.isEmpty());
+    onDisk([](QSettings& settings) {
+        QCOMPARE(settings.status(), QSettings::NoError);
+        QCOMPARE(
+            settings.allKeys(), QStringList{QStringLiteral("Settings/") + UpdateReminder::settingsKey()});
+        QCOMPARE(unscrambleText(settings.value(settings.allKeys().value(0)).toString()), iso(today));
+    });
+    if (QTest::currentTestFailed())
+        return;
+    // Written whole: no second file is left beside it.
+    QCOMPARE(QDir(QFileInfo(m_path).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("Velmora.ini")});
+
+    // From there on the reminder counts as usual.
+    QVERIFY(runAt(today.addDays(14)).questions.isEmpty());
+    QCOMPARE(runAt(today.addDays(15)).questions, QStringList{question()});
+}
+
 void TestUpdateReminder::unusableStoreEndsSilently_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::newRow("folder in place of the file") << "folder";
     QTest::newRow("file in place of the folder") << "file";
-    QTest::newRow("broken section header") << "format";
     QTest::newRow("read-only file") << "read-only";
+    QTest::newRow("read-only file with a broken section header") << "read-only format";
 }
 
 void TestUpdateReminder::unusableStoreEndsSilently()
@@ -256,13 +317,12 @@ void TestUpdateReminder::unusableStoreEndsSilently()
     } else if (damage == QLatin1String("file")) {
         QFile blocker(m_dir->filePath(QStringLiteral("Velmora")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
-    } else if (damage == QLatin1String("format")) {
-        // The value stays readable, but the store reports the damage.
-        before = (QStringLiteral("[Settings\n") + line).toUtf8();
     } else {
         if (::geteuid() == 0)
             QSKIP("permissions do not bind the superuser");
-        before = (QStringLiteral("[Settings]\n") + line).toUtf8();
+        // A damaged file would be written anew, but this one cannot be written.
+        const bool broken = damage == QLatin1String("read-only format");
+        before = (QLatin1String(broken ? "[Settings\n" : "[Settings]\n") + line).toUtf8();
     }
     if (!before.isEmpty()) {
         QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
@@ -270,7 +330,7 @@ void TestUpdateReminder::unusableStoreEndsSilently()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(before);
         file.close();
-        if (damage == QLatin1String("read-only"))
+        if (damage.startsWith(QLatin1String("read-only")))
             QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
     }
 

@@ -4,8 +4,8 @@
 // of the form.
 //
 // The lines are checked against a splitter written out here: at most four lines, each ended by
-// CR LF, a lone LF or a lone CR, or cut at MaxReadingLineBytes (a break right behind a cut line
-// still belongs to it), and not one byte more taken from the device.
+// CR LF, a lone LF or a lone CR; a longer line keeps its first MaxReadingLineBytes bytes and the
+// rest of it up to its break is dropped; and not one byte more taken from the device.
 //
 // Input: when the first byte is 0xF0 or above, the second byte is repeated to make a first line
 // a few bytes shorter or longer than MaxReadingLineBytes (0xF8 is the exact length), so that the
@@ -67,13 +67,12 @@ Split splitLines(const QByteArray& bytes)
             } else {
                 line.append(byte);
                 if (line.size() == MaxReadingLineBytes) {
-                    if (at < bytes.size() && bytes.at(at) == '\n') {
+                    // The rest of the line is dropped, up to and with its break.
+                    while (at < bytes.size() && bytes.at(at) != '\n' && bytes.at(at) != '\r')
                         ++at;
-                    } else if (at < bytes.size() && bytes.at(at) == '\r') {
+                    if (at < bytes.size() && bytes.at(at++) == '\r' && at < bytes.size()
+                        && bytes.at(at) == '\n')
                         ++at;
-                        if (at < bytes.size() && bytes.at(at) == '\n')
-                            ++at;
-                    }
                     ended = true;
                 }
             }

@@ -176,8 +176,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                : QStringList{}),
         context);
 
-    if (before.status != QSettings::NoError) {
-        // A damaged store is left alone and never brings the question.
+    if (before.status == QSettings::FormatError) {
+        // A file that cannot be parsed counts as a first run: written anew with today's date,
+        // without the question.
+        FUZZ_CHECK(first.questions == 0, context);
+        FUZZ_CHECK(after.status == QSettings::NoError, context);
+        FUZZ_CHECK(after.value.toString() == nowStored,
+            context + QStringLiteral(", now stored '%1'").arg(after.value.toString()));
+    } else if (before.status != QSettings::NoError) {
+        // A store that cannot be read otherwise is left alone and never brings the question.
         FUZZ_CHECK(first.questions == 0, context);
         FUZZ_CHECK(fileAfter == fileBefore, context);
     } else {

@@ -417,6 +417,11 @@ void TestAccessibility::tabReachesOnlyTheFrontPage()
     QVERIFY2(order.indexOf(QStringLiteral("cmdSave")) < order.indexOf(QStringLiteral("cmdBack")),
         qPrintable(order.join(u' ')));
     QVERIFY2(order.indexOf(QStringLiteral("cmdSave")) > 5, qPrintable(order.join(u' ')));
+    // Of the two promotional labels at one place only the one in front, co-branding, is a stop;
+    // the one behind it is out of sight and out of reach.
+    QVERIFY2(order.contains(QStringLiteral("lblCobrand")), qPrintable(order.join(u' ')));
+    QVERIFY2(!order.contains(QStringLiteral("lblFullBrand")), qPrintable(order.join(u' ')));
+    QVERIFY(!result->findChild<QWidget*>(QStringLiteral("lblFullBrand"))->isVisible());
     // Nothing of the pages behind.
     for (const QString& name : order)
         QVERIFY2(!name.contains(QStringLiteral("Destiny")) && name != QLatin1String("RTB"),

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace velmora;
 
@@ -22,6 +24,7 @@ private Q_SLOTS:
     void cleanup();
     void textsOfTheForm();
     void listsAndDefaults();
+    void keyboardOrder_data();
     void keyboardOrder();
     void menus();
     void validation_data();
@@ -82,8 +85,24 @@ void TestMainForm::textsOfTheForm()
     QVERIFY(!child<QLabel>("Label14")->text().isEmpty());
     QVERIFY(!child<QLabel>("Label3")->text().isEmpty());
     QVERIFY(child<QLineEdit>("txtName")->text().isEmpty());
-    // The two promotional labels lie on top of each other; a new form has co-branding in front.
-    QCOMPARE(child<QLabel>("lblCobrand")->geometry(), child<QLabel>("lblFullBrand")->geometry());
+    // The two promotional labels lie on top of each other in their frame, each text whole in
+    // its place; a new form has co-branding in front.
+    // The labels stand at 120, 165 twips, 7305 wide; the co-branding text takes three lines in
+    // the program's font, more than 615 twips hold, so they may be taller, as long as they stay
+    // inside the frame.
+    QWidget* frame = child<QWidget>("fraFullBrand");
+    QCOMPARE(frame->geometry(), twips(-15, 4440, 7545, 855));
+    const QRect place = twips(120, 165, 7305, 615);
+    for (const char* name : {"lblCobrand", "lblFullBrand"}) {
+        auto* label = child<QLabel>(name);
+        QCOMPARE(label->pos(), place.topLeft());
+        QCOMPARE(label->width(), place.width());
+        QVERIFY(label->height() >= place.height());
+        QVERIFY(label->geometry().bottom() < frame->height() - 1);
+        const int needed = label->heightForWidth(label->width());
+        QVERIFY2(needed <= label->height(),
+            qPrintable(QStringLiteral("%1 needs %2 pixels").arg(name).arg(needed)));
+    }
     QVERIFY(m_form->isCobrandLabelInFront());
     m_form->showFullBrandLabel();
     QVERIFY(!m_form->isCobrandLabelInFront());
@@ -121,17 +140,47 @@ void TestMainForm::listsAndDefaults()
         QVERIFY(!list->isEditable());
 }
 
+void TestMainForm::keyboardOrder_data()
+{
+    QTest::addColumn<bool>("fullBrandInFront");
+    QTest::newRow("co-branding in front") << false;
+    QTest::newRow("full branding in front") << true;
+}
+
 void TestMainForm::keyboardOrder()
 {
+    QFETCH(bool, fullBrandInFront);
+    if (fullBrandInFront)
+        m_form->showFullBrandLabel();
     // On a real X server the window manager's part: give the form the keyboard.
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
     QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>("txtName"));
-    const QList<const char*> order{"cboDate", "cboMonth", "cboYear", "cmdProceed", "cmdOpen"};
-    for (const char* name : order) {
+
+    // The details in their order, the two buttons, then the links as they are read, top to
+    // bottom: the promotional label behind the one in front is never reached.
+    const char* front = fullBrandInFront ? "lblFullBrand" : "lblCobrand";
+    const QStringList cycle{"txtName", "cboDate", "cboMonth", "cboYear", "cmdProceed", "cmdOpen", "Label14",
+        "Label3", front, "txtName"};
+    QStringList forward{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < cycle.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
+        forward << QApplication::focusWidget()->objectName();
     }
+    QCOMPARE(forward, cycle);
+    QStringList backward{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < cycle.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward << QApplication::focusWidget()->objectName();
+    }
+    std::reverse(backward.begin(), backward.end());
+    QCOMPARE(backward, cycle);
+
+    // The label behind cannot be given the keyboard, nor pressed with it.
+    auto* behind = child<QLabel>(fullBrandInFront ? "lblCobrand" : "lblFullBrand");
+    behind->setFocus(Qt::OtherFocusReason);
+    QVERIFY(!behind->hasFocus());
+    QVERIFY(!behind->isVisible());
 }
 
 void TestMainForm::menus()

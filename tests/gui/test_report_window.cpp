@@ -2,6 +2,7 @@
 #include "app/ApplicationFlow.h"
 #include "files/ReadingFile.h"
 #include "report/Report.h"
+#include "support/NamedPipe.h"
 #include "support/ReadingFixture.h"
 #include "ui/FileDialog.h"
 #include "ui/MainForm.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <optional>
 
 using namespace velmora;
 
@@ -41,12 +43,14 @@ private Q_SLOTS:
     void printBufferHoldsThePlainReport();
     void printsPagesWithoutNumbers();
     void noPrinterIsReported();
+    void failedPrintIsReported();
     void saveThenOpenGivesTheSameReading();
     void saveIsRefused_data();
     void saveIsRefused();
     void openChecksTheFile_data();
     void openChecksTheFile();
     void fileWithOnlyTheName();
+    void overlongNameKeepsTheDate();
 
 private:
     ResultWindow* startReading(
@@ -200,6 +204,32 @@ void TestReportWindow::noPrinterIsReported()
     QCOMPARE(shown.first().icon, QMessageBox::Information);
 }
 
+void TestReportWindow::failedPrintIsReported()
+{
+    startReading("Ann Lee", "5", "March", "1980");
+    ReportWindow* report = openReport();
+    // A printer is there, but its job cannot be written: its file lies in a folder that is not.
+    const QString pdf = m_folder.filePath(QStringLiteral("not-there/report.pdf"));
+    printInto(pdf);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    click(report, "cmdPrint");
+    const auto shown = MessageBox::takeShown();
+    QCOMPARE(shown.size(), 1);
+    const QStringList lines = shown.first().text.split(u'\n');
+    QCOMPARE(lines.first(), QStringLiteral("The report could not be printed."));
+    // The reason names where the job went.
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.last().contains(QDir::toNativeSeparators(pdf)), qPrintable(lines.last()));
+    QCOMPARE(shown.first().icon, QMessageBox::Critical);
+    QVERIFY(!QFile::exists(pdf));
+
+    // A job that is written says nothing.
+    printInto(m_folder.filePath(QStringLiteral("report.pdf")));
+    click(report, "cmdPrint");
+    QVERIFY(MessageBox::takeShown().isEmpty());
+    QVERIFY(QFile(m_folder.filePath(QStringLiteral("report.pdf"))).size() > 0);
+}
+
 void TestReportWindow::saveThenOpenGivesTheSameReading()
 {
     startReading("  Zoë Åkesson ", "29", "February", "2004");
@@ -264,19 +294,27 @@ void TestReportWindow::saveIsRefused()
 void TestReportWindow::openChecksTheFile_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::addColumn<bool>("create");
-    QTest::newRow("capital VLM") << "reading.VLM" << true;
-    QTest::newRow("txt") << "reading.txt" << true;
-    QTest::newRow("a file that cannot be read") << "missing.vlm" << false;
+    QTest::addColumn<QString>("make"); // "file", "pipe" or nothing
+    QTest::newRow("capital VLM") << "reading.VLM"
+                                 << "file";
+    QTest::newRow("txt") << "reading.txt"
+                         << "file";
+    QTest::newRow("a file that cannot be read") << "missing.vlm"
+                                                << "";
+    QTest::newRow("a named pipe named like a reading") << "pipe.vlm"
+                                                       << "pipe";
 }
 
 void TestReportWindow::openChecksTheFile()
 {
     QFETCH(QString, fileName);
-    QFETCH(bool, create);
+    QFETCH(QString, make);
     const QString path = m_folder.filePath(fileName);
-    if (create)
+    if (make == QLatin1String("file"))
         QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
+    std::optional<NamedPipe> pipe;
+    if (make == QLatin1String("pipe"))
+        QVERIFY(pipe.emplace(path).isValid());
     MainForm* form = m_flow->mainForm();
     form->setName(QStringLiteral("typed before"));
     form->selectDay(QStringLiteral("7"));
@@ -314,6 +352,28 @@ void TestReportWindow::fileWithOnlyTheName()
     QVERIFY(m_flow->resultWindow());
     QCOMPARE(m_flow->state().current.name, QStringLiteral("Cleo"));
     QCOMPARE(m_flow->state().current.birthDate, QStringLiteral("1 January 1970"));
+}
+
+void TestReportWindow::overlongNameKeepsTheDate()
+{
+    // A file keeps as much of a name as the name box can hold, and no more.
+    auto* nameBox = m_flow->mainForm()->findChild<QLineEdit*>("txtName");
+    QVERIFY(nameBox);
+    QCOMPARE(MaxReadingLineBytes, qsizetype(nameBox->maxLength()));
+
+    // A name line far over that length still leaves the date lines in their places.
+    const QString path = m_folder.filePath(QStringLiteral("long-name.vlm"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(40000, 'B') + "\r\n6\r\nNbsdi\r\n2:91\r\n");
+    file.close();
+
+    FileDialog::setNextFileName(path);
+    click(m_flow->mainForm(), "cmdOpen");
+    QVERIFY(MessageBox::takeShown().isEmpty());
+    QVERIFY(m_flow->resultWindow());
+    QCOMPARE(m_flow->state().current.name, QString(nameBox->maxLength(), u'A'));
+    QCOMPARE(m_flow->state().current.birthDate, QStringLiteral("5 March 1980"));
 }
 
 VELMORA_GUI_TEST_MAIN(TestReportWindow)

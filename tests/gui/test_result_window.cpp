@@ -1,10 +1,12 @@
 #include "TestMain.h"
 #include "reading/ReadingState.h"
 #include "support/FakeServices.h"
+#include "support/ReadingFixture.h"
 #include "support/UrlCatcher.h"
 #include "tables/CardPictures.h"
 #include "tables/NumberCardSets.h"
 #include "tables/NumberProfiles.h"
+#include "ui/CardPlaceholder.h"
 #include "ui/LinkDetector.h"
 #include "ui/MessageBox.h"
 #include "ui/NumberPage.h"
@@ -12,11 +14,14 @@
 #include "ui/ResultWindow.h"
 #include "ui/SpreadPage.h"
 #include "ui/SpreadView.h"
+#include "ui/Twips.h"
 
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -35,7 +40,10 @@ private Q_SLOTS:
     void profiles_data();
     void profiles();
     void destinyZeroKeepsTheInitialCaptions();
+    void letterlessNameAfterAnotherReading();
     void sameNumberOnBothPages();
+    void layout_data();
+    void layout();
     void firstCardsAndPictures();
     void cardOutsideTheSetChangesNothing();
     void navigation_data();
@@ -56,6 +64,8 @@ private:
         return all;
     }
     void press(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // The card area as a page shows it before any card: the placeholder and the initial captions.
+    static void verifyEmptyCardArea(NumberPage* page);
     // The point in the spread text at the middle of the first occurrence of a text.
     QPoint pointOf(const QString& text) const;
 
@@ -156,6 +166,148 @@ void TestResultWindow::destinyZeroKeepsTheInitialCaptions()
     QCOMPARE(dn->cardKeywords()->text(), QStringLiteral("Card Keywords"));
     QCOMPARE(m_state.destinyView.cardCount, qint16(0));
     QCOMPARE(value(m_window->lifePathPage(), NumberPage::Planet), QStringLiteral("Jupiter"));
+}
+
+void TestResultWindow::verifyEmptyCardArea(NumberPage* page)
+{
+    QCOMPARE(page->cardTitle()->text(), QStringLiteral("Label1"));
+    QCOMPARE(page->cardDescription()->text(), QStringLiteral("Card Desc"));
+    QCOMPARE(page->cardKeywords()->text(), QStringLiteral("Card Keywords"));
+    QLabel* picture = page->cardPicture();
+    QCOMPARE(picture->pixmap().toImage(),
+        cardPlaceholder(picture->size(), picture->pixmap().devicePixelRatio()).toImage());
+}
+
+void TestResultWindow::letterlessNameAfterAnotherReading()
+{
+    // A reading whose Destiny number has cards, then Back and a name without letters: the second
+    // reading's Destiny page has no card set, whatever the first one showed.
+    ReadingFixture reading;
+    const auto finish = qScopeGuard([&reading] { reading.finish(); });
+    reading.startFlow();
+    ResultWindow* first = reading.startReading(QStringLiteral("Ann Bo"));
+    QVERIFY(first);
+    ReadingState& state = reading.flow()->state();
+    QCOMPARE(state.current.destinyNumber, qint16(1));
+    press(first->findChild<QPushButton*>("cmdDestinyNext"));
+    QCOMPARE(first->destinyPage()->cardTitle()->text(), QStringLiteral("The Sun - Major Arcana"));
+
+    QVERIFY(reading.goBack());
+    ResultWindow* second = reading.startReading(QStringLiteral("123"));
+    QVERIFY(second);
+    QCOMPARE(state.current.destinyNumber, qint16(0));
+    QCOMPARE(state.destinyView.number, qint16(0));
+    QCOMPARE(state.destinyView.cardCount, qint16(0));
+    QCOMPARE(state.destinyView.cursor, qint16(0));
+    NumberPage* page = second->destinyPage();
+    verifyEmptyCardArea(page);
+
+    // Back and Next find no card either way and show none.
+    QPushButton* next = second->findChild<QPushButton*>("cmdDestinyNext");
+    QPushButton* back = second->findChild<QPushButton*>("cmdDestinyBack");
+    const QList<std::pair<QPushButton*, QString>> presses{{next, "You Have Reached The Last Record"},
+        {back, "You Have Reached The First Record"}, {next, "You Have Reached The Last Record"}};
+    for (const auto& [button, message] : presses) {
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        press(button);
+        const auto shown = MessageBox::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, message);
+        verifyEmptyCardArea(page);
+        QCOMPARE(state.destinyView.cursor, qint16(0));
+    }
+
+    // A profile shown again on the same page starts from scratch too: a number without a set
+    // takes away the card and the profile of the number before it.
+    showDestinyProfile(*second, state, 4);
+    QCOMPARE(page->cardTitle()->text(), QStringLiteral("Death - Major Arcana"));
+    showDestinyProfile(*second, state, 0);
+    verifyEmptyCardArea(page);
+    QCOMPARE(values(page),
+        (QStringList{
+            "No", "Planet", "Life Path Number", "Life Path Number", "Life Path Number", "Life Path Number"}));
+    QVERIFY(page->numberText()->toPlainText().isEmpty());
+    QVERIFY(page->planetText()->toPlainText().isEmpty());
+    QCOMPARE(state.destinyView.cardCount, qint16(0));
+}
+
+void TestResultWindow::layout_data()
+{
+    // Places in twips inside the window, a page or the frame that holds the control.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("place");
+    const auto row = [](const QString& control, const QRect& place) {
+        QTest::newRow(qPrintable(control)) << control << place;
+    };
+    row("Label14", twips(1012, 0, 9450, 195));
+    row("TS", twips(0, 360, 11500, 320)); // the strip above the pages
+    row("pages", twips(0, 680, 11500, 6500));
+    row("fraFullBrand", twips(0, 7200, 9105, 700));
+    row("lblFullBrand", twips(120, 165, 8865, 495));
+    row("lblCobrand", twips(120, 165, 8865, 495));
+    row("cmdSave", twips(9240, 7320, 1000, 350));
+    row("cmdBack", twips(10335, 7320, 1000, 350));
+
+    // The two number pages share one layout. The card title runs the width of the text area, and
+    // the column of lucky day to lucky stones stands a little left, so that the longest values fit.
+    for (const QString page : {QStringLiteral("LifePath"), QStringLiteral("Destiny")}) {
+        const bool lifePath = page == QLatin1String("LifePath");
+        const auto caption = [lifePath](int lifePathIndex, int destinyIndex) {
+            return QStringLiteral("lblCaptions_%1").arg(lifePath ? lifePathIndex : destinyIndex);
+        };
+        const auto result = [lifePath](int index) {
+            return QStringLiteral("lblResult_%1").arg(lifePath ? index : index + 6);
+        };
+        row("img" + page + "Cards", twips(80, 60, 2130, 3750));
+        row("lbl" + page + "CardName", twips(2280, 120, 9015, 270));
+        row(caption(7, 19), twips(2280, 600, 9015, 195));
+        row("lbl" + page + "CardDesc", twips(2280, 855, 9015, 1455));
+        row(caption(8, 18), twips(2280, 2380, 9015, 195));
+        row("lbl" + page + "Keywords", twips(2280, 2640, 9015, 495));
+        row("cmd" + page + "Back", twips(9120, 3375, 1095, 375));
+        row("cmd" + page + "Next", twips(10255, 3375, 1095, 375));
+        row(caption(0, 26), twips(120, 3960, 11235, 675));
+        row(caption(1, 25), twips(120, 4750, 1800, 195));
+        row(result(0), twips(2040, 4680, 270, 210));
+        row(caption(2, 20), twips(3600, 4750, 1950, 195));
+        row(result(1), twips(5580, 4735, 1400, 210));
+        for (int i = 0; i < 4; ++i) {
+            row(caption(3 + i, 21 + i), twips(6945, 4800 + 390 * i, 4410, 195));
+            row(result(2 + i), twips(6945, 4995 + 390 * i, 4410, 195));
+        }
+        row("txt" + page + "Desc", twips(120, 4995, 3300, 1300));
+        row("txt" + page + "PlanetDesc", twips(3600, 4995, 3300, 1300));
+    }
+
+    const int columns[3] = {1080, 3000, 4920};
+    const int rows[3] = {280, 2325, 4400};
+    for (int k = 0; k < 9; ++k)
+        row(QStringLiteral("picNumerologyGrid_%1").arg(k), twips(columns[k % 3], rows[k / 3], 1080, 1800));
+    row("RTB", twips(7470, 0, 4005, 6475));
+}
+
+void TestResultWindow::layout()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, place);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QCOMPARE(m_window->centralWidget()->size(), QSize(twipsToPixels(11475), twipsToPixels(7875)));
+    const QList<QWidget*> found = m_window->findChildren<QWidget*>(control);
+    QCOMPARE(found.size(), 1);
+    QWidget* widget = found.first();
+    QCOMPARE(widget->geometry(), place);
+
+    // Every text fits its place in the window's font: on one line, or wrapped over the lines its
+    // height holds, none cut off at the edge.
+    if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
+        const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        if (width > label->width()) {
+            QVERIFY2(label->wordWrap(), qPrintable(QStringLiteral("needs %1 pixels").arg(width)));
+            const int needed = label->heightForWidth(label->width());
+            QVERIFY2(needed <= label->height(), qPrintable(QStringLiteral("needs %1 pixels").arg(needed)));
+        }
+    }
 }
 
 void TestResultWindow::sameNumberOnBothPages()

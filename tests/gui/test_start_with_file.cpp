@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "app/ApplicationFlow.h"
 #include "files/ReadingFile.h"
+#include "support/NamedPipe.h"
 #include "support/ReadingFixture.h"
 #include "ui/AppIcon.h"
 #include "ui/MainForm.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QTemporaryDir>
+#include <optional>
 
 using namespace velmora;
 
@@ -69,7 +71,7 @@ void TestStartWithFile::readingOpensAtStart()
 void TestStartWithFile::refusedFileLeavesTheForm_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QString>("make"); // "file", "folder" or nothing
+    QTest::addColumn<QString>("make"); // "file", "folder", "pipe" or nothing
     QTest::newRow("capital VLM") << "reading.VLM"
                                  << "file";
     QTest::newRow("another extension") << "reading.txt"
@@ -80,6 +82,8 @@ void TestStartWithFile::refusedFileLeavesTheForm_data()
                                     << "";
     QTest::newRow("a folder named like a reading") << "folder.vlm"
                                                    << "folder";
+    QTest::newRow("a named pipe named like a reading") << "pipe.vlm"
+                                                       << "pipe";
     QTest::newRow("an empty name") << ""
                                    << "";
 }
@@ -93,6 +97,9 @@ void TestStartWithFile::refusedFileLeavesTheForm()
         QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
     else if (make == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(path));
+    std::optional<NamedPipe> pipe;
+    if (make == QLatin1String("pipe"))
+        QVERIFY(pipe.emplace(path).isValid());
 
     MessageBox::setNextAnswer(QMessageBox::Ok);
     m_flow = m_reading.startFlowWith(path);

@@ -166,11 +166,11 @@ void TestWebLinks::linksOpenTheirPage()
     if (menuText.isEmpty()) {
         auto* label = shown->findChild<LinkLabel*>(control);
         QVERIFY(label);
-        QVERIFY(label->isVisible());
         QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(label->font().underline());
-        // Two of the labels share one place; the one clicked is the one in front.
-        label->raise();
+        // Two of the labels share one place; only the one in front is shown, and clicked.
+        label->bringToFront();
+        QVERIFY(label->isVisible());
         QTest::mouseClick(label, Qt::LeftButton);
     } else {
         auto* item = shown->findChild<QAction*>(control);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QFile;
+
+namespace velmora {
+
+// Opens a file for reading only when it is a regular file. The open never waits: a named pipe,
+// which the usual open would wait on for a writer for good, is refused at once, like a device or
+// a folder. On success file is open for reading; otherwise it stays closed and the result says
+// why, for the caller's message.
+struct RegularFileOpen
+{
+    bool ok = false;
+    QString reason;
+};
+RegularFileOpen openRegularFile(QFile& file, const QString& path);
+
+} // namespace velmora
