@@ -107,7 +107,7 @@ void ApplicationFlow::showAboutBox(QWidget* over)
 
 void ApplicationFlow::showReportWindow(ResultWindow* over)
 {
-    auto* report = new ReportWindow(m_state, *over, over);
+    auto* report = new ReportWindow(m_state, *over, m_clock, over);
     report->setWindowModality(Qt::WindowModal);
     report->open();
 }

@@ -8,6 +8,9 @@ CommandLine::CommandLine()
         QStringLiteral("Tarot numerology readings from a name and a birth date."));
     m_parser.addHelpOption();
     m_parser.addVersionOption();
+    m_parser.addOption(QCommandLineOption(QStringLiteral("export-pdf"),
+        QStringLiteral("Write the reading of the file as a PDF to <pdf> and end, without a window."),
+        QStringLiteral("pdf")));
     m_parser.addPositionalArgument(QStringLiteral("file"),
         QStringLiteral("A saved reading (.vlm) to open at start-up."), QStringLiteral("[file]"));
 }
@@ -16,6 +19,7 @@ bool CommandLine::process(const QStringList& arguments)
 {
     m_hasReadingFile = false;
     m_readingFile.clear();
+    m_pdfFile.clear();
     m_error.clear();
     if (!m_parser.parse(arguments)) {
         m_error = m_parser.errorText();
@@ -32,6 +36,12 @@ bool CommandLine::process(const QStringList& arguments)
     if (!files.isEmpty()) {
         m_hasReadingFile = true;
         m_readingFile = files.constFirst();
+    }
+    m_pdfFile = m_parser.value(QStringLiteral("export-pdf"));
+    if (m_parser.isSet(QStringLiteral("export-pdf")) && (m_pdfFile.isEmpty() || !m_hasReadingFile)) {
+        m_error = QStringLiteral("--export-pdf needs the PDF to write and a reading file: "
+                                 "velmora --export-pdf OUT.pdf READING.vlm");
+        return false;
     }
     return true;
 }

@@ -7,7 +7,8 @@
 namespace velmora {
 
 // The program's own arguments: at most one reading file to open at start-up (a file manager
-// passes the file a user double-clicks), --help and --version. Qt's own options (-platform,
+// passes the file a user double-clicks), --export-pdf OUT.pdf to write that reading's PDF instead
+// of showing it, --help and --version. Qt's own options (-platform,
 // -style, ...) are taken out by QApplication before these are read.
 class CommandLine
 {
@@ -17,11 +18,13 @@ public:
     // Reads the arguments, the first being the program. --help, --help-all and --version are
     // answered on stdout as every Qt program answers them, and the process then ends with status
     // 0. Returns false, with errorText(), for an option the program does not know or for more
-    // than one file.
+    // than one file, and for --export-pdf without a reading file.
     bool process(const QStringList& arguments);
 
     bool hasReadingFile() const { return m_hasReadingFile; }
     QString readingFile() const { return m_readingFile; }
+    // --export-pdf: the PDF to write, empty when the reading is to be shown.
+    QString pdfFile() const { return m_pdfFile; }
     // One line, without the program's name.
     QString errorText() const { return m_error; }
 
@@ -29,6 +32,7 @@ private:
     QCommandLineParser m_parser;
     bool m_hasReadingFile = false;
     QString m_readingFile;
+    QString m_pdfFile;
     QString m_error;
 };
 

@@ -1,5 +1,6 @@
 #include "app/ApplicationFlow.h"
 #include "app/CommandLine.h"
+#include "app/PdfExport.h"
 #include "platform/AppInfo.h"
 #include "platform/Clock.h"
 #include "platform/RandomGenerator.h"
@@ -8,6 +9,7 @@
 #include "ui/FirstPaint.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
+#include "ui/ReportPrinting.h"
 #include "ui/ResultWindow.h"
 
 #include <QApplication>
@@ -30,6 +32,18 @@ bool hasDisplay(int argc, char* argv[])
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// --export-pdf shows no window, so without a display it runs on Qt's offscreen platform.
+bool asksForPdf(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--") == 0)
+            return false;
+        if (qstrcmp(argv[i], "--export-pdf") == 0 || qstrncmp(argv[i], "--export-pdf=", 13) == 0)
+            return true;
+    }
+    return false;
+}
+
 // Arguments the program cannot use end the run before anything is shown: one line, status 2.
 int refuseArguments(const velmora::CommandLine& commandLine)
 {
@@ -46,7 +60,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(velmora::appVersion());
 
-    if (!hasDisplay(argc, argv)) {
+    if (!hasDisplay(argc, argv) && asksForPdf(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (!hasDisplay(argc, argv)) {
         // --help and --version need no display.
         QCoreApplication core(argc, argv);
         velmora::CommandLine commandLine;
@@ -67,6 +83,18 @@ int main(int argc, char* argv[])
     velmora::CommandLine commandLine;
     if (!commandLine.process(QCoreApplication::arguments()))
         return refuseArguments(commandLine);
+
+    if (!commandLine.pdfFile().isEmpty()) {
+        // A PDF is written beside any running copy: it shows no window and shares nothing.
+        velmora::SystemClock clock;
+        velmora::ClockSeededGenerator random(clock);
+        QString errorLine;
+        const int status = velmora::exportReadingPdf(commandLine.pdfFile(), commandLine.readingFile(), clock,
+            random, velmora::pdfPageSize(), &errorLine);
+        if (status != 0)
+            std::fprintf(stderr, "velmora: %s\n", qPrintable(errorLine));
+        return status;
+    }
 
     velmora::SingleInstance instance;
     if (!instance.acquire()) {

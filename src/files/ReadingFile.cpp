@@ -217,4 +217,12 @@ ReadResult readReadingFile(const QString& path)
     return readReadingFile(file);
 }
 
+ReadResult readChosenReadingFile(const QString& path)
+{
+    if (!hasReadingFileExtension(path))
+        return {false,
+            QStringLiteral("A reading file's name ends in .%1").arg(QLatin1String(ReadingFileExtension)), {}};
+    return readReadingFile(path);
+}
+
 } // namespace velmora

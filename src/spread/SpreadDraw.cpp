@@ -60,4 +60,13 @@ void testSpecialInterpretations(
     }
 }
 
+void drawSpreadCards(CartomancyTables& tables, QList<qint16>& draw, SpecialInterpretationResults& results,
+    RandomGenerator& random, qint16 slot)
+{
+    loadCartomancyTables(tables);
+    results = {};
+    draw = drawCards(tables.spreadCatalogue.value(slot).cardCount(), random);
+    testSpecialInterpretations(draw, tables.tarotDeck, results);
+}
+
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tables/CartomancyTables.h"
 #include "tables/CombinationRules.h"
 #include "tables/TarotDeck.h"
 
@@ -21,5 +22,10 @@ QList<qint16> drawCards(int cardCount, RandomGenerator& random);
 // fills the results: slot r holds rule r's sentence when all its cards are in the draw.
 void testSpecialInterpretations(
     const QList<qint16>& draw, const TarotDeck& deck, SpecialInterpretationResults& results);
+
+// A whole draw for a catalogue slot, as a reading makes it: the built-in deck and catalogue put
+// in place, the slot's number of cards drawn, and the combination rules tested on them.
+void drawSpreadCards(CartomancyTables& tables, QList<qint16>& draw, SpecialInterpretationResults& results,
+    RandomGenerator& random, qint16 slot);
 
 } // namespace velmora

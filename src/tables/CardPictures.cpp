@@ -114,7 +114,25 @@ QPixmap picture(const PictureEntry* entry)
     return it.value();
 }
 
+QImage printPicture(const PictureEntry* entry)
+{
+    QImage image;
+    if (entry && !image.load(entry->denseFile))
+        qCCritical(lcPictures) << "cannot decode" << entry->denseFile;
+    return image;
+}
+
 } // namespace
+
+QImage deckPrintPicture(int cardIndex)
+{
+    return printPicture(spreadEntry(cardIndex));
+}
+
+QImage numberCardPrintPicture(const QString& pictureKey)
+{
+    return printPicture(numberCardEntry(pictureKey));
+}
 
 QPixmap deckPicture(int cardIndex)
 {

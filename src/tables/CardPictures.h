@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -22,6 +23,11 @@ QString deckPictureAltText(int cardIndex);
 QPixmap numberCardPicture(const QString& pictureKey);
 // Its accessible description; empty for an unknown key.
 QString numberCardAltText(const QString& pictureKey);
+
+// The double-size files of the same pictures (144 x 240 and 284 x 500), for print: decoded anew on
+// each call, not kept. A null image for an index or key without a picture.
+QImage deckPrintPicture(int cardIndex);
+QImage numberCardPrintPicture(const QString& pictureKey);
 
 // Reads the pictures' index (keys, alt texts, files) now, rather than at the first picture.
 // Nothing is decoded.

@@ -3,6 +3,7 @@
 #include "platform/AppInfo.h"
 
 #include <QFileDialog>
+#include <QStandardPaths>
 
 namespace velmora {
 
@@ -18,6 +19,11 @@ void FileDialog::setNextFileName(const QString& fileName)
 void FileDialog::clearNextFileNames()
 {
     nextFileNames.clear();
+}
+
+bool FileDialog::hasPendingFileNames()
+{
+    return !nextFileNames.isEmpty();
 }
 
 bool FileDialog::takeNext(QString& fileName)
@@ -54,6 +60,23 @@ QString FileDialog::askReadingFileToSave(QWidget* parent)
     dialog.setNameFilter(QStringLiteral("Velmora (*.vlm)"));
     dialog.setDefaultSuffix(QStringLiteral("vlm"));
     // The dialog asks before an existing file is replaced (QFileDialog does so by default).
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString FileDialog::askPdfFileToSave(QWidget* parent, const QString& suggestedName)
+{
+    QString fileName;
+    if (takeNext(fileName))
+        return fileName;
+    QFileDialog dialog(parent, QStringLiteral("Export the reading as PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

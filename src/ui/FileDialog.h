@@ -18,8 +18,13 @@ public:
     // or an empty text when the user cancels.
     static QString askReadingFileToSave(QWidget* parent);
 
+    // "Export the reading as PDF": returns the chosen name (".pdf" added when the user typed no
+    // suffix) or an empty text on cancel. The dialog offers suggestedName in the Documents folder.
+    static QString askPdfFileToSave(QWidget* parent, const QString& suggestedName);
+
     static void setNextFileName(const QString& fileName);
     static void clearNextFileNames();
+    static bool hasPendingFileNames();
 
 private:
     static bool takeNext(QString& fileName);

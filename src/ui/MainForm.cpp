@@ -4,6 +4,7 @@
 #include "numerology/Months.h"
 #include "platform/AppInfo.h"
 #include "reading/DetailsCheck.h"
+#include "reading/DetailsLists.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "ui/HelpMenu.h"
@@ -18,9 +19,6 @@
 namespace velmora {
 
 namespace {
-constexpr int firstYear = 1900;
-constexpr int lastYear = 2050;
-constexpr int defaultYear = 1970;
 
 void selectEntry(QComboBox* list, const QString& text)
 {
@@ -110,19 +108,12 @@ void MainForm::applyLook()
 void MainForm::fillLists()
 {
     // Each list filled in one go: entry by entry, a list would update itself 151 times.
-    const auto numbers = [](int first, int last) {
-        QStringList texts;
-        texts.reserve(last - first + 1);
-        for (int n = first; n <= last; ++n)
-            texts.append(QString::number(n));
-        return texts;
-    };
-    m_ui->cboDate->addItems(numbers(1, 31));
+    m_ui->cboDate->addItems(dayEntries());
     m_ui->cboMonth->addItems(monthNames());
-    m_ui->cboYear->addItems(numbers(firstYear, lastYear));
+    m_ui->cboYear->addItems(yearEntries());
     m_ui->cboDate->setCurrentIndex(0);
     m_ui->cboMonth->setCurrentIndex(0);
-    m_ui->cboYear->setCurrentIndex(defaultYear - firstYear);
+    m_ui->cboYear->setCurrentIndex(defaultBirthYear - firstBirthYear);
 }
 
 void MainForm::connectLinks()

@@ -42,11 +42,7 @@ bool chooseAndOpenReading(MainForm& form)
 
 bool openReadingFile(MainForm& form, const QString& fileName)
 {
-    if (!hasReadingFileExtension(fileName)) {
-        MessageBox::critical(&form, QStringLiteral("Please Check The File."));
-        return false;
-    }
-    const ReadResult read = readReadingFile(fileName);
+    const ReadResult read = readChosenReadingFile(fileName);
     if (!read.ok) {
         MessageBox::critical(&form, QStringLiteral("Please Check The File."));
         return false;

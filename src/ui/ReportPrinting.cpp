@@ -1,9 +1,11 @@
 #include "ui/ReportPrinting.h"
 
+#include "report/ReadingPdf.h"
 #include "ui/MessageBox.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QLocale>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopedPointer>
@@ -43,6 +45,14 @@ std::unique_ptr<QPrinter> defaultPrinter()
     if (info.isNull())
         return nullptr;
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+QPageSize pdfPageSize()
+{
+    const std::unique_ptr<QPrinter> printer = printerSource ? printerSource() : defaultPrinter();
+    if (printer && printer->isValid() && printer->pageLayout().pageSize().isValid())
+        return printer->pageLayout().pageSize();
+    return localePageSize(QLocale::system());
 }
 
 QFont printFont()

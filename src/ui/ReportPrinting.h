@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPageSize>
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,10 @@ namespace velmora {
 using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
 void setPrinterSource(PrinterSource source); // an empty source restores the default printer
 std::unique_ptr<QPrinter> defaultPrinter();
+
+// The paper a reading's PDF is laid out on: the default printer's (or the test's printer source's)
+// page size when there is a printer, otherwise the locale's.
+QPageSize pdfPageSize();
 
 // The font of a printout: the window font, Verdana 8.25 points, sized for the printer.
 QFont printFont();

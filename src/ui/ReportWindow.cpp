@@ -2,10 +2,14 @@
 
 #include "links/WebLinks.h"
 #include "platform/AppInfo.h"
+#include "platform/Clock.h"
 #include "reading/ReadingState.h"
+#include "report/PdfContent.h"
 #include "report/Report.h"
 #include "ui/Colours.h"
+#include "ui/FileDialog.h"
 #include "ui/Fonts.h"
+#include "ui/MessageBox.h"
 #include "ui/NumberPage.h"
 #include "ui/ReadingFileActions.h"
 #include "ui/ReportPrinting.h"
@@ -14,16 +18,19 @@
 #include "ui/WindowPlacement.h"
 #include "ui_ReportWindow.h"
 
+#include <QDir>
 #include <QShortcut>
 #include <QTextDocument>
 
 namespace velmora {
 
-ReportWindow::ReportWindow(const ReadingState& state, const ResultWindow& result, QWidget* parent)
+ReportWindow::ReportWindow(
+    const ReadingState& state, const ResultWindow& result, const Clock& clock, QWidget* parent)
     : QDialog(parent)
     , m_ui(new Ui::ReportWindow)
     , m_state(state)
     , m_result(result)
+    , m_clock(clock)
     , m_printBuffer(new QTextDocument(this))
 {
     m_ui->setupUi(this);
@@ -42,7 +49,7 @@ ReportWindow::ReportWindow(const ReadingState& state, const ResultWindow& result
     setTextColour(m_ui->Label7, QColor(0, 0, 255));
     m_ui->RTB->setFont(verdana(9.75));
     m_ui->RTB->document()->setDefaultFont(verdana(9.75));
-    for (QWidget* button : {m_ui->cmdSave, m_ui->cmdPrint}) {
+    for (QWidget* button : {m_ui->cmdExportPdf, m_ui->cmdSave, m_ui->cmdPrint}) {
         button->setFont(verdana(8.25, true));
         QPalette grey = button->palette();
         grey.setColor(QPalette::Button, QColor(192, 192, 192));
@@ -59,11 +66,14 @@ ReportWindow::ReportWindow(const ReadingState& state, const ResultWindow& result
     connect(m_ui->Label7, &LinkLabel::clicked, this, [] { openWebPage(QStringLiteral("fully-branded")); });
     connect(m_ui->cmdPrint, &QPushButton::clicked, this, &ReportWindow::print);
     connect(m_ui->cmdSave, &QPushButton::clicked, this, &ReportWindow::saveReadingFile);
-    // The usual keys beside the buttons' mnemonics (Alt+S, Alt+P).
+    connect(m_ui->cmdExportPdf, &QPushButton::clicked, this, &ReportWindow::exportPdf);
+    // The usual keys beside the buttons' mnemonics (Alt+S, Alt+P, Alt+E).
     auto* saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     connect(saveKey, &QShortcut::activated, m_ui->cmdSave, &QAbstractButton::click);
     auto* printKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
     connect(printKey, &QShortcut::activated, m_ui->cmdPrint, &QAbstractButton::click);
+    auto* exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    connect(exportKey, &QShortcut::activated, m_ui->cmdExportPdf, &QAbstractButton::click);
 
     writeReport();
     centreOnScreen(this);
@@ -107,6 +117,23 @@ void ReportWindow::print()
 void ReportWindow::saveReadingFile()
 {
     chooseAndSaveReading(this, m_state.current);
+}
+
+void ReportWindow::exportPdf()
+{
+    const QDate today = m_clock.now().date();
+    const QString fileName
+        = FileDialog::askPdfFileToSave(this, suggestedPdfFileName(m_state.current.name, today));
+    if (fileName.isEmpty())
+        return;
+    // The document on screen is the report of the PDF; nothing is composed again.
+    const ReadingPdfContent content = readingPdfContent(m_state, m_ui->RTB->document(), today);
+    const PdfResult saved = saveReadingPdf(fileName, content, pdfPageSize());
+    if (!saved.ok) {
+        MessageBox::critical(this,
+            QStringLiteral("The reading could not be exported to %1.\n%2")
+                .arg(QDir::toNativeSeparators(fileName), saved.reason));
+    }
 }
 
 } // namespace velmora

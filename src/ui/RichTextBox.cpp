@@ -1,46 +1,14 @@
 #include "ui/RichTextBox.h"
 
-#include <QTextCursor>
+#include "richtext/TextDocument.h"
+
 #include <QTextEdit>
-#include <QTextLength>
 
 namespace velmora {
 
 void appendRuns(QTextEdit* box, const TextRuns& runs)
 {
-    QTextCursor cursor(box->document());
-    cursor.movePosition(QTextCursor::End);
-    // One edit block: the box lays the text out (and tells its listeners) once, not per run.
-    cursor.beginEditBlock();
-    for (const TextRun& run : runs) {
-        QTextBlockFormat paragraph = cursor.blockFormat();
-        paragraph.setAlignment(run.alignment);
-        cursor.setBlockFormat(paragraph);
-
-        QTextCharFormat format;
-        format.setForeground(run.colour);
-        format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
-        format.setFontUnderline(run.underline);
-
-        const QStringList lines = run.text.split(lineBreak);
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QString& line = lines.at(i);
-            if (i > 0)
-                cursor.insertBlock(paragraph, format);
-            if (line.isEmpty())
-                continue;
-            cursor.insertText(line, format);
-            // A line of underlined blanks is meant to draw a rule across the box. A text layout
-            // lets blanks at the end of a line hang unseen, so the paragraph draws the rule itself.
-            if (run.underline && line.count(u' ') == line.size()) {
-                QTextBlockFormat ruled = cursor.blockFormat();
-                ruled.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
-                    QTextLength(QTextLength::PercentageLength, 100));
-                cursor.setBlockFormat(ruled);
-            }
-        }
-    }
-    cursor.endEditBlock();
+    appendRuns(box->document(), runs);
 }
 
 } // namespace velmora

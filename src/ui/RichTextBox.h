@@ -6,8 +6,7 @@ class QTextEdit;
 
 namespace velmora {
 
-// Appends runs at the end of a rich-text box: each run in its colour, boldness and underlining,
-// and the paragraph it lands in (and any it starts) in its alignment. "\r\n" starts a paragraph.
+// Appends runs at the end of a rich-text box, as richtext/TextDocument.h appends them to a document.
 void appendRuns(QTextEdit* box, const TextRuns& runs);
 
 } // namespace velmora

@@ -16,12 +16,7 @@ namespace velmora {
 
 void drawSpread(ResultWindow& window, ReadingState& state, RandomGenerator& random, qint16 slot)
 {
-    loadCartomancyTables(state.tables);
-    state.specialInterpretationResults = {};
-    state.spreadDraw.clear();
-    const SpreadEntry entry = state.tables.spreadCatalogue.value(slot);
-    state.spreadDraw = drawCards(entry.cardCount(), random);
-    testSpecialInterpretations(state.spreadDraw, state.tables.tarotDeck, state.specialInterpretationResults);
+    drawSpreadCards(state.tables, state.spreadDraw, state.specialInterpretationResults, random, slot);
     showNumerologySpread(window, state);
 }
 

@@ -206,6 +206,9 @@ void TestAccessibility::controlNames_data()
     QTest::newRow("report Print") << "report"
                                   << "cmdPrint"
                                   << "Print";
+    QTest::newRow("report Export PDF") << "report"
+                                       << "cmdExportPdf"
+                                       << "Export PDF\u2026";
 }
 
 void TestAccessibility::controlNames()
@@ -335,6 +338,10 @@ void TestAccessibility::shortcuts_data()
     QTest::newRow("report: Ctrl+P prints") << "report" << QKeySequence(QStringLiteral("Ctrl+P")) << "printed";
     QTest::newRow("report: the mnemonic Alt+P stays")
         << "report" << QKeySequence(QStringLiteral("Alt+P")) << "printed";
+    QTest::newRow("report: Ctrl+E exports the PDF")
+        << "report" << QKeySequence(QStringLiteral("Ctrl+E")) << "exported";
+    QTest::newRow("report: the mnemonic Alt+E exports too")
+        << "report" << QKeySequence(QStringLiteral("Alt+E")) << "exported";
 }
 
 void TestAccessibility::shortcuts()
@@ -352,6 +359,8 @@ void TestAccessibility::shortcuts()
         FileDialog::setNextFileName(saved);
     } else if (effect == QLatin1String("saved")) {
         FileDialog::setNextFileName(saved);
+    } else if (effect == QLatin1String("exported")) {
+        FileDialog::setNextFileName(printed);
     } else if (effect == QLatin1String("printed")) {
         setPrinterSource([printed] {
             auto printer = std::make_unique<QPrinter>();

@@ -47,6 +47,9 @@ private Q_SLOTS:
     void saveThenOpenGivesTheSameReading();
     void saveIsRefused_data();
     void saveIsRefused();
+    void exportPdf_data();
+    void exportPdf();
+    void exportButtonBesideSave();
     void openChecksTheFile_data();
     void openChecksTheFile();
     void fileWithOnlyTheName();
@@ -289,6 +292,66 @@ void TestReportWindow::saveIsRefused()
     for (const QString& part : named)
         QVERIFY2(shown.first().text.contains(QDir::toNativeSeparators(part)), qPrintable(shown.first().text));
     QVERIFY(!QFile::exists(file));
+}
+
+void TestReportWindow::exportPdf_data()
+{
+    QTest::addColumn<QString>("fileName"); // what the dialog returns; empty is Cancel
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the PDF is written, and nothing said") << "ann.pdf" << true << false;
+    QTest::newRow("Cancel does nothing") << "" << false << false;
+    QTest::newRow("a folder that does not exist") << "no such folder/ann.pdf" << false << true;
+}
+
+void TestReportWindow::exportPdf()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, written);
+    QFETCH(bool, refused);
+    QVERIFY(startReading("Ann Lee", "5", "March", "1980"));
+    ReportWindow* report = openReport();
+    const QString path = fileName.isEmpty() ? QString() : m_folder.filePath(fileName);
+    FileDialog::setNextFileName(path);
+    if (refused)
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+    click(report, "cmdExportPdf");
+
+    const auto shown = MessageBox::takeShown();
+    QCOMPARE(shown.size(), refused ? 1 : 0);
+    if (refused) {
+        QCOMPARE(shown.first().icon, QMessageBox::Critical);
+        QVERIFY2(shown.first().text.contains(QDir::toNativeSeparators(path)), qPrintable(shown.first().text));
+    }
+    QFile pdf(path);
+    QCOMPARE(pdf.exists(), written);
+    if (written) {
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+    QVERIFY(!FileDialog::hasPendingFileNames());
+    // The report window stays as it was.
+    QVERIFY(report->isVisible());
+}
+
+void TestReportWindow::exportButtonBesideSave()
+{
+    QVERIFY(startReading("Ann Lee", "5", "March", "1980"));
+    ReportWindow* report = openReport();
+    const auto place = [report](const char* name) { return report->findChild<QWidget*>(name)->geometry(); };
+    const QRect exportPdf = place("cmdExportPdf");
+    const QRect save = place("cmdSave");
+    QCOMPARE(report->findChild<QPushButton*>("cmdExportPdf")->text(), QStringLiteral("&Export PDF\u2026"));
+    // Left of Save, in its row, of its size and look, clear of the report box.
+    QCOMPARE(exportPdf.size(), save.size());
+    QCOMPARE(exportPdf.top(), save.top());
+    QVERIFY(exportPdf.right() < save.left());
+    QVERIFY(!exportPdf.intersects(place("RTB")));
+    QCOMPARE(exportPdf.bottom(), save.bottom());
+    QCOMPARE(
+        report->findChild<QWidget*>("cmdExportPdf")->font(), report->findChild<QWidget*>("cmdSave")->font());
+    QCOMPARE(report->findChild<QWidget*>("cmdExportPdf")->palette().color(QPalette::Button),
+        report->findChild<QWidget*>("cmdSave")->palette().color(QPalette::Button));
 }
 
 void TestReportWindow::openChecksTheFile_data()

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "reading/ReadingState.h"
+#include "report/ReportSources.h"
 #include "support/FakeServices.h"
 #include "support/ReadingFixture.h"
 #include "support/UrlCatcher.h"
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void profiles();
     void destinyZeroKeepsTheInitialCaptions();
     void letterlessNameAfterAnotherReading();
+    void profileWithoutWindows_data();
+    void profileWithoutWindows();
     void sameNumberOnBothPages();
     void layout_data();
     void layout();
@@ -308,6 +311,29 @@ void TestResultWindow::layout()
             QVERIFY2(needed <= label->height(), qPrintable(QStringLiteral("needs %1 pixels").arg(needed)));
         }
     }
+}
+
+void TestResultWindow::profileWithoutWindows_data()
+{
+    QTest::addColumn<int>("number");
+    for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 22, 0})
+        QTest::addRow("%d", number) << number;
+}
+
+// The command line's PDF takes the profiles from the tables, as the pages would show them.
+void TestResultWindow::profileWithoutWindows()
+{
+    QFETCH(int, number);
+    showLifePathProfile(*m_window, m_state, qint16(number == 0 ? 1 : number));
+    showDestinyProfile(*m_window, m_state, qint16(number));
+    const auto compare = [](const DisplayedProfile& shown, const DisplayedProfile& computed) {
+        QCOMPARE(shown.values, computed.values);
+        QCOMPARE(shown.numberText, computed.numberText);
+        QCOMPARE(shown.planetText, computed.planetText);
+    };
+    compare(m_window->destinyPage()->displayedProfile(), profileAsShown(qint16(number), false));
+    if (number != 0)
+        compare(m_window->lifePathPage()->displayedProfile(), profileAsShown(qint16(number), true));
 }
 
 void TestResultWindow::sameNumberOnBothPages()

@@ -35,6 +35,7 @@ expect_help() {
     grep -q '^Usage: .*velmora \[options\] \[file\]$' <<<"$out" || fail "$where $*: no usage line in: $out"
     grep -q -- '--version' <<<"$out" || fail "$where $*: the help does not list --version"
     grep -q 'A saved reading (.vlm) to open' <<<"$out" || fail "$where $*: the help does not explain the file"
+    grep -q -- '--export-pdf <pdf>' <<<"$out" || fail "$where $*: the help does not list --export-pdf"
     [ -z "$err" ] || fail "$where $*: unexpected stderr: $err"
 }
 
@@ -68,6 +69,8 @@ expect_refusal offscreen "Unknown option 'bogus'\." --bogus
 expect_refusal offscreen "Unknown option 'x'\." -x some.vlm
 expect_refusal offscreen "one reading file at a time, not 2\." one.vlm two.vlm
 expect_refusal nodisplay "Unknown option 'bogus'\." --bogus
+expect_refusal nodisplay "--export-pdf needs the PDF to write and a reading file" --export-pdf out.pdf
+expect_refusal offscreen "Missing value after '--export-pdf'\." --export-pdf
 
 # "--" ends the options: a file whose name starts with a dash is a file, and without a display
 # the program then says it has none (status 1), as without any argument.

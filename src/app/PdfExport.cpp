@@ -1,0 +1,76 @@
+#include "app/PdfExport.h"
+
+#include "files/ReadingFile.h"
+#include "numerology/Months.h"
+#include "platform/Clock.h"
+#include "reading/DetailsCheck.h"
+#include "reading/DetailsLists.h"
+#include "reading/ReadingState.h"
+#include "report/PdfContent.h"
+#include "report/ReportSources.h"
+#include "richtext/TextDocument.h"
+#include "spread/SpreadDraw.h"
+
+#include <QDir>
+#include <QTextDocument>
+
+namespace velmora {
+
+namespace {
+
+// Why the details form would refuse the details, in words for the command line.
+QString refusal(DetailsProblem problem)
+{
+    switch (problem) {
+    case DetailsProblem::None:
+        break;
+    case DetailsProblem::MissingName:
+        return QStringLiteral("the reading has no name");
+    case DetailsProblem::ImpossibleFebruaryDay:
+    case DetailsProblem::ThirtyFirstOfShortMonth:
+        return QStringLiteral("the reading's birth date does not exist");
+    }
+    return {};
+}
+
+QString fileLine(const QString& path, const QString& reason)
+{
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+}
+
+} // namespace
+
+int exportReadingPdf(const QString& pdfPath, const QString& readingPath, const Clock& clock,
+    RandomGenerator& random, const QPageSize& pageSize, QString* errorLine)
+{
+    const ReadResult read = readChosenReadingFile(readingPath);
+    if (!read.ok) {
+        *errorLine = fileLine(readingPath, read.reason);
+        return 1;
+    }
+    // The details go through the form's lists and its check, as opening the file in the form would.
+    const ReadingDetails details = detailsAsANewFormTakesThem(read.details);
+    const DetailsProblem problem
+        = checkDetails(details.name, details.day.toInt(), monthOfYear(details.month), details.year.toInt());
+    if (problem != DetailsProblem::None) {
+        *errorLine = fileLine(readingPath, refusal(problem));
+        return 1;
+    }
+
+    ReadingState state;
+    state.current = makeReading(details.name, details.day, details.month, details.year);
+    drawSpreadCards(
+        state.tables, state.spreadDraw, state.specialInterpretationResults, random, numerologySpreadSlot);
+
+    QTextDocument report;
+    appendRuns(&report, composeReport(reportSources(state)));
+    const PdfResult saved
+        = saveReadingPdf(pdfPath, readingPdfContent(state, &report, clock.now().date()), pageSize);
+    if (!saved.ok) {
+        *errorLine = fileLine(pdfPath, saved.reason);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,40 @@
+#include "report/PdfContent.h"
+
+#include "reading/ReadingState.h"
+#include "tables/CardPictures.h"
+#include "tables/NumberCardSets.h"
+
+namespace velmora {
+
+namespace {
+
+QList<PdfCard> cardSetPictures(qint16 number)
+{
+    QList<PdfCard> cards;
+    if (const auto set = cardSetFor(number)) {
+        for (const NumberCard& card : set->cards)
+            cards.append({numberCardPrintPicture(card.pictureKey.toString()), {}, card.title.toString()});
+    }
+    return cards;
+}
+
+} // namespace
+
+ReadingPdfContent readingPdfContent(const ReadingState& state, const QTextDocument* report, QDate madeOn)
+{
+    ReadingPdfContent content;
+    content.name = state.current.name;
+    content.birthDate = state.current.birthDate;
+    content.madeOn = madeOn;
+    content.report = report;
+    content.lifePathCards = cardSetPictures(state.current.lifePathNumber);
+    content.destinyCards = cardSetPictures(state.current.destinyNumber);
+    for (int k = 0; k < state.spreadDraw.size(); ++k) {
+        const qint16 card = state.spreadDraw.at(k);
+        content.spread.append({deckPrintPicture(card), QStringLiteral("Position %1").arg(k + 1),
+            state.tables.tarotDeck.value(card).name});
+    }
+    return content;
+}
+
+} // namespace velmora

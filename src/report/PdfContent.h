@@ -1,0 +1,13 @@
+#pragma once
+
+#include "report/ReadingPdf.h"
+
+namespace velmora {
+
+struct ReadingState;
+
+// Gathers what the PDF of the reading on screen holds: the details, the composed report, the
+// pictures of both card sets and of the nine drawn cards with their captions.
+ReadingPdfContent readingPdfContent(const ReadingState& state, const QTextDocument* report, QDate madeOn);
+
+} // namespace velmora

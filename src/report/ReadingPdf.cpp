@@ -1,0 +1,349 @@
+#include "report/ReadingPdf.h"
+
+#include "links/WebLinks.h"
+#include "platform/AppInfo.h"
+#include "report/Report.h"
+#include "richtext/TextDocument.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextTable>
+
+namespace velmora {
+
+namespace {
+
+constexpr qreal marginMm = 15;
+constexpr qreal footerMm = 8; // the band at the foot of the body that holds "Page N of M"
+// Card pictures on paper: the number cards a little larger than the spread's.
+constexpr qreal numberCardWidthMm = 26;
+constexpr qreal spreadCardWidthMm = 24;
+
+// The grid of the spread as the result window shows it: position numbers by row, top row first.
+constexpr int gridPositions[3][3] = {{3, 6, 9}, {2, 5, 8}, {1, 4, 7}};
+
+QFont documentFont(qreal points, bool bold = false)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Builds the document's parts. Lengths in text formats are given at 96 dots per inch, whatever
+// the device: the layout scales them to the PDF writer's resolution as it scales the fonts.
+class PdfLayout
+{
+public:
+    explicit PdfLayout(QTextDocument& document)
+        : m_document(document)
+    {
+    }
+
+    static qreal fromMm(qreal mm) { return mm * 96 / 25.4; }
+
+    void insertTitle(QTextCursor& cursor, const ReadingPdfContent& content)
+    {
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignHCenter);
+        const auto line
+            = [&](const QString& text, const QFont& font, const QColor& colour, qreal spaceAfterMm) {
+                  QTextBlockFormat block = centred;
+                  block.setBottomMargin(fromMm(spaceAfterMm));
+                  cursor.setBlockFormat(block);
+                  QTextCharFormat format;
+                  format.setFont(font);
+                  format.setForeground(colour);
+                  cursor.insertText(text, format);
+                  cursor.insertBlock();
+              };
+        line(appTitle(), documentFont(26, true), palette::darkMagenta, 2);
+        line(QStringLiteral("A tarot numerology reading for ") + content.name, documentFont(15, true),
+            palette::darkCyan, 3);
+        line(QStringLiteral("Born ") + content.birthDate, documentFont(11), palette::black, 1);
+        line(QStringLiteral("Made on ")
+                + QLocale(QLocale::English).toString(content.madeOn, QStringLiteral("d MMMM yyyy")),
+            documentFont(9), palette::black, 4);
+        // A rule under the title block, then the body in the document's own font.
+        QTextBlockFormat ruled;
+        ruled.setProperty(
+            QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
+        ruled.setBottomMargin(fromMm(4));
+        cursor.setBlockFormat(ruled);
+        cursor.setCharFormat(QTextCharFormat());
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    }
+
+    // A table of card pictures, each centred above its caption and name.
+    QTextTable* insertCards(
+        QTextCursor& cursor, const QList<PdfCard>& cards, int columns, qreal widthMm, const QList<int>& order)
+    {
+        if (cards.isEmpty())
+            return nullptr;
+        const int rows = int((order.size() + columns - 1) / columns);
+        QTextTableFormat table;
+        table.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+        table.setCellPadding(fromMm(1.5));
+        table.setCellSpacing(0);
+        table.setAlignment(Qt::AlignHCenter);
+        table.setTopMargin(fromMm(2));
+        table.setBottomMargin(fromMm(3));
+        QTextTable* grid = cursor.insertTable(rows, columns, table);
+        for (int i = 0; i < order.size(); ++i) {
+            const PdfCard& card = cards.at(order.at(i));
+            QTextCursor cell = grid->cellAt(i / columns, i % columns).firstCursorPosition();
+            QTextBlockFormat centred;
+            centred.setAlignment(Qt::AlignHCenter);
+            cell.setBlockFormat(centred);
+            if (!card.picture.isNull())
+                insertPicture(cell, card.picture, widthMm);
+            QTextCharFormat caption;
+            caption.setFont(documentFont(7.5, true));
+            caption.setForeground(palette::darkCyan);
+            if (!card.caption.isEmpty()) {
+                cell.insertBlock(centred);
+                cell.insertText(card.caption, caption);
+            }
+            QTextCharFormat name;
+            name.setFont(documentFont(7.5));
+            cell.insertBlock(centred);
+            cell.insertText(card.name, name);
+        }
+        cursor.movePosition(QTextCursor::NextBlock);
+        return grid;
+    }
+
+private:
+    void insertPicture(QTextCursor& cursor, const QImage& picture, qreal widthMm)
+    {
+        const QUrl name(QStringLiteral("velmora-card:%1").arg(++m_pictures));
+        m_document.addResource(QTextDocument::ImageResource, name, picture);
+        QTextImageFormat image;
+        image.setName(name.toString());
+        image.setWidth(fromMm(widthMm));
+        image.setHeight(fromMm(widthMm) * picture.height() / qMax(1, picture.width()));
+        cursor.insertImage(image);
+    }
+
+    QTextDocument& m_document;
+    int m_pictures = 0;
+};
+
+// The first block whose text is exactly text (after startAt), or an invalid block.
+QTextBlock findBlock(const QTextDocument& document, const QString& text, const QTextBlock& after = {})
+{
+    for (QTextBlock block = after.isValid() ? after.next() : document.begin(); block.isValid();
+         block = block.next()) {
+        if (block.text() == text)
+            return block;
+    }
+    return {};
+}
+
+QList<int> inOrder(qsizetype count)
+{
+    QList<int> order;
+    for (int i = 0; i < count; ++i)
+        order.append(i);
+    return order;
+}
+
+// A table of pictures and the block that leads into it (a heading or a "Cards Use:" line), which
+// must stand on one page together.
+struct KeptTogether
+{
+    QTextBlock lead;
+    QTextTable* pictures;
+};
+
+// The whole document: the title block, the report with its pictures, the working, the site line.
+QList<KeptTogether> buildDocument(
+    QTextDocument& document, PdfLayout& layout, const ReadingPdfContent& content)
+{
+    QList<KeptTogether> keptTogether;
+    QTextCursor cursor(&document);
+    layout.insertTitle(cursor, content);
+    const int reportStart = cursor.position();
+    if (content.report)
+        cursor.insertFragment(QTextDocumentFragment(content.report));
+
+    // Each card set's pictures stand under its "Cards Use:" line, the Life Path's first.
+    QTextBlock cardsLine;
+    for (const QList<PdfCard>* cards : {&content.lifePathCards, &content.destinyCards}) {
+        cardsLine = findBlock(document, QStringLiteral("Cards Use: "), cardsLine);
+        if (!cardsLine.isValid() || cardsLine.position() < reportStart)
+            break;
+        QTextCursor at(cardsLine);
+        at.movePosition(QTextCursor::EndOfBlock);
+        at.insertBlock();
+        if (QTextTable* table
+            = layout.insertCards(at, *cards, int(cards->size()), numberCardWidthMm, inOrder(cards->size())))
+            keptTogether.append({cardsLine, table});
+    }
+
+    // The spread's grid stands between the spread's description and its first position.
+    const QTextBlock firstPosition = findBlock(document, QStringLiteral("Position 1: "));
+    if (firstPosition.isValid() && content.spread.size() == 9) {
+        QTextCursor at(firstPosition.previous().isValid() ? firstPosition.previous() : firstPosition);
+        at.movePosition(QTextCursor::EndOfBlock);
+        at.insertBlock();
+        QList<int> order;
+        for (const auto& row : gridPositions) {
+            for (int position : row)
+                order.append(position - 1);
+        }
+        // The spread's heading, its description and its grid stay together.
+        const QTextBlock heading = findBlock(document, QStringLiteral("Numerology Spread"));
+        if (QTextTable* table = layout.insertCards(at, content.spread, 3, spreadCardWidthMm, order))
+            keptTogether.append({heading.isValid() ? heading : at.block(), table});
+    }
+
+    cursor.movePosition(QTextCursor::End);
+    if (!content.working.isEmpty()) {
+        QTextBlockFormat heading;
+        heading.setTopMargin(layout.fromMm(4));
+        cursor.insertBlock(heading);
+        QTextCharFormat headingFormat;
+        headingFormat.setFontWeight(QFont::Bold);
+        headingFormat.setForeground(palette::darkMagenta);
+        cursor.insertText(QStringLiteral("How the numbers were worked out"), headingFormat);
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        appendRuns(&document, content.working);
+        cursor.movePosition(QTextCursor::End);
+    }
+
+    QTextBlockFormat siteLine;
+    siteLine.setAlignment(Qt::AlignHCenter);
+    siteLine.setTopMargin(layout.fromMm(6));
+    QTextCharFormat siteFormat;
+    siteFormat.setFontWeight(QFont::Bold);
+    siteFormat.setForeground(palette::darkRed);
+    cursor.insertBlock(siteLine, siteFormat);
+    cursor.insertText(footerLine(), siteFormat);
+    return keptTogether;
+}
+
+// Moves each picture table that would be cut by the end of a page, with the block that leads into
+// it, to the top of the next page. A move shifts what follows, so the check runs again until
+// nothing moves.
+void keepPicturesWhole(QTextDocument& document, const QList<KeptTogether>& keptTogether, qreal pageHeight)
+{
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (int pass = 0; pass < 8; ++pass) {
+        bool moved = false;
+        for (const KeptTogether& part : keptTogether) {
+            const qreal top = layout->blockBoundingRect(part.lead).top();
+            const qreal bottom = layout->frameBoundingRect(part.pictures).bottom();
+            const bool cut = int(top / pageHeight) != int((bottom - 1) / pageHeight);
+            QTextBlockFormat format = part.lead.blockFormat();
+            if (!cut || bottom - top > pageHeight
+                || format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                continue;
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(part.lead).setBlockFormat(format);
+            moved = true;
+        }
+        if (!moved)
+            return;
+    }
+}
+
+} // namespace
+
+QPageSize localePageSize(const QLocale& locale)
+{
+    const QLocale::Territory territory = locale.territory();
+    const bool letter = territory == QLocale::UnitedStates || territory == QLocale::Canada;
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+QString suggestedPdfFileName(const QString& name, QDate madeOn)
+{
+    QString base = QStringLiteral("Velmora reading for ") + name.simplified();
+    if (madeOn.isValid())
+        base += QStringLiteral(", ") + madeOn.toString(Qt::ISODate);
+    // A slash or a NUL cannot stand in a Linux file name; the others are refused by the desktops
+    // and file systems a shared PDF may end up on. Control characters are never wanted.
+    for (QChar& c : base) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = u'_';
+    }
+    // A name that starts with a dot would hide the file.
+    while (base.startsWith(u'.'))
+        base.remove(0, 1);
+    return base + QStringLiteral(".pdf");
+}
+
+PdfResult writeReadingPdf(QIODevice* device, const ReadingPdfContent& content, const QPageSize& pageSize)
+{
+    QPdfWriter writer(device);
+    writer.setPageSize(pageSize);
+    writer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
+    writer.setTitle(QStringLiteral("Velmora reading for ") + content.name);
+    writer.setCreator(appTitle() + u' ' + appVersion());
+
+    QTextDocument document;
+    document.setUndoRedoEnabled(false);
+    document.documentLayout()->setPaintDevice(&writer);
+    document.setDefaultFont(documentFont(10));
+    document.setDocumentMargin(0);
+    PdfLayout layout(document);
+    const QList<KeptTogether> keptTogether = buildDocument(document, layout, content);
+
+    const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
+    // The page itself is measured in the writer's own dots.
+    const qreal footer = footerMm * writer.resolution() / 25.4;
+    const QSizeF body(page.width(), page.height() - footer);
+    document.setPageSize(body);
+    keepPicturesWhole(document, keptTogether, body.height());
+    const int pages = document.pageCount();
+
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return {false,
+            device->errorString().isEmpty() ? QStringLiteral("The PDF could not be started")
+                                            : device->errorString()};
+    const QFont footerFont = documentFont(8);
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0)
+            writer.newPage();
+        painter.save();
+        const QRectF shown(0, index * body.height(), body.width(), body.height());
+        painter.translate(0, -shown.top());
+        painter.setClipRect(shown);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = shown;
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        painter.setFont(footerFont);
+        painter.setPen(palette::black);
+        painter.drawText(QRectF(0, body.height(), body.width(), footer), Qt::AlignHCenter | Qt::AlignBottom,
+            QStringLiteral("Page %1 of %2").arg(index + 1).arg(pages));
+    }
+    painter.end();
+    return {true, {}};
+}
+
+PdfResult saveReadingPdf(const QString& path, const ReadingPdfContent& content, const QPageSize& pageSize)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, file.errorString()};
+    const PdfResult written = writeReadingPdf(&file, content, pageSize);
+    if (!written.ok) {
+        file.cancelWriting();
+        return written;
+    }
+    if (!file.commit())
+        return {false, file.errorString()};
+    return {true, {}};
+}
+
+} // namespace velmora

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "richtext/TextRuns.h"
+
+#include <QDate>
+#include <QImage>
+#include <QList>
+#include <QPageSize>
+#include <QString>
+
+class QIODevice;
+class QLocale;
+class QTextDocument;
+
+namespace velmora {
+
+// One card as the PDF shows it: its picture, with a caption and the card's name under it.
+struct PdfCard
+{
+    QImage picture;
+    QString caption;
+    QString name;
+};
+
+// What the PDF of a reading holds. Nothing is composed here: the report is the document the report
+// window shows, and the working is the text the result window shows.
+struct ReadingPdfContent
+{
+    QString name;
+    QString birthDate;
+    QDate madeOn;
+    const QTextDocument* report = nullptr;
+    QList<PdfCard> lifePathCards; // the Life Path number's card set, in its order
+    QList<PdfCard> destinyCards; // likewise; empty for a name without letters
+    QList<PdfCard> spread; // position 1 first
+    TextRuns working; // how the two numbers were worked out; empty leaves that part out
+};
+
+struct PdfResult
+{
+    bool ok = false;
+    QString reason; // why nothing was written; empty on success
+};
+
+// The paper a PDF is laid out on when no printer says otherwise: Letter in the United States and
+// Canada, A4 everywhere else.
+QPageSize localePageSize(const QLocale& locale);
+
+// The file name offered for a reading's PDF: "Velmora reading for <name>, <date>.pdf", with every
+// character a file name cannot hold (on Linux or on the desktops the file may travel to) replaced.
+QString suggestedPdfFileName(const QString& name, QDate madeOn);
+
+// The reading as a designed document: a title block, the report with the card pictures beside
+// each card set and the spread laid out as its grid, the working, "Page N of M" on every page and
+// the site line once at the end. Margins of 15 mm; fonts embedded.
+PdfResult writeReadingPdf(QIODevice* device, const ReadingPdfContent& content, const QPageSize& pageSize);
+
+// The same into a file, whole or not at all: on any failure an existing file stays as it was.
+PdfResult saveReadingPdf(const QString& path, const ReadingPdfContent& content, const QPageSize& pageSize);
+
+} // namespace velmora

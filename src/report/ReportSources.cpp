@@ -1,0 +1,40 @@
+#include "report/ReportSources.h"
+
+#include "reading/ReadingState.h"
+#include "tables/NumberProfiles.h"
+
+namespace velmora {
+
+DisplayedProfile profileAsShown(qint16 number, bool lifePath)
+{
+    DisplayedProfile shown;
+    const NumberProfile* profile = findNumberProfile(number);
+    if (!profile) {
+        shown.values = {QStringLiteral("No"), QStringLiteral("Planet"), QStringLiteral("Life Path Number"),
+            QStringLiteral("Life Path Number"), QStringLiteral("Life Path Number"),
+            QStringLiteral("Life Path Number")};
+        return shown;
+    }
+    shown.values = {profile->numberLabel.toString(), profile->planet.toString(), profile->luckyDay.toString(),
+        profile->bestDay.toString(), profile->bestColors.toString(), profile->luckyStones.toString()};
+    shown.numberText = lifePath ? profile->lifePathText() : profile->destinyText();
+    shown.planetText = profile->planetText();
+    return shown;
+}
+
+ReportSources reportSources(const ReadingState& state)
+{
+    ReportSources sources;
+    sources.name = state.current.name;
+    sources.birthDate = state.current.birthDate;
+    sources.lifePath = profileAsShown(state.current.lifePathNumber, true);
+    sources.destiny = profileAsShown(state.current.destinyNumber, false);
+    sources.lifePathNumber = state.current.lifePathNumber;
+    sources.destinyNumber = state.current.destinyNumber;
+    sources.spreadDraw = state.spreadDraw;
+    sources.deck = state.tables.tarotDeck;
+    sources.numerologySpread = state.tables.spreadCatalogue.value(numerologySpreadSlot);
+    return sources;
+}
+
+} // namespace velmora

@@ -1,0 +1,163 @@
+#include "TestMain.h"
+#include "reading/CurrentReading.h"
+#include "reading/ReadingState.h"
+#include "report/PdfContent.h"
+#include "report/ReadingPdf.h"
+#include "report/ReportSources.h"
+#include "richtext/TextDocument.h"
+#include "spread/SpreadDraw.h"
+#include "support/FakeServices.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+using namespace velmora;
+
+// The reading's PDF from the core: the paper, the offered file name, what it gathers from a
+// reading, and a file written whole or not at all. What the pages show is checked from the outside
+// by tests/system/export_pdf.sh.
+class TestReadingPdf : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void paper_data();
+    void paper();
+    void fileName_data();
+    void fileName();
+    void contentOfAReading();
+    void writesAPdf();
+    void failedSaveKeepsTheEarlierFile();
+
+private:
+    ReadingState m_state;
+    QTextDocument m_report;
+    QTemporaryDir m_folder;
+};
+
+void TestReadingPdf::initTestCase()
+{
+    // Ann Lee, 5 March 1980: Life Path 8 (three cards), Destiny 6 (three cards).
+    m_state.current = makeReading(
+        QStringLiteral("Ann Lee"), QStringLiteral("5"), QStringLiteral("March"), QStringLiteral("1980"));
+    ScriptedGenerator random({0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f});
+    drawSpreadCards(m_state.tables, m_state.spreadDraw, m_state.specialInterpretationResults, random,
+        numerologySpreadSlot);
+    appendRuns(&m_report, composeReport(reportSources(m_state)));
+}
+
+void TestReadingPdf::paper_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::newRow("United States") << "en_US" << QPageSize::Letter;
+    QTest::newRow("Canada, English") << "en_CA" << QPageSize::Letter;
+    QTest::newRow("Canada, French") << "fr_CA" << QPageSize::Letter;
+    QTest::newRow("United Kingdom") << "en_GB" << QPageSize::A4;
+    QTest::newRow("Mexico") << "es_MX" << QPageSize::A4;
+    QTest::newRow("the C locale") << "C" << QPageSize::A4;
+}
+
+void TestReadingPdf::paper()
+{
+    QFETCH(QString, locale);
+    QFETCH(QPageSize::PageSizeId, paper);
+    QCOMPARE(localePageSize(QLocale(locale)).id(), paper);
+}
+
+void TestReadingPdf::fileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fileName");
+    const QDate day(2026, 12, 13);
+    QTest::newRow("a plain name") << "Ann Lee"
+                                  << "Velmora reading for Ann Lee, 2026-12-13.pdf";
+    QTest::newRow("a slash would make a folder") << "Ann/Lee"
+                                                 << "Velmora reading for Ann_Lee, 2026-12-13.pdf";
+    QTest::newRow("what other desktops refuse") << "A:B*C?\"D\"<E>|F\\G"
+                                                << "Velmora reading for A_B_C__D__E__F_G, 2026-12-13.pdf";
+    QTest::newRow("control characters and runs of blanks")
+        << "Ann\tLee  \nBo"
+        << "Velmora reading for Ann Lee Bo, 2026-12-13.pdf";
+    QTest::newRow("letters beyond ASCII stay") << "Zoë Åkesson"
+                                               << "Velmora reading for Zoë Åkesson, 2026-12-13.pdf";
+    QTest::newRow("no name") << ""
+                             << "Velmora reading for , 2026-12-13.pdf";
+}
+
+void TestReadingPdf::fileName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, fileName);
+    QCOMPARE(suggestedPdfFileName(name, QDate(2026, 12, 13)), fileName);
+}
+
+void TestReadingPdf::contentOfAReading()
+{
+    const ReadingPdfContent content = readingPdfContent(m_state, &m_report, QDate(2026, 12, 13));
+    QCOMPARE(content.name, QStringLiteral("Ann Lee"));
+    QCOMPARE(content.birthDate, QStringLiteral("5 March 1980"));
+    QCOMPARE(content.report, &m_report);
+    // The card sets in their order, each card with the picture for print.
+    QCOMPARE(content.lifePathCards.size(), 3);
+    QCOMPARE(content.lifePathCards.first().name, QStringLiteral("Strength - Major Arcana"));
+    QCOMPARE(content.destinyCards.size(), 3);
+    for (const PdfCard& card : content.lifePathCards + content.destinyCards)
+        QCOMPARE(card.picture.size(), QSize(284, 500));
+    // The spread in position order, each card named as the deck names it.
+    QCOMPARE(content.spread.size(), 9);
+    for (int k = 0; k < 9; ++k) {
+        QCOMPARE(content.spread.at(k).caption, QStringLiteral("Position %1").arg(k + 1));
+        QCOMPARE(content.spread.at(k).name, m_state.tables.tarotDeck.at(m_state.spreadDraw.at(k)).name);
+        QCOMPARE(content.spread.at(k).picture.size(), QSize(144, 240));
+    }
+    // A name without letters has no Destiny cards to show.
+    ReadingState letterless = m_state;
+    letterless.current.destinyNumber = 0;
+    QVERIFY(readingPdfContent(letterless, &m_report, {}).destinyCards.isEmpty());
+}
+
+void TestReadingPdf::writesAPdf()
+{
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    const PdfResult written = writeReadingPdf(
+        &buffer, readingPdfContent(m_state, &m_report, QDate(2026, 12, 13)), QPageSize(QPageSize::A4));
+    QVERIFY2(written.ok, qPrintable(written.reason));
+    QVERIFY(buffer.data().startsWith("%PDF-"));
+    QVERIFY(buffer.data().trimmed().endsWith("%%EOF"));
+}
+
+void TestReadingPdf::failedSaveKeepsTheEarlierFile()
+{
+    const ReadingPdfContent content = readingPdfContent(m_state, &m_report, QDate(2026, 12, 13));
+    const QString missing = m_folder.filePath(QStringLiteral("no such folder/ann.pdf"));
+    const PdfResult refused = saveReadingPdf(missing, content, QPageSize(QPageSize::A4));
+    QVERIFY(!refused.ok);
+    QVERIFY(!refused.reason.isEmpty());
+    QVERIFY(!QFile::exists(missing));
+
+    // A target that is a folder cannot be replaced; it stays a folder.
+    const QString folder = m_folder.filePath(QStringLiteral("folder.pdf"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(!saveReadingPdf(folder, content, QPageSize(QPageSize::A4)).ok);
+    QVERIFY(QFileInfo(folder).isDir());
+
+    // A written file replaces the earlier one whole.
+    const QString path = m_folder.filePath(QStringLiteral("ann.pdf"));
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier PDF");
+    earlier.close();
+    QVERIFY(saveReadingPdf(path, content, QPageSize(QPageSize::Letter)).ok);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().startsWith("%PDF-"));
+}
+
+VELMORA_CORE_TEST_MAIN(TestReadingPdf)
+#include "test_reading_pdf.moc"
