@@ -1,6 +1,9 @@
 #include "report/PdfContent.h"
 
+#include "numerology/DestinyNumber.h"
+#include "numerology/LifePathNumber.h"
 #include "reading/ReadingState.h"
+#include "report/WorkingText.h"
 #include "tables/CardPictures.h"
 #include "tables/NumberCardSets.h"
 
@@ -34,6 +37,12 @@ ReadingPdfContent readingPdfContent(const ReadingState& state, const QTextDocume
         content.spread.append({deckPrintPicture(card), QStringLiteral("Position %1").arg(k + 1),
             state.tables.tarotDeck.value(card).name});
     }
+    const CurrentReading& reading = state.current;
+    content.workings = {
+        {lifePathWorkingTitle(),
+            lifePathWorkingText(lifePathWorking(reading.day, reading.month, reading.year))},
+        {destinyWorkingTitle(), destinyWorkingText(destinyWorking(reading.name))},
+    };
     return content;
 }
 

@@ -7,7 +7,8 @@ namespace velmora {
 struct ReadingState;
 
 // Gathers what the PDF of the reading on screen holds: the details, the composed report, the
-// pictures of both card sets and of the nine drawn cards with their captions.
+// pictures of both card sets and of the nine drawn cards with their captions, and the working of
+// both numbers as the result window shows it.
 ReadingPdfContent readingPdfContent(const ReadingState& state, const QTextDocument* report, QDate madeOn);
 
 } // namespace velmora

@@ -206,17 +206,26 @@ QList<KeptTogether> buildDocument(
     }
 
     cursor.movePosition(QTextCursor::End);
-    if (!content.working.isEmpty()) {
+    if (!content.workings.isEmpty()) {
         QTextBlockFormat heading;
         heading.setTopMargin(layout.fromMm(4));
-        cursor.insertBlock(heading);
         QTextCharFormat headingFormat;
         headingFormat.setFontWeight(QFont::Bold);
         headingFormat.setForeground(palette::darkMagenta);
+        cursor.insertBlock(heading, headingFormat);
         cursor.insertText(QStringLiteral("How the numbers were worked out"), headingFormat);
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        appendRuns(&document, content.working);
-        cursor.movePosition(QTextCursor::End);
+        for (const PdfWorking& working : content.workings) {
+            QTextBlockFormat title;
+            title.setTopMargin(layout.fromMm(2));
+            QTextCharFormat titleFormat;
+            titleFormat.setFontWeight(QFont::Bold);
+            titleFormat.setForeground(palette::darkCyan);
+            cursor.insertBlock(title, titleFormat);
+            cursor.insertText(working.title, titleFormat);
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            appendRuns(&document, working.steps);
+            cursor.movePosition(QTextCursor::End);
+        }
     }
 
     QTextBlockFormat siteLine;

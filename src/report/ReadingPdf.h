@@ -22,6 +22,13 @@ struct PdfCard
     QString name;
 };
 
+// How one number was worked out: its title and its steps, as the result window shows them.
+struct PdfWorking
+{
+    QString title;
+    TextRuns steps;
+};
+
 // What the PDF of a reading holds. Nothing is composed here: the report is the document the report
 // window shows, and the working is the text the result window shows.
 struct ReadingPdfContent
@@ -33,7 +40,7 @@ struct ReadingPdfContent
     QList<PdfCard> lifePathCards; // the Life Path number's card set, in its order
     QList<PdfCard> destinyCards; // likewise; empty for a name without letters
     QList<PdfCard> spread; // position 1 first
-    TextRuns working; // how the two numbers were worked out; empty leaves that part out
+    QList<PdfWorking> workings; // how the two numbers were worked out; none leaves that part out
 };
 
 struct PdfResult

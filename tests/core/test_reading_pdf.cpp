@@ -115,6 +115,13 @@ void TestReadingPdf::contentOfAReading()
         QCOMPARE(content.spread.at(k).name, m_state.tables.tarotDeck.at(m_state.spreadDraw.at(k)).name);
         QCOMPARE(content.spread.at(k).picture.size(), QSize(144, 240));
     }
+    // The working of both numbers, as the result window writes it.
+    QCOMPARE(content.workings.size(), 2);
+    QCOMPARE(content.workings.at(0).title, QStringLiteral("How your Life Path Number is worked out"));
+    QVERIFY(plainText(content.workings.at(0).steps).contains(QStringLiteral("Your Life Path Number is 8.")));
+    QCOMPARE(content.workings.at(1).title, QStringLiteral("How your Destiny Number is worked out"));
+    QVERIFY(plainText(content.workings.at(1).steps).contains(QStringLiteral("Your Destiny Number is 6.")));
+
     // A name without letters has no Destiny cards to show.
     ReadingState letterless = m_state;
     letterless.current.destinyNumber = 0;
