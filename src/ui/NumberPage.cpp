@@ -1,5 +1,6 @@
 #include "ui/NumberPage.h"
 
+#include "report/ReportSources.h"
 #include "tables/NumberProfiles.h"
 #include "ui/CardPlaceholder.h"
 #include "ui/Colours.h"
@@ -23,18 +24,10 @@ const QColor teal(0, 128, 128);
 const QColor darkGreen(0, 64, 0);
 const QColor darkRed(128, 0, 0);
 
-// What a value label shows until a profile is written: the number's place says "No", the planet's
-// "Planet", and the four below it "Life Path Number", on both pages.
+// What a value label shows until a profile is written: the profile of a number without one.
 QString initialValue(NumberPage::Value value)
 {
-    switch (value) {
-    case NumberPage::NumberValue:
-        return QStringLiteral("No");
-    case NumberPage::Planet:
-        return QStringLiteral("Planet");
-    default:
-        return QStringLiteral("Life Path Number");
-    }
+    return profileAsShown(0, true).values.at(value);
 }
 
 QString pageName(NumberPage::Kind kind)
@@ -180,12 +173,14 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     showNoCard();
 }
 
-void NumberPage::showNoProfile()
+void NumberPage::showProfile(const DisplayedProfile& shown)
 {
+    // The text boxes break lines at "\n"; the program's texts break them with "\r\n".
+    const auto forDisplay = [](QString text) { return text.replace(lineBreak, QStringLiteral("\n")); };
     for (int i = 0; i < ValueCount; ++i)
-        m_values[i]->setText(initialValue(Value(i)));
-    m_numberText->clear();
-    m_planetText->clear();
+        m_values[i]->setText(shown.values.at(i));
+    m_numberText->setPlainText(forDisplay(shown.numberText));
+    m_planetText->setPlainText(forDisplay(shown.planetText));
 }
 
 void NumberPage::showNoCard()

@@ -38,11 +38,11 @@ public:
     // The number in its ring, as a button; the number's label lies inside it.
     QPushButton* workingButton() const { return m_workingButton; }
 
-    // The page as it is before any number is written into it: the profile's initial captions
-    // ("No", "Planet", "Life Path Number") and empty texts; the card area's placeholder picture and
-    // captions ("Label1", "Card Desc", "Card Keywords"). A number without a profile or cards shows
-    // these.
-    void showNoProfile();
+    // Writes a profile into the page's six values and two texts. A number without a profile shows
+    // the captions the page starts with ("No", "Planet", "Life Path Number") and empty texts.
+    void showProfile(const DisplayedProfile& shown);
+    // The card area as it is before any card is shown: the placeholder picture and the captions
+    // "Label1", "Card Desc", "Card Keywords". A number without cards shows it.
     void showNoCard();
 
     // The profile as the page shows it, for the report.

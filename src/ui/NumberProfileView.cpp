@@ -2,46 +2,24 @@
 
 #include "reading/CardNavigation.h"
 #include "reading/ReadingState.h"
+#include "report/ReportSources.h"
 #include "tables/CardPictures.h"
 #include "tables/NumberCardSets.h"
-#include "tables/NumberProfiles.h"
 #include "ui/MessageBox.h"
 #include "ui/NumberPage.h"
 #include "ui/ResultWindow.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 
 namespace velmora {
 
 namespace {
 
-// The text boxes break lines at "\n"; the program's texts break them with "\r\n".
-QString forDisplay(QString text)
-{
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-void writeProfile(NumberPage& page, const NumberProfile* profile)
-{
-    if (!profile) {
-        page.showNoProfile();
-        return;
-    }
-    const QStringView values[NumberPage::ValueCount] = {profile->numberLabel, profile->planet,
-        profile->luckyDay, profile->bestDay, profile->bestColors, profile->luckyStones};
-    for (int i = 0; i < NumberPage::ValueCount; ++i)
-        page.valueLabel(NumberPage::Value(i))->setText(values[i].toString());
-    const bool lifePath = page.kind() == NumberPage::Kind::LifePath;
-    page.numberText()->setPlainText(forDisplay(lifePath ? profile->lifePathText() : profile->destinyText()));
-    page.planetText()->setPlainText(forDisplay(profile->planetText()));
-}
-
 // Every profile sets the whole page and its card view, so that nothing of a number shown before
 // stays behind: a number without a profile shows the page's initial captions and no card.
-void showProfile(NumberPage& page, CardViewState& view, qint16 number)
+void showNumber(NumberPage& page, CardViewState& view, qint16 number)
 {
-    writeProfile(page, findNumberProfile(number));
+    page.showProfile(profileAsShown(number, page.kind() == NumberPage::Kind::LifePath));
     startCardView(view, page, number);
 }
 
@@ -49,12 +27,12 @@ void showProfile(NumberPage& page, CardViewState& view, qint16 number)
 
 void showLifePathProfile(ResultWindow& window, ReadingState& state, qint16 number)
 {
-    showProfile(*window.lifePathPage(), state.lifePathView, number);
+    showNumber(*window.lifePathPage(), state.lifePathView, number);
 }
 
 void showDestinyProfile(ResultWindow& window, ReadingState& state, qint16 number)
 {
-    showProfile(*window.destinyPage(), state.destinyView, number);
+    showNumber(*window.destinyPage(), state.destinyView, number);
 }
 
 void startCardView(CardViewState& view, NumberPage& page, qint16 number)

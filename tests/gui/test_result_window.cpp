@@ -253,7 +253,7 @@ void TestResultWindow::layout_data()
 
     // The two number pages share one layout. The card title runs the width of the text area, and
     // the column of lucky day to lucky stones stands a little left, so that the longest values fit.
-    for (const QString page : {QStringLiteral("LifePath"), QStringLiteral("Destiny")}) {
+    for (const QString& page : {QStringLiteral("LifePath"), QStringLiteral("Destiny")}) {
         const bool lifePath = page == QLatin1String("LifePath");
         const auto caption = [lifePath](int lifePathIndex, int destinyIndex) {
             return QStringLiteral("lblCaptions_%1").arg(lifePath ? lifePathIndex : destinyIndex);
