@@ -55,6 +55,13 @@ ReportWindow::ReportWindow(
         grey.setColor(QPalette::Button, QColor(192, 192, 192));
         button->setPalette(grey);
     }
+    // Export PDF stands left of Save in Save's row and look. Its caption is longer than Save's, so
+    // the button is as wide as the caption needs (and never narrower than Save), with the gap that
+    // parts Save from Print.
+    const int gap = m_ui->cmdPrint->x() - m_ui->cmdSave->geometry().right() - 1;
+    const int width = qMax(m_ui->cmdSave->width(), m_ui->cmdExportPdf->sizeHint().width());
+    m_ui->cmdExportPdf->setGeometry(
+        m_ui->cmdSave->x() - gap - width, m_ui->cmdSave->y(), width, m_ui->cmdSave->height());
     // The print buffer: the printout's text, laid out for the printer when Print is pressed.
     m_printBuffer->setObjectName(QStringLiteral("RTB1"));
     QTextOption wrapping = m_printBuffer->defaultTextOption();

@@ -338,20 +338,24 @@ void TestReportWindow::exportButtonBesideSave()
 {
     QVERIFY(startReading("Ann Lee", "5", "March", "1980"));
     ReportWindow* report = openReport();
-    const auto place = [report](const char* name) { return report->findChild<QWidget*>(name)->geometry(); };
-    const QRect exportPdf = place("cmdExportPdf");
-    const QRect save = place("cmdSave");
-    QCOMPARE(report->findChild<QPushButton*>("cmdExportPdf")->text(), QStringLiteral("&Export PDF\u2026"));
-    // Left of Save, in its row, of its size and look, clear of the report box.
-    QCOMPARE(exportPdf.size(), save.size());
-    QCOMPARE(exportPdf.top(), save.top());
-    QVERIFY(exportPdf.right() < save.left());
-    QVERIFY(!exportPdf.intersects(place("RTB")));
-    QCOMPARE(exportPdf.bottom(), save.bottom());
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    auto* exportButton = report->findChild<QPushButton*>("cmdExportPdf");
+    auto* save = report->findChild<QPushButton*>("cmdSave");
+    const QRect place = exportButton->geometry();
+    QCOMPARE(exportButton->text(), QStringLiteral("&Export PDF\u2026"));
+    // Left of Save, in its row, of its height and look, parted from it as Save is from Print, and
+    // clear of the report box.
+    QCOMPARE(place.top(), save->y());
+    QCOMPARE(place.height(), save->height());
     QCOMPARE(
-        report->findChild<QWidget*>("cmdExportPdf")->font(), report->findChild<QWidget*>("cmdSave")->font());
-    QCOMPARE(report->findChild<QWidget*>("cmdExportPdf")->palette().color(QPalette::Button),
-        report->findChild<QWidget*>("cmdSave")->palette().color(QPalette::Button));
+        save->x() - place.right(), report->findChild<QWidget*>("cmdPrint")->x() - save->geometry().right());
+    QVERIFY(place.left() > 0);
+    QVERIFY(!place.intersects(report->findChild<QWidget*>("RTB")->geometry()));
+    QCOMPARE(exportButton->font(), save->font());
+    QCOMPARE(exportButton->palette().color(QPalette::Button), save->palette().color(QPalette::Button));
+    // The whole caption shows: the button is at least as wide as the style needs for it.
+    QVERIFY2(place.width() >= exportButton->sizeHint().width(), qPrintable(QString::number(place.width())));
+    QVERIFY(place.width() >= save->width());
 }
 
 void TestReportWindow::openChecksTheFile_data()
