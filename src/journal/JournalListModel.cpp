@@ -89,8 +89,9 @@ int JournalListModel::rowOf(qint64 readingId) const
 
 int JournalListModel::columnCount(const QModelIndex& parent) const
 {
-    // The id stays out of sight.
-    return parent.isValid() ? 0 : qMin(int(ColumnCount), QSqlQueryModel::columnCount(parent));
+    // Always the list's five, with or without a query: the id stays out of sight, and a view keeps
+    // its columns while the journal is not there yet.
+    return parent.isValid() ? 0 : int(ColumnCount);
 }
 
 QVariant JournalListModel::data(const QModelIndex& index, int role) const

@@ -4,6 +4,7 @@
 #include "spread/SpreadDraw.h"
 #include "spread/SpreadText.h"
 #include "tables/CardPictures.h"
+#include "ui/CardPlaceholder.h"
 #include "ui/ResultWindow.h"
 #include "ui/RichTextBox.h"
 #include "ui/SpreadPage.h"
@@ -14,15 +15,31 @@
 
 namespace velmora {
 
+namespace {
+
+void layOutSpread(ResultWindow& window, ReadingState& state, QList<qint16> cards)
+{
+    state.spreadDraw = std::move(cards);
+    testSpecialInterpretations(state.spreadDraw, state.tables.tarotDeck, state.specialInterpretationResults);
+    showNumerologySpread(window, state);
+}
+
+} // namespace
+
 void drawSpread(ResultWindow& window, ReadingState& state, RandomGenerator& random, qint16 slot)
 {
     loadCartomancyTables(state.tables);
     state.specialInterpretationResults = {};
     state.spreadDraw.clear();
     const SpreadEntry entry = state.tables.spreadCatalogue.value(slot);
-    state.spreadDraw = drawCards(entry.cardCount(), random);
-    testSpecialInterpretations(state.spreadDraw, state.tables.tarotDeck, state.specialInterpretationResults);
-    showNumerologySpread(window, state);
+    layOutSpread(window, state, drawCards(entry.cardCount(), random));
+}
+
+void showKeptSpread(ResultWindow& window, ReadingState& state, const QList<qint16>& cards)
+{
+    loadCartomancyTables(state.tables);
+    state.specialInterpretationResults = {};
+    layOutSpread(window, state, cards);
 }
 
 void showNumerologySpread(ResultWindow& window, const ReadingState& state)
@@ -32,9 +49,12 @@ void showNumerologySpread(ResultWindow& window, const ReadingState& state)
     for (int k = 0; k < SpreadPage::frameCount && k < state.spreadDraw.size(); ++k) {
         const qint16 cardIndex = state.spreadDraw.at(k);
         QLabel* frame = page->gridFrame(k);
-        frame->setPixmap(deckPicture(cardIndex));
-        frame->setAccessibleName(
-            QStringLiteral("Position %1: %2").arg(k + 1).arg(state.tables.tarotDeck.value(cardIndex).name));
+        const QPixmap picture = deckPicture(cardIndex);
+        frame->setPixmap(
+            picture.isNull() ? cardPlaceholder(frame->size(), frame->devicePixelRatioF()) : picture);
+        frame->setAccessibleName(QStringLiteral("Position %1: %2")
+                                     .arg(k + 1)
+                                     .arg(deckCard(state.tables.tarotDeck, cardIndex).name));
         frame->setAccessibleDescription(deckPictureAltText(cardIndex));
     }
     const SpreadEntry numerologySpread = state.tables.spreadCatalogue.value(numerologySpreadSlot);
