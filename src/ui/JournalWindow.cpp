@@ -33,7 +33,6 @@ JournalWindow::JournalWindow(JournalStore& journal, QWidget* parent)
     m_model = new JournalListModel(journal, this);
     buildLayout();
     refresh();
-    resize(940, 600);
     centreOnScreen(this);
 }
 

@@ -32,6 +32,9 @@ public:
     qint64 selectedReadingId() const;
     void selectReading(qint64 readingId);
 
+    // Room for the list's five columns beside the cards.
+    QSize sizeHint() const override { return {980, 640}; }
+
     QTableView* list() const { return m_list; }
     JournalListModel* model() const { return m_model; }
     JournalSpreadView* spreadView() const { return m_cards; }
