@@ -76,6 +76,8 @@ void JournalWindow::buildLayout()
     // Return and a double click open the reading (a single click where the desktop opens items so).
     connect(m_list, &QAbstractItemView::activated, this, &JournalWindow::openSelected);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (m_selecting)
+            return;
         saveNote();
         showSelected();
     });
@@ -188,9 +190,11 @@ void JournalWindow::selectReading(qint64 readingId)
     if (row < 0 && m_model->rowCount() > 0)
         row = 0;
     if (row >= 0) {
-        const QSignalBlocker quiet(m_list->selectionModel());
+        // The view hears of the new selection; this window shows it once, below.
+        m_selecting = true;
         m_list->setCurrentIndex(m_model->index(row, JournalListModel::NameColumn));
         m_list->selectRow(row);
+        m_selecting = false;
     }
     showSelected();
     showListState();

@@ -68,6 +68,7 @@ private:
     // The reading the note box holds, and its note as the journal has it.
     qint64 m_noteReading = 0;
     QString m_storedNote;
+    bool m_selecting = false;
 };
 
 } // namespace velmora
