@@ -9,6 +9,12 @@
 //   velmora_bench_reading [--runs N]   N readings (default 40); prints one line per figure
 //   velmora_bench_reading --session    one start, one reading and its report, then the end
 //   velmora_bench_reading --form-size  prints the size of the personal details form, WIDTHxHEIGHT
+//   velmora_bench_reading --journal N
+//                          the journal, in a journal of its own that starts empty: 1,000 readings
+//                          put into it through the store; then N times File, Journal on a fresh
+//                          form until the journal window is painted (the journal opened and checked,
+//                          the list read, the first reading's cards shown); then N times File, Keep
+//                          in Journal on a new reading (the note answered at once) until it is kept
 //   velmora_bench_reading --start-costs
 //                          the start-up in the order main() takes it, each step timed: the
 //                          application object, the window icon, the single-instance lock, the
@@ -20,16 +26,26 @@
 // XDG_RUNTIME_DIR): with a stale update-reminder date the start would wait for an answer.
 
 #include "app/ApplicationFlow.h"
+#include "journal/JournalListModel.h"
+#include "journal/JournalStore.h"
 #include "platform/Clock.h"
 #include "platform/RandomGenerator.h"
 #include "platform/SingleInstance.h"
+#include "reading/CurrentReading.h"
+#include "reading/ReadingState.h"
 #include "ui/AppIcon.h"
+#include "ui/JournalWindow.h"
 #include "ui/MainForm.h"
+#include "ui/MessageBox.h"
+#include "ui/NoteDialog.h"
 #include "ui/ReportWindow.h"
 #include "ui/ResultWindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -191,6 +207,9 @@ public:
         return timings;
     }
 
+    ApplicationFlow& flow() { return m_flow; }
+    const Clock& clock() const { return m_clock; }
+
     // Closes the report and goes Back to a new form, painted.
     void back()
     {
@@ -218,6 +237,81 @@ void printFigure(const char* name, std::vector<double> values)
         = [&rest](double fraction) { return rest[size_t(fraction * double(rest.size() - 1) + 0.5)]; };
     std::printf("%s first=%.2f median=%.2f q1=%.2f q3=%.2f min=%.2f max=%.2f runs=%zu\n", name, first,
         at(0.5), at(0.25), at(0.75), rest.front(), rest.back(), rest.size());
+}
+
+// File, Journal on a fresh form, to the journal window painted; then File, Keep in Journal on new
+// readings. The journal lies in the data folder the caller gives (XDG_DATA_HOME).
+int journalFigures(int runs)
+{
+    const QString fileName = JournalStore::defaultFileName();
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(fileName + suffix);
+
+    constexpr int kept = 1000;
+    {
+        SystemClock clock;
+        JournalStore store(fileName, clock);
+        if (store.open(JournalStore::OpenMode::CreateIfMissing).outcome != JournalOpening::Outcome::Opened)
+            fail("the journal does not open");
+        QElapsedTimer timer;
+        timer.start();
+        for (int n = 0; n < kept; ++n) {
+            const Details& person = people[n % std::size(people)];
+            const CurrentReading reading
+                = makeReading(QString::fromUtf8(person.name) + u' ' + QString::number(n),
+                    QLatin1String(person.day), QLatin1String(person.month), QLatin1String(person.year));
+            QList<qint16> cards;
+            for (int k = 0; k < 9; ++k)
+                cards.append(qint16((n + 8 * k) % 78));
+            if (!store.keep(reading, cards, QStringLiteral("A note of a few words on reading %1.").arg(n)).ok)
+                fail("a reading could not be kept");
+        }
+        std::printf("journal_fill readings=%d total_ms=%.1f\n", kept, timer.nsecsElapsed() / 1e6);
+    }
+
+    std::vector<double> open;
+    for (int run = 0; run < runs; ++run) {
+        // A new session each time: the journal opened and checked as at the first Ctrl+J of a run.
+        Session session;
+        session.start();
+        QAction* journalItem = child<QAction>(session.flow().mainForm(), "mnuJournal");
+        QElapsedTimer timer;
+        timer.start();
+        journalItem->trigger();
+        JournalWindow* window = session.flow().journalWindow();
+        if (!window || window->model()->rowCount() != kept)
+            fail("the journal window does not list the kept readings");
+        waitForPaint(window);
+        open.push_back(timer.nsecsElapsed() / 1e6);
+        window->close();
+    }
+
+    std::vector<double> keep;
+    Session session;
+    session.start();
+    // Opened beforehand, so that the count below is the journal's from the first keep on (opening
+    // is timed above).
+    session.flow().journal().open(JournalStore::OpenMode::ExistingOnly);
+    for (int run = 0; run < runs; ++run) {
+        session.reading(people[run % std::size(people)]);
+        ResultWindow* result = session.flow().resultWindow();
+        ReadingState& state = session.flow().state();
+        if (session.flow().journal().holds(state.current, state.spreadDraw))
+            MessageBox::setNextAnswer(QMessageBox::Yes);
+        NoteDialog::setNextNote(QStringLiteral("Kept by the benchmark."));
+        const int before = session.flow().journal().count();
+        QAction* keepItem = child<QAction>(result, "mnuKeep");
+        QElapsedTimer timer;
+        timer.start();
+        keepItem->trigger(); // the note is answered at once, so the reading is kept when this returns
+        keep.push_back(timer.nsecsElapsed() / 1e6);
+        if (session.flow().journal().count() != before + 1)
+            fail("the reading was not kept");
+        session.back();
+    }
+    printFigure("journal_open_1000_ms", open);
+    printFigure("journal_keep_ms", keep);
+    return 0;
 }
 
 } // namespace
@@ -297,6 +391,9 @@ int main(int argc, char* argv[])
         std::printf("%dx%d\n", form.width(), form.height());
         return 0;
     }
+
+    if (args.value(0) == QLatin1String("--journal"))
+        return journalFigures(std::max(2, args.value(1).toInt()));
 
     Session session;
     session.start();

@@ -3,10 +3,11 @@
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What building and running the program needs.
+# What building and running the program needs (Qt SQL's SQLite driver keeps the journal).
 program_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+    libqt6sql6-sqlite
     libtomlplusplus-dev
     fonts-arkpandora
     xauth xvfb

@@ -1,19 +1,23 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QTest>
 #if __has_include(<QApplication>)
 #include <QApplication>
 #endif
 
 // The main() of every test: headless unless QT_QPA_PLATFORM names a platform (the test command
-// sets xcb for its run on a real X server). Settings and the runtime folder are isolated per test
-// by the environment that velmora_add_test() sets.
+// sets xcb for its run on a real X server). Settings, data (the journal) and the runtime folder are
+// isolated per test by the environment that velmora_add_test() sets.
 #define VELMORA_TEST_MAIN(TestClass, AppClass)                                                               \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                  \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
+        /* Run by hand, without ctest's folders: Qt's test folders (~/.qttest), never the user's own. */     \
+        if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))                                                    \
+            QStandardPaths::setTestModeEnabled(true);                                                        \
         AppClass app(argc, argv);                                                                            \
         app.setOrganizationName(QStringLiteral("Velmora"));                                                  \
         app.setApplicationName(QStringLiteral("Velmora"));                                                   \

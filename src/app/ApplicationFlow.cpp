@@ -1,5 +1,6 @@
 #include "app/ApplicationFlow.h"
 
+#include "journal/JournalStore.h"
 #include "links/UpdateReminder.h"
 #include "links/WebLinks.h"
 #include "platform/RandomGenerator.h"
@@ -8,6 +9,8 @@
 #include "ui/AboutBox.h"
 #include "ui/ExitAppeal.h"
 #include "ui/FirstPaint.h"
+#include "ui/JournalActions.h"
+#include "ui/JournalWindow.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
 #include "ui/NumberProfileView.h"
@@ -33,6 +36,8 @@ ApplicationFlow::~ApplicationFlow()
 {
     // Windows outliving the flow would call back into it.
     m_exiting = true;
+    // The journal window reads the journal's connection: it goes before the journal does.
+    delete m_journalWindow;
     delete m_appeal;
     delete m_result;
     delete m_form;
@@ -51,6 +56,18 @@ ResultWindow* ApplicationFlow::resultWindow() const
 ExitAppeal* ApplicationFlow::exitAppeal() const
 {
     return m_appeal;
+}
+
+JournalWindow* ApplicationFlow::journalWindow() const
+{
+    return m_journalWindow;
+}
+
+JournalStore& ApplicationFlow::journal()
+{
+    if (!m_journal)
+        m_journal = std::make_unique<JournalStore>(JournalStore::defaultFileName(), m_clock);
+    return *m_journal;
 }
 
 void ApplicationFlow::start()
@@ -122,6 +139,7 @@ MainForm* ApplicationFlow::showNewMainForm()
             startReading();
     });
     connect(form, &MainForm::aboutRequested, this, [this, form] { showAboutBox(form); });
+    connect(form, &MainForm::journalRequested, this, [this, form] { showJournal(form); });
     connect(form, &MainForm::closedByUser, this, &ApplicationFlow::showExitAppeal);
     form->show();
     return form;
@@ -135,6 +153,13 @@ ResultWindow* ApplicationFlow::createResultWindow()
     connect(window, &ResultWindow::closedByUser, this, &ApplicationFlow::showExitAppeal);
     connect(window, &ResultWindow::aboutRequested, this, [this, window] { showAboutBox(window); });
     connect(window, &ResultWindow::saveRequested, this, [this, window] { showReportWindow(window); });
+    connect(window, &ResultWindow::journalRequested, this, [this, window] { showJournal(window); });
+    connect(window, &ResultWindow::keepRequested, this, [this, window] {
+        keepInJournal(window, journal(), m_state, [this] {
+            if (m_journalWindow)
+                m_journalWindow->refresh();
+        });
+    });
     return window;
 }
 
@@ -151,6 +176,46 @@ void ApplicationFlow::startReading()
     drawSpread(*window, m_state, m_random, numerologySpreadSlot);
     window->show();
     form->closeForReading();
+}
+
+void ApplicationFlow::showJournal(QWidget* over)
+{
+    if (!openJournalForBrowsing(over, journal()))
+        return;
+    if (!m_journalWindow) {
+        auto* window = new JournalWindow(journal());
+        m_journalWindow = window;
+        connect(window, &JournalWindow::openRequested, this, &ApplicationFlow::openKeptReading);
+        window->show();
+    } else {
+        m_journalWindow->refresh();
+        m_journalWindow->show();
+        m_journalWindow->raise();
+    }
+    m_journalWindow->activateWindow();
+}
+
+void ApplicationFlow::openKeptReading(qint64 readingId)
+{
+    const std::optional<KeptReading> kept = journal().reading(readingId);
+    if (!kept) {
+        if (m_journalWindow)
+            m_journalWindow->refresh();
+        return;
+    }
+    m_state.current = makeReading(kept->name, kept->day, kept->month, kept->year);
+    // A reading opens in a window of its own, as after Show.
+    QPointer<ResultWindow> previous = m_result;
+    ResultWindow* window = createResultWindow();
+    showLifePathProfile(*window, m_state, m_state.current.lifePathNumber);
+    showDestinyProfile(*window, m_state, m_state.current.destinyNumber);
+    showKeptSpread(*window, m_state, kept->cards);
+    window->show();
+    window->activateWindow();
+    if (previous)
+        previous->closeForBack();
+    if (m_form && m_form->isVisible())
+        m_form->closeForReading();
 }
 
 void ApplicationFlow::goBack()

@@ -4,11 +4,14 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 namespace velmora {
 
 class Clock;
 class ExitAppeal;
+class JournalStore;
+class JournalWindow;
 class MainForm;
 class RandomGenerator;
 class ResultWindow;
@@ -44,10 +47,21 @@ public:
     // Brings one of the form's two promotional labels to the front, with even odds.
     void chooseBrandLabel();
 
+    // File, Journal on the form or the result window: the journal window, opened once and brought
+    // to the front after that.
+    void showJournal(QWidget* over);
+    // Open in the journal window: the kept reading in a new result window with the spread it was
+    // kept with; its numbers and profiles are worked out again from its details. The window that
+    // was open (the form or the previous result window) closes as for a reading.
+    void openKeptReading(qint64 readingId);
+    // The journal of kept readings, opened when first needed.
+    JournalStore& journal();
+
     ReadingState& state() { return m_state; }
     MainForm* mainForm() const;
     ResultWindow* resultWindow() const;
     ExitAppeal* exitAppeal() const;
+    JournalWindow* journalWindow() const;
     bool hasEnded() const { return m_ended; }
 
 Q_SIGNALS:
@@ -70,6 +84,8 @@ private:
     QPointer<MainForm> m_form;
     QPointer<ResultWindow> m_result;
     QPointer<ExitAppeal> m_appeal;
+    std::unique_ptr<JournalStore> m_journal;
+    QPointer<JournalWindow> m_journalWindow;
     bool m_exiting = false;
     bool m_ended = false;
 };

@@ -35,7 +35,7 @@ ReadingPdfContent readingPdfContent(const ReadingState& state, const QTextDocume
     for (int k = 0; k < state.spreadDraw.size(); ++k) {
         const qint16 card = state.spreadDraw.at(k);
         content.spread.append({deckPrintPicture(card), QStringLiteral("Position %1").arg(k + 1),
-            state.tables.tarotDeck.value(card).name});
+            deckCard(state.tables.tarotDeck, card).name});
     }
     const CurrentReading& reading = state.current;
     content.workings = {

@@ -63,7 +63,7 @@ TextRuns composeReport(const ReportSources& sources)
     w.append(sources.numerologySpread.description + crlf);
     w.bold(false);
     for (int k = 0; k < sources.spreadDraw.size(); ++k) {
-        const TarotCard card = sources.deck.value(sources.spreadDraw.at(k));
+        const TarotCard card = deckCard(sources.deck, sources.spreadDraw.at(k));
         w.colour(darkCyan).bold(true).append(
             crlf + QStringLiteral("Position ") + QString::number(k + 1) + QStringLiteral(": ") + crlf);
         w.bold(false).colour(black).append(sources.numerologySpread.positions.value(k));

@@ -39,7 +39,7 @@ TextRuns spreadTextRuns(const QList<qint16>& draw, const TarotDeck& deck, const 
     // One block per position, in the order of the grid frames.
     for (int k = 0; k < draw.size(); ++k) {
         const qint16 cardIndex = draw.at(k);
-        const TarotCard card = cardIndex >= 0 && cardIndex < deck.size() ? deck.at(cardIndex) : TarotCard();
+        const TarotCard card = deckCard(deck, cardIndex);
         w.colour(darkCyan).bold(true);
         w.append(crlf + QStringLiteral("Position ") + QString::number(k + 1) + QStringLiteral(": ") + crlf);
         w.colour(black).bold(false);

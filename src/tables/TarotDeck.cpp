@@ -129,6 +129,18 @@ TarotDeck builtInTarotDeck()
     return deck;
 }
 
+QString unknownCardName()
+{
+    return QStringLiteral("Unknown card");
+}
+
+TarotCard deckCard(const TarotDeck& deck, int cardIndex)
+{
+    if (cardIndex >= 0 && cardIndex < deck.size())
+        return deck.at(cardIndex);
+    return {unknownCardName(), {}, {}};
+}
+
 QStringView tarotCardName(int cardIndex)
 {
     return cardIndex >= 0 && cardIndex < tarotDeckSize ? cards[cardIndex].name : QStringView();

@@ -25,6 +25,12 @@ constexpr qint16 tarotDeckSize = 78;
 // The deck as it is built in: constant names and keywords, descriptions from the content.
 TarotDeck builtInTarotDeck();
 
+// The card at an index of the deck. An index outside 0 to 77 (a journal edited by hand) gives a
+// card named "Unknown card" without keywords or description, so that the rest of a spread still
+// shows.
+TarotCard deckCard(const TarotDeck& deck, int cardIndex);
+QString unknownCardName();
+
 // A card's name by index without building the deck; an empty view outside 0 to 77.
 QStringView tarotCardName(int cardIndex);
 // The index of a card name, or -1 for a name that is not in the deck (names compare exactly).

@@ -66,6 +66,7 @@ MainForm::MainForm(QWidget* parent)
     connect(m_ui->cmdProceed, &QPushButton::clicked, this, &MainForm::readingRequested);
     connect(m_ui->cmdOpen, &QPushButton::clicked, this, &MainForm::openReadingRequested);
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->mnuJournal, &QAction::triggered, this, &MainForm::journalRequested);
     QAction* about = addHelpMenu(m_ui->menuBar, m_ui->mnuDonate);
     connect(about, &QAction::triggered, this, &MainForm::aboutRequested);
     // Ctrl+O beside the button's mnemonic (Alt+O); Ctrl+Q is File, Exit (set in the layout). On

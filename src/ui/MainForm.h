@@ -50,6 +50,8 @@ Q_SIGNALS:
     void readingRequested();
     void openReadingRequested();
     void aboutRequested();
+    // File, Journal.
+    void journalRequested();
     // The user closed the form (close box or File, Exit) other than for a reading.
     void closedByUser();
 

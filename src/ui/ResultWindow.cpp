@@ -87,6 +87,15 @@ void ResultWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* keep = file->addAction(QStringLiteral("&Keep in Journal"));
+    keep->setObjectName(QStringLiteral("mnuKeep"));
+    keep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(keep, &QAction::triggered, this, &ResultWindow::keepRequested);
+    QAction* journal = file->addAction(QStringLiteral("&Journal…"));
+    journal->setObjectName(QStringLiteral("mnuJournal"));
+    journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    connect(journal, &QAction::triggered, this, &ResultWindow::journalRequested);
+    file->addSeparator();
     QAction* back = file->addAction(QStringLiteral("&Back"));
     back->setObjectName(QStringLiteral("mnuBack"));
     connect(back, &QAction::triggered, this, &ResultWindow::backRequested);

@@ -14,7 +14,7 @@ struct ReadingState;
 
 // The window that shows one reading on three pages chosen by a tab strip: the Life Path number,
 // the Destiny number, and the Numerology Spread. The reading fills the pages through their accessors; the
-// application flow listens to the signals for Back, Save, About and a close by the user.
+// application flow listens to the signals for Back, Save, About, the journal and a close by the user.
 class ResultWindow : public QMainWindow
 {
     Q_OBJECT
@@ -41,6 +41,9 @@ Q_SIGNALS:
     void backRequested();
     void saveRequested();
     void aboutRequested();
+    // File, Keep in Journal and File, Journal.
+    void keepRequested();
+    void journalRequested();
     // The user closed the window (close box or File, Exit) other than for Back.
     void closedByUser();
 

@@ -4,6 +4,7 @@
 #include "spread/SpreadDraw.h"
 #include "spread/SpreadText.h"
 #include "tables/CardPictures.h"
+#include "ui/CardPlaceholder.h"
 #include "ui/ResultWindow.h"
 #include "ui/RichTextBox.h"
 #include "ui/SpreadPage.h"
@@ -20,6 +21,16 @@ void drawSpread(ResultWindow& window, ReadingState& state, RandomGenerator& rand
     showNumerologySpread(window, state);
 }
 
+void showKeptSpread(ResultWindow& window, ReadingState& state, const QList<qint16>& cards)
+{
+    // The kept cards in place of a draw; the tables and the rules as a draw would have them.
+    loadCartomancyTables(state.tables);
+    state.spreadDraw = cards;
+    state.specialInterpretationResults = {};
+    testSpecialInterpretations(state.spreadDraw, state.tables.tarotDeck, state.specialInterpretationResults);
+    showNumerologySpread(window, state);
+}
+
 void showNumerologySpread(ResultWindow& window, const ReadingState& state)
 {
     SpreadPage* page = window.spreadPage();
@@ -27,9 +38,12 @@ void showNumerologySpread(ResultWindow& window, const ReadingState& state)
     for (int k = 0; k < SpreadPage::frameCount && k < state.spreadDraw.size(); ++k) {
         const qint16 cardIndex = state.spreadDraw.at(k);
         QLabel* frame = page->gridFrame(k);
-        frame->setPixmap(deckPicture(cardIndex));
-        frame->setAccessibleName(
-            QStringLiteral("Position %1: %2").arg(k + 1).arg(state.tables.tarotDeck.value(cardIndex).name));
+        const QPixmap picture = deckPicture(cardIndex);
+        frame->setPixmap(
+            picture.isNull() ? cardPlaceholder(frame->size(), frame->devicePixelRatioF()) : picture);
+        frame->setAccessibleName(QStringLiteral("Position %1: %2")
+                                     .arg(k + 1)
+                                     .arg(deckCard(state.tables.tarotDeck, cardIndex).name));
         frame->setAccessibleDescription(deckPictureAltText(cardIndex));
     }
     const SpreadEntry numerologySpread = state.tables.spreadCatalogue.value(numerologySpreadSlot);

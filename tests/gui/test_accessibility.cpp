@@ -1,10 +1,13 @@
 #include "TestMain.h"
 #include "app/ApplicationFlow.h"
 #include "files/ReadingFile.h"
+#include "journal/JournalStore.h"
 #include "support/ReadingFixture.h"
 #include "ui/FileDialog.h"
+#include "ui/JournalWindow.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
+#include "ui/NoteDialog.h"
 #include "ui/NumberPage.h"
 #include "ui/ReportPrinting.h"
 #include "ui/ReportWindow.h"
@@ -13,6 +16,7 @@
 #include "ui/WorkingDialog.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -27,7 +31,8 @@
 using namespace velmora;
 
 // The windows as a screen reader and a keyboard user meet them: what each control is called, the
-// shortcuts beside the mnemonics, and the Tab order and page keys of the result window.
+// shortcuts beside the mnemonics, and the Tab order and page keys of the result window and the
+// journal window.
 class TestAccessibility : public QObject
 {
     Q_OBJECT
@@ -43,6 +48,7 @@ private Q_SLOTS:
     void shortcuts_data();
     void shortcuts();
     void tabReachesOnlyTheFrontPage();
+    void journalTabOrder();
     void pageKeys_data();
     void pageKeys();
 
@@ -95,6 +101,13 @@ QWidget* TestAccessibility::openWindow(const QString& which)
     if (which == QLatin1String("working")) {
         ReadingFixture::click(result, "cmdLifePathWorking");
         return result->findChild<WorkingDialog*>();
+    }
+    if (which == QLatin1String("journal")) {
+        // A reading kept, then the journal opened from the result window's menu.
+        NoteDialog::setNextNote(QStringLiteral("A note"));
+        result->findChild<QAction*>("mnuKeep")->trigger();
+        result->findChild<QAction*>("mnuJournal")->trigger();
+        return m_flow->journalWindow();
     }
     return openReport();
 }
@@ -209,6 +222,24 @@ void TestAccessibility::controlNames_data()
     QTest::newRow("report Export PDF") << "report"
                                        << "cmdExportPdf"
                                        << "Export PDF\u2026";
+    QTest::newRow("journal search") << "journal"
+                                    << "txtSearch"
+                                    << "Search the journal";
+    QTest::newRow("journal list") << "journal"
+                                  << "lstReadings"
+                                  << "Kept readings";
+    QTest::newRow("journal note") << "journal"
+                                  << "txtNote"
+                                  << "Note";
+    QTest::newRow("journal Open") << "journal"
+                                  << "cmdOpen"
+                                  << "Open";
+    QTest::newRow("journal Delete") << "journal"
+                                    << "cmdDelete"
+                                    << "Delete";
+    QTest::newRow("journal Close") << "journal"
+                                   << "cmdClose"
+                                   << "Close";
 }
 
 void TestAccessibility::controlNames()
@@ -280,6 +311,7 @@ void TestAccessibility::everyControlHasAName_data()
     QTest::newRow("result window") << "result";
     QTest::newRow("report window") << "report";
     QTest::newRow("working window") << "working";
+    QTest::newRow("journal window") << "journal";
 }
 
 void TestAccessibility::everyControlHasAName()
@@ -308,7 +340,11 @@ void TestAccessibility::everyControlHasAName()
         return;
     }
     for (QWidget* widget : shown->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->window() != shown || !(widget->focusPolicy() & Qt::TabFocus))
+        // The journal's card pictures are named too.
+        const auto* label = qobject_cast<QLabel*>(widget);
+        const bool picture = window == QLatin1String("journal") && label && !label->pixmap().isNull();
+        if (!widget->isVisible() || widget->window() != shown
+            || (!(widget->focusPolicy() & Qt::TabFocus) && !picture))
             continue;
         const QString name = qobject_cast<QComboBox*>(widget) ? widget->accessibleName() : nameOf(widget);
         QVERIFY2(!name.trimmed().isEmpty(), qPrintable(widget->objectName()));
@@ -342,6 +378,15 @@ void TestAccessibility::shortcuts_data()
         << "report" << QKeySequence(QStringLiteral("Ctrl+E")) << "exported";
     QTest::newRow("report: the mnemonic Alt+E exports too")
         << "report" << QKeySequence(QStringLiteral("Alt+E")) << "exported";
+    QTest::newRow("result: Ctrl+K keeps the reading")
+        << "result" << QKeySequence(QStringLiteral("Ctrl+K")) << "kept";
+    QTest::newRow("result: Ctrl+J opens the journal")
+        << "result" << QKeySequence(QStringLiteral("Ctrl+J")) << "journal";
+    QTest::newRow("form: Ctrl+J opens the journal")
+        << "form" << QKeySequence(QStringLiteral("Ctrl+J")) << "journal";
+    QTest::newRow("journal: Alt+O opens the reading")
+        << "journal" << QKeySequence(QStringLiteral("Alt+O")) << "reopened";
+    QTest::newRow("journal: Escape closes it") << "journal" << QKeySequence(Qt::Key_Escape) << "closed";
 }
 
 void TestAccessibility::shortcuts()
@@ -370,9 +415,13 @@ void TestAccessibility::shortcuts()
         });
     }
 
+    if (effect == QLatin1String("kept"))
+        NoteDialog::setNextNote(QStringLiteral("Kept by key"));
+
     QWidget* shown = openWindow(window);
     QVERIFY(shown);
     activate(shown);
+    const QList<qint16> cards = m_flow->state().spreadDraw;
     // The keys go where the user types: to the control with the focus (the name box on the form).
     QWidget* focus = QApplication::focusWidget();
     if (window == QLatin1String("form"))
@@ -388,6 +437,16 @@ void TestAccessibility::shortcuts()
         QTRY_VERIFY(m_flow->exitAppeal());
     } else if (effect == QLatin1String("report")) {
         QTRY_VERIFY(m_flow->resultWindow()->findChild<ReportWindow*>());
+    } else if (effect == QLatin1String("kept")) {
+        QTRY_COMPARE(m_flow->journal().count(), 1);
+    } else if (effect == QLatin1String("journal")) {
+        QTRY_VERIFY(m_flow->journalWindow() && m_flow->journalWindow()->isVisible());
+    } else if (effect == QLatin1String("reopened")) {
+        QTRY_VERIFY(m_flow->resultWindow() && m_flow->resultWindow()->isVisible());
+        QCOMPARE(m_flow->state().spreadDraw, cards);
+        QCOMPARE(m_flow->state().current.name, QStringLiteral("Ann Lee"));
+    } else if (effect == QLatin1String("closed")) {
+        QTRY_VERIFY(!m_flow->journalWindow() || !m_flow->journalWindow()->isVisible());
     } else if (effect == QLatin1String("saved")) {
         QTRY_VERIFY(readReadingFile(saved).ok);
         QCOMPARE(readReadingFile(saved).details, (ReadingDetails{"Ann Lee", "5", "March", "1980"}));
@@ -443,6 +502,25 @@ void TestAccessibility::tabReachesOnlyTheFrontPage()
     for (const QString& name : order)
         QVERIFY2(!name.contains(QStringLiteral("LifePath")) && !name.contains(QStringLiteral("Destiny")),
             qPrintable(order.join(u' ')));
+}
+
+void TestAccessibility::journalTabOrder()
+{
+    QWidget* journal = openWindow(QStringLiteral("journal"));
+    QVERIFY(journal);
+    activate(journal);
+    // It opens with the focus in the search box, and Tab goes round the controls in reading order;
+    // the list and the note box let it through (Tab never types into the note).
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtSearch"));
+    QStringList order;
+    for (int i = 0; i < 7; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order,
+        (QStringList{
+            "txtSearch", "lstReadings", "txtNote", "cmdOpen", "cmdDelete", "cmdClose", "txtSearch"}));
+    QCOMPARE(journal->findChild<QPlainTextEdit*>("txtNote")->toPlainText(), QStringLiteral("A note"));
 }
 
 void TestAccessibility::pageKeys_data()

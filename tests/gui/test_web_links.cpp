@@ -95,8 +95,8 @@ const QList<Link> links{
 };
 
 // Menu items that lead elsewhere than the web.
-const QStringList windowActions{
-    QStringLiteral("mnuExit"), QStringLiteral("mnuBack"), QStringLiteral("mnuAbout")};
+const QStringList windowActions{QStringLiteral("mnuExit"), QStringLiteral("mnuBack"),
+    QStringLiteral("mnuAbout"), QStringLiteral("mnuKeep"), QStringLiteral("mnuJournal")};
 
 } // namespace
 

@@ -1,14 +1,19 @@
 #include "TestMain.h"
 #include "app/ApplicationFlow.h"
+#include "journal/JournalListModel.h"
 #include "support/ReadingFixture.h"
 #include "tables/CardPictures.h"
+#include "ui/JournalSpreadView.h"
+#include "ui/JournalWindow.h"
 #include "ui/MainForm.h"
+#include "ui/NoteDialog.h"
 #include "ui/NumberPage.h"
 #include "ui/ReportWindow.h"
 #include "ui/ResultWindow.h"
 #include "ui/SpreadPage.h"
 #include "ui/WorkingDialog.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +39,7 @@ private Q_SLOTS:
     void reportWindow();
     void workingWindows_data();
     void workingWindows();
+    void journalWindow();
 
 private:
     // One folder per platform: the pictures of the run on a real X server ("xcb") are the ones
@@ -208,6 +214,68 @@ void TestWindowPictures::workingWindows()
     QVERIFY(shows(QColor(128, 0, 0)));
     QVERIFY(shows(QColor(0, 128, 128)));
     working->close();
+}
+
+void TestWindowPictures::journalWindow()
+{
+    // Three readings kept a few days apart, each with a note.
+    const struct
+    {
+        const char* name;
+        const char* day;
+        const char* month;
+        const char* year;
+        const char* note;
+    } people[] = {
+        {"Ann Lee", "5", "March", "1980", "A calm week ahead. The Star at the end of the spread."},
+        {"Bea Lind", "2", "June", "1985", "Asked about the new job."},
+        {"Cy Moor", "17", "August", "1966",
+            "The Tower again, in the middle of the grid.\nTalk it over on Sunday."},
+    };
+    QList<float> draws[] = {
+        ReadingFixture::fixedDraw(),
+        {0.91f, 0.82f, 0.73f, 0.64f, 0.55f, 0.46f, 0.37f, 0.28f, 0.19f},
+        {0.12f, 0.34f, 0.56f, 0.78f, 0.9f, 0.23f, 0.45f, 0.67f, 0.01f},
+    };
+    QList<qint16> lastCards;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            m_reading.goBack();
+        m_reading.clock.setNow(QDateTime(QDate(2026, 12, 10 + 2 * i), QTime(9 + i, 15 * i)));
+        m_reading.random.setValues(draws[i]);
+        ResultWindow* result = m_reading.startReading(QString::fromUtf8(people[i].name),
+            QLatin1String(people[i].day), QLatin1String(people[i].month), QLatin1String(people[i].year));
+        QVERIFY(result);
+        lastCards = m_flow->state().spreadDraw;
+        NoteDialog::setNextNote(QString::fromUtf8(people[i].note));
+        result->findChild<QAction*>("mnuKeep")->trigger();
+    }
+    m_flow->resultWindow()->findChild<QAction*>("mnuJournal")->trigger();
+    JournalWindow* journal = m_flow->journalWindow();
+    QVERIFY(journal);
+    QVERIFY(QTest::qWaitForWindowExposed(journal));
+    QCOMPARE(journal->model()->rowCount(), 3);
+    QCOMPARE(journal->selectedReadingId(), journal->model()->readingId(0));
+
+    const QImage picture = grabOf(journal);
+    QVERIFY(picture.save(shotPath(QStringLiteral("journal-window"))));
+    // The newest reading's cards, small, in the picture.
+    JournalSpreadView* cards = journal->spreadView();
+    for (int k = 0; k < JournalSpreadView::positionCount; ++k) {
+        QLabel* frame = cards->picture(k);
+        const QSize size = frame->pixmap().deviceIndependentSize().toSize();
+        const QPoint corner = frame->mapTo(journal, QPoint((frame->width() - size.width()) / 2, 0));
+        const QImage shown = picture.copy(QRect(corner, size));
+        const QImage card = deckPicture(lastCards.at(k))
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32)
+                                .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // The position number stands over the lower left corner; the rest must match.
+        QVERIFY2(difference(shown.copy(16, 0, size.width() - 16, size.height()),
+                     card.copy(16, 0, size.width() - 16, size.height()))
+                < 16,
+            qPrintable(QStringLiteral("position %1").arg(k + 1)));
+    }
 }
 
 VELMORA_GUI_TEST_MAIN(TestWindowPictures)

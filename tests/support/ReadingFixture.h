@@ -1,16 +1,21 @@
 #pragma once
 
 #include "app/ApplicationFlow.h"
+#include "journal/JournalStore.h"
 #include "support/FakeServices.h"
 #include "ui/FileDialog.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
+#include "ui/NoteDialog.h"
 #include "ui/ReportPrinting.h"
 #include "ui/ReportWindow.h"
 #include "ui/ResultWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 
@@ -25,15 +30,29 @@ public:
         return {0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f, 0.5f, 0.07f};
     }
 
-    // Puts every seam back as the program finds it: no queued answers or file names, no boxes
-    // recorded, the default printer. Windows deleted later are deleted now.
+    // Puts every seam back as the program finds it: no queued answers, notes or file names, no
+    // boxes recorded, the default printer. Windows deleted later are deleted now.
     static void resetSeams()
     {
         flushDeletes();
         velmora::MessageBox::clearNextAnswers();
         velmora::MessageBox::takeShown();
         velmora::FileDialog::clearNextFileNames();
+        velmora::NoteDialog::clearNextAnswers();
         velmora::setPrinterSource({});
+    }
+
+    // Removes the journal of the test's data folder (XDG_DATA_HOME), with its log and any damaged
+    // journal set aside beside it, so that no test finds another's readings.
+    static void removeJournal()
+    {
+        // Never the journal of whoever runs the test by hand (see TestMain.h).
+        if (!qEnvironmentVariableIsSet("XDG_DATA_HOME") && !QStandardPaths::isTestModeEnabled())
+            qFatal("the journal's folder is not the test's own: set XDG_DATA_HOME");
+        const QFileInfo journal(velmora::JournalStore::defaultFileName());
+        QDir folder = journal.absoluteDir();
+        for (const QString& name : folder.entryList({journal.fileName() + u'*'}, QDir::Files))
+            folder.remove(name);
     }
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -41,6 +60,7 @@ public:
     // Starts the program's flow as main() does, up to the personal details form on the screen.
     velmora::ApplicationFlow* startFlow()
     {
+        removeJournal();
         m_flow = std::make_unique<velmora::ApplicationFlow>(clock, random);
         m_flow->start();
         if (m_flow->mainForm() && !QTest::qWaitForWindowExposed(m_flow->mainForm()))
@@ -53,6 +73,7 @@ public:
     // left for the test to read.
     velmora::ApplicationFlow* startFlowWith(const QString& readingFile)
     {
+        removeJournal();
         m_flow = std::make_unique<velmora::ApplicationFlow>(clock, random);
         m_flow->start(readingFile);
         return m_flow.get();
@@ -63,6 +84,7 @@ public:
     {
         m_flow.reset();
         resetSeams();
+        removeJournal();
     }
 
     velmora::ApplicationFlow* flow() const { return m_flow.get(); }

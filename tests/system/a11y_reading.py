@@ -4,8 +4,10 @@
 Starts the real program and, through AT-SPI only, finds the controls by their accessible names,
 types a name, chooses a birth date from the three lists, presses Show, reads the Life Path number,
 presses it to read how it was worked out and closes that window, reads the first card of the Life
-Path page, steps Next and Back through the cards, reads the Destiny number, opens the report with
-Save and reads its first lines. Then starts the program again with a saved
+Path page, steps Next and Back through the cards, reads the Destiny number, keeps the reading in the
+journal through File, Keep in Journal with a note typed into its dialog, finds it in the journal
+window through File, Journal and its search, opens the report with Save and reads its first lines.
+Then starts the program again with a saved
 reading named on the command line, as a file manager does, and reads the Life Path number of the
 reading it opens. Prints what it read; fails with a message naming what was missing.
 
@@ -45,6 +47,7 @@ WORKING_STEPS = ["1 + 3 + 10 = 14", "1 + 4 = 5"]
 FILE_DETAILS = ("Bea Lind", "2", "June", "1985")
 FILE_LIFE_PATH = "4"
 CAPTION = "Velmora v1.45"
+NOTE = "Kept through the accessibility bus"
 
 
 class Failure(Exception):
@@ -157,7 +160,8 @@ def run(velmora, home):
     runtime = os.path.join(home, "runtime")
     os.mkdir(runtime, 0o700)
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_RUNTIME_DIR=runtime,
+               XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_DATA_HOME=os.path.join(home, "data"),
+               XDG_RUNTIME_DIR=runtime,
                LANG="C.UTF-8", LC_ALL="C.UTF-8")
 
     def with_program(arguments, steps):
@@ -280,6 +284,8 @@ def reading_steps(program, velmora):
         raise Failure(f"Destiny number reads '{text_of(destiny_number)}', not {DESTINY}")
     read.append(f"Destiny number: {text_of(destiny_number)} (first card {card_picture(destiny).name})")
 
+    read += journal_steps(velmora, result)
+
     # The report, opened with the window's Save button.
     press(wait_for("the button 'Save'", lambda: find(result, "push button", "Save")))
     report_window = wait_for("the report window", lambda: find(velmora, "dialog", CAPTION))
@@ -290,6 +296,47 @@ def reading_steps(program, velmora):
     if f"Date of Birth: {DAY} {MONTH} {YEAR}" not in lines:
         raise Failure(f"no birth date in the report's first lines {lines}")
     read.append("report: " + " | ".join(lines))
+    return read
+
+
+def menu_item(window, name):
+    """A menu item of a window's menus, found whether its menu is open or not."""
+    return wait_for(f"the menu item '{name}'",
+                    lambda: find(window, "menu item", name, only_showing=False))
+
+
+def journal_steps(velmora, result):
+    """Keeps the reading through the File menu with a note, then finds it in the journal window."""
+    read = []
+    press(menu_item(result, "Keep in Journal"))
+    dialog = wait_for("the note dialog", lambda: find(velmora, "dialog", "Keep in Journal - Velmora"))
+    note = wait_for("the note box", lambda: find(dialog, "text", "Note"))
+    note.queryEditableText().setTextContents(NOTE)
+    wait_for("the note typed", lambda: text_of(note) == NOTE)
+    press(wait_for("the button 'OK'", lambda: find(dialog, "push button", "OK")))
+    wait_for("the note dialog to close", lambda: not find(velmora, "dialog", "Keep in Journal - Velmora"))
+    read.append(f"kept in the journal with the note '{NOTE}'")
+
+    press(menu_item(result, "Journal\u2026"))
+    journal = wait_for("the journal window", lambda: find(velmora, "filler", "Velmora Journal")
+                       or find(velmora, "frame", "Velmora Journal") or find(velmora, "window", "Velmora Journal"))
+    readings = wait_for("the list 'Kept readings'", lambda: find(journal, "table", "Kept readings"))
+    search = wait_for("the box 'Search the journal'", lambda: find(journal, "text", "Search the journal"))
+    wait_for(f"'{NAME}' among the kept readings", lambda: find(readings, "table cell", NAME))
+    # The search filters as it is typed: a text found nowhere empties the list, words of the note
+    # bring the reading back.
+    search.queryEditableText().setTextContents("zebra")
+    wait_for("an empty list for 'zebra'", lambda: not find(readings, "table cell", NAME))
+    search.queryEditableText().setTextContents("accessibility bus")
+    cell = wait_for(f"'{NAME}' found by words of its note", lambda: find(readings, "table cell", NAME))
+    kept_note = wait_for("the kept note", lambda: find(journal, "text", "Note"))
+    wait_for("the kept note's text", lambda: text_of(kept_note) == NOTE)
+    cards = [find(journal, "image", test=lambda a, k=k: a.name.startswith(f"Position {k}: "))
+             for k in range(1, 10)]
+    if not all(cards):
+        raise Failure("the journal does not show the nine cards of the reading")
+    read.append(f"journal: found '{cell.name}' by its note; cards {', '.join(c.name for c in cards[:3])}, ...")
+    press(wait_for("the button 'Close'", lambda: find(journal, "push button", "Close")))
     return read
 
 

@@ -20,7 +20,7 @@ work=$(mktemp -d)
 # The print filters run as the user lp and must reach the server's spool folder inside.
 chmod 755 "$work"
 trap 'stop_private_cups; rm -rf "$work" 2>/dev/null || true' EXIT
-export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

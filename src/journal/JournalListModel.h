@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QSqlQueryModel>
+
+namespace velmora {
+
+class JournalStore;
+
+// The kept readings for a list, newest first: the date kept (in local time, readable), the name,
+// the birth date and both numbers. A search text keeps the readings whose name or note holds it.
+class JournalListModel : public QSqlQueryModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { KeptAtColumn, NameColumn, BirthDateColumn, LifePathColumn, DestinyColumn, ColumnCount };
+
+    explicit JournalListModel(JournalStore& store, QObject* parent = nullptr);
+
+    // Reads the list again, keeping the search; empty while the journal is not open.
+    void refresh();
+    void setSearch(const QString& text);
+    const QString& search() const { return m_search; }
+
+    qint64 readingId(int row) const;
+    int rowOf(qint64 readingId) const;
+
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    JournalStore& m_store;
+    QString m_search;
+};
+
+// How the list shows the moment a reading was kept: local time, "13 December 2026, 10:00".
+QString keptAtText(const QDateTime& keptAtUtc);
+
+} // namespace velmora
