@@ -4,6 +4,7 @@
 #include "numerology/LifePathNumber.h"
 #include "reading/ReadingState.h"
 #include "report/WorkingText.h"
+#include "spread/SpreadGrid.h"
 #include "tables/CardPictures.h"
 #include "tables/NumberCardSets.h"
 
@@ -16,7 +17,7 @@ QList<PdfCard> cardSetPictures(qint16 number)
     QList<PdfCard> cards;
     if (const auto set = cardSetFor(number)) {
         for (const NumberCard& card : set->cards)
-            cards.append({numberCardPrintPicture(card.pictureKey.toString()), {}, card.title.toString()});
+            cards.append({numberCardPrintPicture(card.pictureKey.toString()), {}, card.title.toString(), {}});
     }
     return cards;
 }
@@ -35,7 +36,7 @@ ReadingPdfContent readingPdfContent(const ReadingState& state, const QTextDocume
     for (int k = 0; k < state.spreadDraw.size(); ++k) {
         const qint16 card = state.spreadDraw.at(k);
         content.spread.append({deckPrintPicture(card), QStringLiteral("Position %1").arg(k + 1),
-            deckCard(state.tables.tarotDeck, card).name});
+            deckCard(state.tables.tarotDeck, card).name, QString::number(numerologyGridNumber(k))});
     }
     const CurrentReading& reading = state.current;
     content.workings = {

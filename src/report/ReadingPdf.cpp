@@ -26,9 +26,6 @@ constexpr qreal footerMm = 8; // the band at the foot of the body that holds "Pa
 constexpr qreal numberCardWidthMm = 26;
 constexpr qreal spreadCardWidthMm = 24;
 
-// The grid of the spread as the result window shows it: position numbers by row, top row first.
-constexpr int gridPositions[3][3] = {{3, 6, 9}, {2, 5, 8}, {1, 4, 7}};
-
 QFont documentFont(qreal points, bool bold = false)
 {
     QFont font(QStringLiteral("Verdana"));
@@ -82,12 +79,11 @@ public:
     }
 
     // A table of card pictures, each centred above its caption and name.
-    QTextTable* insertCards(
-        QTextCursor& cursor, const QList<PdfCard>& cards, int columns, qreal widthMm, const QList<int>& order)
+    QTextTable* insertCards(QTextCursor& cursor, const QList<PdfCard>& cards, int columns, qreal widthMm)
     {
         if (cards.isEmpty())
             return nullptr;
-        const int rows = int((order.size() + columns - 1) / columns);
+        const int rows = int((cards.size() + columns - 1) / columns);
         QTextTableFormat table;
         table.setBorderStyle(QTextFrameFormat::BorderStyle_None);
         table.setCellPadding(fromMm(1.5));
@@ -96,12 +92,20 @@ public:
         table.setTopMargin(fromMm(2));
         table.setBottomMargin(fromMm(3));
         QTextTable* grid = cursor.insertTable(rows, columns, table);
-        for (int i = 0; i < order.size(); ++i) {
-            const PdfCard& card = cards.at(order.at(i));
+        for (int i = 0; i < cards.size(); ++i) {
+            const PdfCard& card = cards.at(i);
             QTextCursor cell = grid->cellAt(i / columns, i % columns).firstCursorPosition();
             QTextBlockFormat centred;
             centred.setAlignment(Qt::AlignHCenter);
             cell.setBlockFormat(centred);
+            if (!card.gridNumber.isEmpty()) {
+                // The grid number on amber, as the result window shows it over the card.
+                QTextCharFormat badge;
+                badge.setFont(documentFont(9, true));
+                badge.setBackground(QColor(255, 180, 4));
+                cell.insertText(QStringLiteral(" %1 ").arg(card.gridNumber), badge);
+                cell.insertBlock(centred, QTextCharFormat());
+            }
             if (!card.picture.isNull())
                 insertPicture(cell, card.picture, widthMm);
             QTextCharFormat caption;
@@ -147,14 +151,6 @@ QTextBlock findBlock(const QTextDocument& document, const QString& text, const Q
     return {};
 }
 
-QList<int> inOrder(qsizetype count)
-{
-    QList<int> order;
-    for (int i = 0; i < count; ++i)
-        order.append(i);
-    return order;
-}
-
 // A table of pictures and the block that leads into it (a heading or a "Cards Use:" line), which
 // must stand on one page together.
 struct KeptTogether
@@ -183,8 +179,7 @@ QList<KeptTogether> buildDocument(
         QTextCursor at(cardsLine);
         at.movePosition(QTextCursor::EndOfBlock);
         at.insertBlock();
-        if (QTextTable* table
-            = layout.insertCards(at, *cards, int(cards->size()), numberCardWidthMm, inOrder(cards->size())))
+        if (QTextTable* table = layout.insertCards(at, *cards, int(cards->size()), numberCardWidthMm))
             keptTogether.append({cardsLine, table});
     }
 
@@ -194,14 +189,9 @@ QList<KeptTogether> buildDocument(
         QTextCursor at(firstPosition.previous().isValid() ? firstPosition.previous() : firstPosition);
         at.movePosition(QTextCursor::EndOfBlock);
         at.insertBlock();
-        QList<int> order;
-        for (const auto& row : gridPositions) {
-            for (int position : row)
-                order.append(position - 1);
-        }
         // The spread's heading, its description and its grid stay together.
         const QTextBlock heading = findBlock(document, QStringLiteral("Numerology Spread"));
-        if (QTextTable* table = layout.insertCards(at, content.spread, 3, spreadCardWidthMm, order))
+        if (QTextTable* table = layout.insertCards(at, content.spread, 3, spreadCardWidthMm))
             keptTogether.append({heading.isValid() ? heading : at.block(), table});
     }
 

@@ -14,12 +14,14 @@ class QTextDocument;
 
 namespace velmora {
 
-// One card as the PDF shows it: its picture, with a caption and the card's name under it.
+// One card as the PDF shows it: its picture, with a caption and the card's name under it, and
+// for a card of the spread the numerology grid's number over it.
 struct PdfCard
 {
     QImage picture;
     QString caption;
     QString name;
+    QString gridNumber;
 };
 
 // How one number was worked out: its title and its steps, as the result window shows them.
@@ -39,7 +41,7 @@ struct ReadingPdfContent
     const QTextDocument* report = nullptr;
     QList<PdfCard> lifePathCards; // the Life Path number's card set, in its order
     QList<PdfCard> destinyCards; // likewise; empty for a name without letters
-    QList<PdfCard> spread; // position 1 first
+    QList<PdfCard> spread; // position 1 first; laid out as the result window lays the spread out
     QList<PdfWorking> workings; // how the two numbers were worked out; none leaves that part out
 };
 
@@ -58,7 +60,8 @@ QPageSize localePageSize(const QLocale& locale);
 QString suggestedPdfFileName(const QString& name, QDate madeOn);
 
 // The reading as a designed document: a title block, the report with the card pictures beside
-// each card set and the spread laid out as its grid, the working, "Page N of M" on every page and
+// each card set and the spread laid out as the result window's grid (positions 1 2 3 along the
+// top, under the grid numbers 3 6 9), the working, "Page N of M" on every page and
 // the site line once at the end. Margins of 15 mm; fonts embedded.
 PdfResult writeReadingPdf(QIODevice* device, const ReadingPdfContent& content, const QPageSize& pageSize);
 

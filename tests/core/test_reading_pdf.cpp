@@ -108,8 +108,13 @@ void TestReadingPdf::contentOfAReading()
     QCOMPARE(content.destinyCards.size(), 3);
     for (const PdfCard& card : content.lifePathCards + content.destinyCards)
         QCOMPARE(card.picture.size(), QSize(284, 500));
-    // The spread in position order, each card named as the deck names it.
+    // The spread in position order, each card named as the deck names it, under the numerology
+    // grid's number of its frame in the result window (3 6 9 / 2 5 8 / 1 4 7 by rows).
     QCOMPARE(content.spread.size(), 9);
+    QStringList gridNumbers;
+    for (const PdfCard& card : content.spread)
+        gridNumbers.append(card.gridNumber);
+    QCOMPARE(gridNumbers, (QStringList{"3", "6", "9", "2", "5", "8", "1", "4", "7"}));
     for (int k = 0; k < 9; ++k) {
         QCOMPARE(content.spread.at(k).caption, QStringLiteral("Position %1").arg(k + 1));
         QCOMPARE(content.spread.at(k).name, m_state.tables.tarotDeck.at(m_state.spreadDraw.at(k)).name);

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "reading/ReadingState.h"
 #include "report/ReportSources.h"
+#include "spread/SpreadGrid.h"
 #include "support/FakeServices.h"
 #include "support/ReadingFixture.h"
 #include "support/UrlCatcher.h"
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void navigation();
     void pagesNavigateIndependently();
     void spreadPageMatchesTheDraw();
+    void gridNumbersOverTheFrames();
     void addressesOpenOnAPress_data();
     void addressesOpenOnAPress();
     void detectionFollowsTheWindow();
@@ -499,6 +501,25 @@ void TestResultWindow::spreadPageMatchesTheDraw()
     QCOMPARE(second.count(QStringLiteral("Position 1: ")), 1);
     QVERIFY(second.contains(
         QStringLiteral("Card Name: \n") + m_state.tables.tarotDeck.at(m_state.spreadDraw.first()).name));
+}
+
+// The PDF prints each card under the grid number the window shows over its frame.
+void TestResultWindow::gridNumbersOverTheFrames()
+{
+    SpreadPage* page = m_window->spreadPage();
+    const QList<QLabel*> badges = page->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^lblNo_")));
+    QCOMPARE(badges.size(), 9);
+    for (int k = 0; k < SpreadPage::frameCount; ++k) {
+        const QRect frame = page->gridFrame(k)->geometry();
+        // The badge of a frame stands at its left edge, just above it.
+        QLabel* over = nullptr;
+        for (QLabel* badge : badges) {
+            if (badge->x() == frame.x() && badge->y() < frame.y() && (!over || badge->y() > over->y()))
+                over = badge;
+        }
+        QVERIFY2(over, qPrintable(QString::number(k)));
+        QCOMPARE(over->text(), QString::number(numerologyGridNumber(k)));
+    }
 }
 
 QPoint TestResultWindow::pointOf(const QString& text) const
