@@ -293,14 +293,18 @@ PdfResult writeReadingPdf(QIODevice* device, const ReadingPdfContent& content, c
     document.documentLayout()->setPaintDevice(&writer);
     document.setDefaultFont(documentFont(10));
     document.setDocumentMargin(0);
-    PdfLayout layout(document);
-    const QList<KeptTogether> keptTogether = buildDocument(document, layout, content);
-
     const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
     // The page itself is measured in the writer's own dots.
     const qreal footer = footerMm * writer.resolution() / 25.4;
     const QSizeF body(page.width(), page.height() - footer);
     document.setPageSize(body);
+
+    // Built in one edit, the document is laid out once, not again after every piece.
+    PdfLayout layout(document);
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
+    const QList<KeptTogether> keptTogether = buildDocument(document, layout, content);
+    edit.endEditBlock();
     keepPicturesWhole(document, keptTogether, body.height());
     const int pages = document.pageCount();
 
