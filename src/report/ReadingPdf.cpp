@@ -196,36 +196,28 @@ QList<KeptTogether> buildDocument(
     }
 
     cursor.movePosition(QTextCursor::End);
+    // A paragraph of one bold line in a colour of the palette, set off from what stands above.
+    const auto boldLine = [&](const QString& text, const QColor& colour, qreal spaceAboveMm,
+                              Qt::Alignment alignment = Qt::AlignLeft) {
+        QTextBlockFormat block;
+        block.setTopMargin(layout.fromMm(spaceAboveMm));
+        block.setAlignment(alignment);
+        QTextCharFormat format;
+        format.setFontWeight(QFont::Bold);
+        format.setForeground(colour);
+        cursor.insertBlock(block, format);
+        cursor.insertText(text, format);
+    };
     if (!content.workings.isEmpty()) {
-        QTextBlockFormat heading;
-        heading.setTopMargin(layout.fromMm(4));
-        QTextCharFormat headingFormat;
-        headingFormat.setFontWeight(QFont::Bold);
-        headingFormat.setForeground(palette::darkMagenta);
-        cursor.insertBlock(heading, headingFormat);
-        cursor.insertText(QStringLiteral("How the numbers were worked out"), headingFormat);
+        boldLine(QStringLiteral("How the numbers were worked out"), palette::darkMagenta, 4);
         for (const PdfWorking& working : content.workings) {
-            QTextBlockFormat title;
-            title.setTopMargin(layout.fromMm(2));
-            QTextCharFormat titleFormat;
-            titleFormat.setFontWeight(QFont::Bold);
-            titleFormat.setForeground(palette::darkCyan);
-            cursor.insertBlock(title, titleFormat);
-            cursor.insertText(working.title, titleFormat);
+            boldLine(working.title, palette::darkCyan, 2);
             cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
             appendRuns(&document, working.steps);
             cursor.movePosition(QTextCursor::End);
         }
     }
-
-    QTextBlockFormat siteLine;
-    siteLine.setAlignment(Qt::AlignHCenter);
-    siteLine.setTopMargin(layout.fromMm(6));
-    QTextCharFormat siteFormat;
-    siteFormat.setFontWeight(QFont::Bold);
-    siteFormat.setForeground(palette::darkRed);
-    cursor.insertBlock(siteLine, siteFormat);
-    cursor.insertText(footerLine(), siteFormat);
+    boldLine(footerLine(), palette::darkRed, 6, Qt::AlignHCenter);
     return keptTogether;
 }
 

@@ -44,9 +44,7 @@ QString FileDialog::askReadingFileToOpen(QWidget* parent)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QStringLiteral("Velmora (*.vlm)"));
     dialog.setDefaultSuffix(QStringLiteral("vlm"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return ask(dialog);
 }
 
 QString FileDialog::askReadingFileToSave(QWidget* parent)
@@ -55,14 +53,8 @@ QString FileDialog::askReadingFileToSave(QWidget* parent)
     if (takeNext(fileName))
         return fileName;
     QFileDialog dialog(parent, appTitle());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Velmora (*.vlm)"));
-    dialog.setDefaultSuffix(QStringLiteral("vlm"));
-    // The dialog asks before an existing file is replaced (QFileDialog does so by default).
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    prepareSave(dialog, QStringLiteral("Velmora (*.vlm)"), QStringLiteral("vlm"));
+    return ask(dialog);
 }
 
 QString FileDialog::askPdfFileToSave(QWidget* parent, const QString& suggestedName)
@@ -71,12 +63,24 @@ QString FileDialog::askPdfFileToSave(QWidget* parent, const QString& suggestedNa
     if (takeNext(fileName))
         return fileName;
     QFileDialog dialog(parent, QStringLiteral("Export the reading as PDF"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    prepareSave(dialog, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     dialog.selectFile(suggestedName);
+    return ask(dialog);
+}
+
+void FileDialog::prepareSave(QFileDialog& dialog, const QString& filter, const QString& suffix)
+{
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    // A name typed without a suffix gets this one. The dialog asks before an existing file is
+    // replaced (QFileDialog does so by default).
+    dialog.setDefaultSuffix(suffix);
+}
+
+QString FileDialog::ask(QFileDialog& dialog)
+{
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

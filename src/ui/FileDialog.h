@@ -3,6 +3,7 @@
 #include <QQueue>
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 namespace velmora {
@@ -28,6 +29,9 @@ public:
 
 private:
     static bool takeNext(QString& fileName);
+    static void prepareSave(QFileDialog& dialog, const QString& filter, const QString& suffix);
+    // Shows the dialog; the chosen file, or an empty text on cancel.
+    static QString ask(QFileDialog& dialog);
 };
 
 } // namespace velmora
