@@ -155,7 +155,12 @@ void ResultWindow::buildFrame()
         setBackgroundColour(page, Qt::white);
         m_pages->addWidget(page);
     }
-    connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    connect(m_tabs, &QTabBar::currentChanged, m_pages, [this](int index) {
+        // Shown before the stack turns to it, the page is painted once. Turned to while hidden,
+        // with the stack holding its updates as it hides the page before, it is painted twice.
+        m_pages->widget(index)->show();
+        m_pages->setCurrentIndex(index);
+    });
 
     auto* brand = new QFrame(client);
     brand->setObjectName(QStringLiteral("fraFullBrand"));
