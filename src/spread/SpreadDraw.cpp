@@ -63,9 +63,15 @@ void testSpecialInterpretations(
 void drawSpreadCards(CartomancyTables& tables, QList<qint16>& draw, SpecialInterpretationResults& results,
     RandomGenerator& random, qint16 slot)
 {
+    placeSpreadCards(tables, draw, results, drawCards(spreadCardCount(slot), random));
+}
+
+void placeSpreadCards(CartomancyTables& tables, QList<qint16>& draw, SpecialInterpretationResults& results,
+    const QList<qint16>& cards)
+{
     loadCartomancyTables(tables);
+    draw = cards;
     results = {};
-    draw = drawCards(tables.spreadCatalogue.value(slot).cardCount(), random);
     testSpecialInterpretations(draw, tables.tarotDeck, results);
 }
 

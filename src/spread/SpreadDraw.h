@@ -28,4 +28,9 @@ void testSpecialInterpretations(
 void drawSpreadCards(CartomancyTables& tables, QList<qint16>& draw, SpecialInterpretationResults& results,
     RandomGenerator& random, qint16 slot);
 
+// The same with cards chosen before (a reading kept in the journal): the tables put in place, the
+// cards as given, and the combination rules tested on them.
+void placeSpreadCards(CartomancyTables& tables, QList<qint16>& draw, SpecialInterpretationResults& results,
+    const QList<qint16>& cards);
+
 } // namespace velmora

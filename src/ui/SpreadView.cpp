@@ -23,11 +23,7 @@ void drawSpread(ResultWindow& window, ReadingState& state, RandomGenerator& rand
 
 void showKeptSpread(ResultWindow& window, ReadingState& state, const QList<qint16>& cards)
 {
-    // The kept cards in place of a draw; the tables and the rules as a draw would have them.
-    loadCartomancyTables(state.tables);
-    state.spreadDraw = cards;
-    state.specialInterpretationResults = {};
-    testSpecialInterpretations(state.spreadDraw, state.tables.tarotDeck, state.specialInterpretationResults);
+    placeSpreadCards(state.tables, state.spreadDraw, state.specialInterpretationResults, cards);
     showNumerologySpread(window, state);
 }
 
