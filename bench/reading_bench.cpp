@@ -33,13 +33,13 @@
 #include "platform/SingleInstance.h"
 #include "reading/CurrentReading.h"
 #include "reading/ReadingState.h"
-#include "ui/AppIcon.h"
-#include "ui/JournalWindow.h"
-#include "ui/MainForm.h"
-#include "ui/MessageBox.h"
-#include "ui/NoteDialog.h"
-#include "ui/ReportWindow.h"
-#include "ui/ResultWindow.h"
+#include "ui/widgets/AppIcon.h"
+#include "ui/journal/JournalWindow.h"
+#include "ui/form/MainForm.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/journal/NoteDialog.h"
+#include "ui/report/ReportWindow.h"
+#include "ui/result/ResultWindow.h"
 
 #include <QAction>
 #include <QApplication>

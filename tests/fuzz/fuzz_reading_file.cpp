@@ -16,7 +16,7 @@
 #include "files/Scrambler.h"
 #include "reading/CurrentReading.h"
 #include "reading/DetailsCheck.h"
-#include "ui/MainForm.h"
+#include "ui/form/MainForm.h"
 
 #include <QApplication>
 #include <QBuffer>

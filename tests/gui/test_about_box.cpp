@@ -2,12 +2,12 @@
 #include "app/ApplicationFlow.h"
 #include "links/WebLinks.h"
 #include "support/FakeServices.h"
-#include "ui/AboutBox.h"
-#include "ui/AppIcon.h"
-#include "ui/MainForm.h"
-#include "ui/MessageBox.h"
-#include "ui/ResultWindow.h"
-#include "ui/Twips.h"
+#include "ui/about/AboutBox.h"
+#include "ui/widgets/AppIcon.h"
+#include "ui/form/MainForm.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/result/ResultWindow.h"
+#include "ui/widgets/Twips.h"
 
 #include <QAction>
 #include <QCloseEvent>

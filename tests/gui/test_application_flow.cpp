@@ -1,12 +1,12 @@
 #include "TestMain.h"
 #include "app/ApplicationFlow.h"
 #include "support/ReadingFixture.h"
-#include "ui/ExitAppeal.h"
-#include "ui/MainForm.h"
-#include "ui/MessageBox.h"
-#include "ui/NumberPage.h"
-#include "ui/ResultWindow.h"
-#include "ui/SpreadPage.h"
+#include "ui/about/ExitAppeal.h"
+#include "ui/form/MainForm.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/result/NumberPage.h"
+#include "ui/result/ResultWindow.h"
+#include "ui/result/SpreadPage.h"
 
 #include <QAction>
 #include <QComboBox>

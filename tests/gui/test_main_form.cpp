@@ -1,7 +1,7 @@
 #include "TestMain.h"
-#include "ui/MainForm.h"
-#include "ui/MessageBox.h"
-#include "ui/Twips.h"
+#include "ui/form/MainForm.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/widgets/Twips.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,13 +4,13 @@
 #include "report/Report.h"
 #include "support/NamedPipe.h"
 #include "support/ReadingFixture.h"
-#include "ui/FileDialog.h"
-#include "ui/MainForm.h"
-#include "ui/MessageBox.h"
-#include "ui/NumberPage.h"
-#include "ui/ReportPrinting.h"
-#include "ui/ReportWindow.h"
-#include "ui/ResultWindow.h"
+#include "ui/widgets/FileDialog.h"
+#include "ui/form/MainForm.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/result/NumberPage.h"
+#include "ui/report/ReportPrinting.h"
+#include "ui/report/ReportWindow.h"
+#include "ui/result/ResultWindow.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -3,10 +3,10 @@
 #include "files/ReadingFile.h"
 #include "support/NamedPipe.h"
 #include "support/ReadingFixture.h"
-#include "ui/AppIcon.h"
-#include "ui/MainForm.h"
-#include "ui/MessageBox.h"
-#include "ui/ResultWindow.h"
+#include "ui/widgets/AppIcon.h"
+#include "ui/form/MainForm.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/result/ResultWindow.h"
 
 #include <QDir>
 #include <QFile>

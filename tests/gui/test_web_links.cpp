@@ -5,12 +5,12 @@
 #include "reading/ReadingState.h"
 #include "support/ReadingFixture.h"
 #include "support/UrlCatcher.h"
-#include "ui/AboutBox.h"
-#include "ui/LinkLabel.h"
-#include "ui/MainForm.h"
-#include "ui/MessageBox.h"
-#include "ui/ReportWindow.h"
-#include "ui/ResultWindow.h"
+#include "ui/about/AboutBox.h"
+#include "ui/widgets/LinkLabel.h"
+#include "ui/form/MainForm.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/report/ReportWindow.h"
+#include "ui/result/ResultWindow.h"
 
 #include <QAction>
 #include <QDesktopServices>

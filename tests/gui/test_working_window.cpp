@@ -1,9 +1,9 @@
 #include "TestMain.h"
 #include "richtext/TextRuns.h"
 #include "support/ReadingFixture.h"
-#include "ui/NumberPage.h"
-#include "ui/ResultWindow.h"
-#include "ui/WorkingDialog.h"
+#include "ui/result/NumberPage.h"
+#include "ui/result/ResultWindow.h"
+#include "ui/working/WorkingDialog.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "TestMain.h"
 #include "app/ApplicationFlow.h"
 #include "support/ReadingFixture.h"
-#include "ui/MainForm.h"
-#include "ui/MessageBox.h"
-#include "ui/ReportWindow.h"
-#include "ui/ResultWindow.h"
+#include "ui/form/MainForm.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/report/ReportWindow.h"
+#include "ui/result/ResultWindow.h"
 
 #include <QPrinterInfo>
 #include <QPushButton>

@@ -1,0 +1,226 @@
+#include "ui/form/MainForm.h"
+
+#include "links/WebLinks.h"
+#include "numerology/Months.h"
+#include "platform/AppInfo.h"
+#include "reading/DetailsCheck.h"
+#include "reading/DetailsLists.h"
+#include "ui/widgets/Colours.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/HelpMenu.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/widgets/WindowPlacement.h"
+#include "ui_MainForm.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QShortcut>
+
+namespace velmora {
+
+namespace {
+
+void selectEntry(QComboBox* list, const QString& text)
+{
+    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        list->setCurrentIndex(index);
+}
+} // namespace
+
+MainForm::MainForm(QWidget* parent)
+    : QMainWindow(parent)
+    , m_ui(new Ui::MainForm)
+{
+    // The window's font first, so that the controls take it as they are made, instead of each of
+    // them laying itself out again when it changes.
+    setFont(verdana(8.25));
+    m_ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(windowCaption());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setBackgroundColour(m_ui->centralWidget, Qt::white);
+    applyLook();
+    fillLists();
+    connectLinks();
+    m_ui->Label14->setText(forumSlogan());
+    m_ui->Label3->setText(siteInvitation());
+    showCobrandLabel();
+
+    // The name box and the three lists share one dark look. Palettes, not style sheets: a style
+    // sheet would cost the start-up its own style engine.
+    QPalette dark = m_ui->txtName->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        dark.setColor(role, QColor(64, 64, 64));
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        dark.setColor(role, QColor(128, 255, 128));
+    dark.setColor(QPalette::Highlight, QColor(128, 255, 128));
+    dark.setColor(QPalette::HighlightedText, QColor(64, 64, 64));
+    for (QWidget* entry : {static_cast<QWidget*>(m_ui->txtName), static_cast<QWidget*>(m_ui->cboDate),
+             static_cast<QWidget*>(m_ui->cboMonth), static_cast<QWidget*>(m_ui->cboYear)})
+        entry->setPalette(dark);
+    QPalette grey = m_ui->cmdProceed->palette();
+    grey.setColor(QPalette::Button, QColor(192, 192, 192));
+    m_ui->cmdProceed->setPalette(grey);
+
+    connect(m_ui->cmdProceed, &QPushButton::clicked, this, &MainForm::readingRequested);
+    connect(m_ui->cmdOpen, &QPushButton::clicked, this, &MainForm::openReadingRequested);
+    connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->mnuJournal, &QAction::triggered, this, &MainForm::journalRequested);
+    QAction* about = addHelpMenu(m_ui->menuBar, m_ui->mnuDonate);
+    connect(about, &QAction::triggered, this, &MainForm::aboutRequested);
+    // Ctrl+O beside the button's mnemonic (Alt+O); Ctrl+Q is File, Exit (set in the layout). On
+    // Linux a list's accessible name is its current entry, so each list also carries its purpose
+    // as its description (set in the layout); the day list is labelled by "Birth Day" too.
+    auto* openKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    connect(openKey, &QShortcut::activated, m_ui->cmdOpen, &QAbstractButton::click);
+
+    m_ui->txtName->setFocus();
+    centreOnScreen(this);
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::applyLook()
+{
+    setTextColour(m_ui->Label14, QColor(0, 128, 128));
+    setTextColour(m_ui->Label3, QColor(0, 128, 128));
+    setTextColour(m_ui->Label6, QColor(0, 0, 255));
+    setTextColour(m_ui->Label4, QColor(128, 0, 0));
+    setTextColour(m_ui->fraDetails, QColor(255, 0, 0));
+    setTextColour(m_ui->Label1, Qt::black);
+    setTextColour(m_ui->Label2, Qt::black);
+    setTextColour(m_ui->lblFullBrand, QColor(0, 0, 255));
+    setTextColour(m_ui->lblCobrand, QColor(0, 0, 255));
+
+    m_ui->Label14->setFont(linkFont(8.25, true));
+    m_ui->Label3->setFont(linkFont(8.25, true));
+    m_ui->Label6->setFont(verdana(12, true));
+    m_ui->Label4->setFont(verdana(8.25, true));
+    m_ui->fraDetails->setFont(verdana(8.25, true));
+    for (QWidget* inner : m_ui->fraDetails->findChildren<QWidget*>())
+        inner->setFont(verdana(8.25));
+    m_ui->cmdOpen->setFont(verdana(9.75, true));
+    m_ui->cmdProceed->setFont(verdana(8.25, true));
+    m_ui->lblFullBrand->setFont(linkFont(8.25, true));
+    m_ui->lblCobrand->setFont(linkFont(8.25, true));
+}
+
+void MainForm::fillLists()
+{
+    // Each list filled in one go: entry by entry, a list would update itself 151 times.
+    m_ui->cboDate->addItems(dayEntries());
+    m_ui->cboMonth->addItems(monthNames());
+    m_ui->cboYear->addItems(yearEntries());
+    m_ui->cboDate->setCurrentIndex(0);
+    m_ui->cboMonth->setCurrentIndex(0);
+    m_ui->cboYear->setCurrentIndex(defaultBirthYear - firstBirthYear);
+}
+
+void MainForm::connectLinks()
+{
+    const auto open = [this](LinkLabel* label, const char* pageKey) {
+        connect(label, &LinkLabel::clicked, this, [pageKey] { openWebPage(QLatin1String(pageKey)); });
+    };
+    open(m_ui->Label14, "home-page");
+    open(m_ui->Label3, "home-page");
+    open(m_ui->lblCobrand, "co-brand");
+    open(m_ui->lblFullBrand, "fully-branded");
+    const auto openFromMenu = [this](QAction* action, const char* pageKey) {
+        connect(action, &QAction::triggered, this, [pageKey] { openWebPage(QLatin1String(pageKey)); });
+    };
+    openFromMenu(m_ui->mnuDonate, "donate");
+}
+
+QString MainForm::typedName() const
+{
+    return m_ui->txtName->text();
+}
+
+QString MainForm::dayText() const
+{
+    return m_ui->cboDate->currentText();
+}
+
+QString MainForm::monthText() const
+{
+    return m_ui->cboMonth->currentText();
+}
+
+QString MainForm::yearText() const
+{
+    return m_ui->cboYear->currentText();
+}
+
+void MainForm::setName(const QString& name)
+{
+    m_ui->txtName->setText(name);
+}
+
+void MainForm::selectDay(const QString& day)
+{
+    selectEntry(m_ui->cboDate, day);
+}
+
+void MainForm::selectMonth(const QString& month)
+{
+    selectEntry(m_ui->cboMonth, month);
+}
+
+void MainForm::selectYear(const QString& year)
+{
+    selectEntry(m_ui->cboYear, year);
+}
+
+bool MainForm::validateDetails()
+{
+    const int day = m_ui->cboDate->currentIndex() + 1;
+    const int month = m_ui->cboMonth->currentIndex() + 1;
+    const int year = m_ui->cboYear->currentText().toInt();
+    switch (checkDetails(m_ui->txtName->text(), day, month, year)) {
+    case DetailsProblem::None:
+        return true;
+    case DetailsProblem::MissingName:
+        MessageBox::critical(this, QStringLiteral("Please Enter Your Name"));
+        m_ui->txtName->setFocus();
+        return false;
+    case DetailsProblem::ImpossibleFebruaryDay:
+        MessageBox::information(this, QStringLiteral("Please Enter Correct Date Or Month!"));
+        return false;
+    case DetailsProblem::ThirtyFirstOfShortMonth:
+        MessageBox::information(this, QStringLiteral("Please Enter Correct Date Or Month !"));
+        return false;
+    }
+    return false;
+}
+
+void MainForm::showCobrandLabel()
+{
+    m_ui->lblCobrand->bringToFront();
+}
+
+void MainForm::showFullBrandLabel()
+{
+    m_ui->lblFullBrand->bringToFront();
+}
+
+bool MainForm::isCobrandLabelInFront() const
+{
+    const QObjectList& stack = m_ui->fraFullBrand->children();
+    return stack.indexOf(m_ui->lblCobrand) > stack.indexOf(m_ui->lblFullBrand);
+}
+
+void MainForm::closeForReading()
+{
+    m_closingForReading = true;
+    close();
+}
+
+void MainForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!m_closingForReading)
+        Q_EMIT closedByUser();
+}
+
+} // namespace velmora

@@ -1,0 +1,57 @@
+#include "ui/form/ReadingFileActions.h"
+
+#include "files/ReadingFile.h"
+#include "reading/CurrentReading.h"
+#include "ui/widgets/FileDialog.h"
+#include "ui/form/MainForm.h"
+#include "ui/widgets/MessageBox.h"
+
+#include <QDir>
+
+namespace velmora {
+
+void chooseAndSaveReading(QWidget* parent, const CurrentReading& reading)
+{
+    const ReadingDetails details{reading.name, reading.day, reading.month, reading.year};
+    const QStringList unstorable = unstorableCharacters(details.name);
+    if (!unstorable.isEmpty()) {
+        MessageBox::critical(parent,
+            QStringLiteral("This reading cannot be saved: a reading file cannot hold these "
+                           "characters of the name: %1")
+                .arg(describeCharacters(unstorable)));
+        return;
+    }
+    const QString fileName = FileDialog::askReadingFileToSave(parent);
+    if (fileName.isEmpty())
+        return;
+    const SaveResult saved = writeReadingFile(fileName, details);
+    if (!saved.ok) {
+        MessageBox::critical(parent,
+            QStringLiteral("The reading could not be saved to %1.\n%2")
+                .arg(QDir::toNativeSeparators(fileName), saved.reason));
+    }
+}
+
+bool chooseAndOpenReading(MainForm& form)
+{
+    const QString fileName = FileDialog::askReadingFileToOpen(&form);
+    if (fileName.isEmpty())
+        return false;
+    return openReadingFile(form, fileName);
+}
+
+bool openReadingFile(MainForm& form, const QString& fileName)
+{
+    const ReadResult read = readChosenReadingFile(fileName);
+    if (!read.ok) {
+        MessageBox::critical(&form, QStringLiteral("Please Check The File."));
+        return false;
+    }
+    form.setName(read.details.name);
+    form.selectDay(read.details.day);
+    form.selectMonth(read.details.month);
+    form.selectYear(read.details.year);
+    return true;
+}
+
+} // namespace velmora

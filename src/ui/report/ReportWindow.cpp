@@ -1,0 +1,146 @@
+#include "ui/report/ReportWindow.h"
+
+#include "links/WebLinks.h"
+#include "platform/AppInfo.h"
+#include "platform/Clock.h"
+#include "reading/ReadingState.h"
+#include "report/PdfContent.h"
+#include "report/Report.h"
+#include "ui/widgets/Colours.h"
+#include "ui/widgets/FileDialog.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/result/NumberPage.h"
+#include "ui/form/ReadingFileActions.h"
+#include "ui/report/ReportPrinting.h"
+#include "ui/result/ResultWindow.h"
+#include "ui/widgets/RichTextBox.h"
+#include "ui/widgets/WindowPlacement.h"
+#include "ui_ReportWindow.h"
+
+#include <QDir>
+#include <QShortcut>
+#include <QTextDocument>
+
+namespace velmora {
+
+ReportWindow::ReportWindow(
+    const ReadingState& state, const ResultWindow& result, const Clock& clock, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(new Ui::ReportWindow)
+    , m_state(state)
+    , m_result(result)
+    , m_clock(clock)
+    , m_printBuffer(new QTextDocument(this))
+{
+    m_ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(windowCaption());
+    setFont(verdana(8.25));
+    setBackgroundColour(this, Qt::white);
+
+    m_ui->Label14->setText(QStringLiteral("Talk over your reading with other readers at"));
+    m_ui->Label1->setText(forumName());
+    for (QLabel* label : {static_cast<QLabel*>(m_ui->Label14), static_cast<QLabel*>(m_ui->Label1)}) {
+        label->setFont(linkFont(8.25));
+        setTextColour(label, QColor(0, 64, 64));
+    }
+    m_ui->Label7->setFont(linkFont(8.25, true));
+    setTextColour(m_ui->Label7, QColor(0, 0, 255));
+    m_ui->RTB->setFont(verdana(9.75));
+    m_ui->RTB->document()->setDefaultFont(verdana(9.75));
+    for (QWidget* button : {m_ui->cmdExportPdf, m_ui->cmdSave, m_ui->cmdPrint}) {
+        button->setFont(verdana(8.25, true));
+        QPalette grey = button->palette();
+        grey.setColor(QPalette::Button, QColor(192, 192, 192));
+        button->setPalette(grey);
+    }
+    // Export PDF stands left of Save in Save's row and look. Its caption is longer than Save's, so
+    // the button is as wide as the caption needs (and never narrower than Save), with the gap that
+    // parts Save from Print.
+    const int gap = m_ui->cmdPrint->x() - m_ui->cmdSave->geometry().right() - 1;
+    const int width = qMax(m_ui->cmdSave->width(), m_ui->cmdExportPdf->sizeHint().width());
+    m_ui->cmdExportPdf->setGeometry(
+        m_ui->cmdSave->x() - gap - width, m_ui->cmdSave->y(), width, m_ui->cmdSave->height());
+    // The print buffer: the printout's text, laid out for the printer when Print is pressed.
+    m_printBuffer->setObjectName(QStringLiteral("RTB1"));
+    QTextOption wrapping = m_printBuffer->defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_printBuffer->setDefaultTextOption(wrapping);
+
+    connect(m_ui->Label14, &LinkLabel::clicked, this, [] { openWebPage(QStringLiteral("home-page")); });
+    connect(m_ui->Label1, &LinkLabel::clicked, this, [] { openWebPage(QStringLiteral("home-page")); });
+    connect(m_ui->Label7, &LinkLabel::clicked, this, [] { openWebPage(QStringLiteral("fully-branded")); });
+    connect(m_ui->cmdPrint, &QPushButton::clicked, this, &ReportWindow::print);
+    connect(m_ui->cmdSave, &QPushButton::clicked, this, &ReportWindow::saveReadingFile);
+    connect(m_ui->cmdExportPdf, &QPushButton::clicked, this, &ReportWindow::exportPdf);
+    // The usual keys beside the buttons' mnemonics (Alt+S, Alt+P, Alt+E).
+    auto* saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(saveKey, &QShortcut::activated, m_ui->cmdSave, &QAbstractButton::click);
+    auto* printKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    connect(printKey, &QShortcut::activated, m_ui->cmdPrint, &QAbstractButton::click);
+    auto* exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    connect(exportKey, &QShortcut::activated, m_ui->cmdExportPdf, &QAbstractButton::click);
+
+    writeReport();
+    centreOnScreen(this);
+}
+
+ReportWindow::~ReportWindow() = default;
+
+const QTextDocument* ReportWindow::printBuffer() const
+{
+    return m_printBuffer;
+}
+
+void ReportWindow::writeReport()
+{
+    ReportSources sources;
+    sources.name = m_state.current.name;
+    sources.birthDate = m_state.current.birthDate;
+    sources.lifePath = m_result.lifePathPage()->displayedProfile();
+    sources.destiny = m_result.destinyPage()->displayedProfile();
+    sources.lifePathNumber = m_state.current.lifePathNumber;
+    sources.destinyNumber = m_state.current.destinyNumber;
+    sources.spreadDraw = m_state.spreadDraw;
+    sources.deck = m_state.tables.tarotDeck;
+    sources.numerologySpread = m_state.tables.spreadCatalogue.value(numerologySpreadSlot);
+
+    m_report = velmora::composeReport(sources);
+    m_ui->RTB->clear();
+    appendRuns(m_ui->RTB, m_report);
+    m_ui->RTB->moveCursor(QTextCursor::Start);
+}
+
+void ReportWindow::print()
+{
+    // The printout is the report's plain text in the window font: colours and bold stay on screen.
+    m_printBuffer->setDefaultFont(printFont());
+    m_printBuffer->setPlainText(
+        printBufferText(plainText(m_report)).replace(lineBreak, QStringLiteral("\n")));
+    printDocument(this, *m_printBuffer);
+}
+
+void ReportWindow::saveReadingFile()
+{
+    chooseAndSaveReading(this, m_state.current);
+}
+
+void ReportWindow::exportPdf()
+{
+    const QDate today = m_clock.now().date();
+    const QString fileName
+        = FileDialog::askPdfFileToSave(this, suggestedPdfFileName(m_state.current.name, today));
+    if (fileName.isEmpty())
+        return;
+    // The document on screen is the report of the PDF; nothing is composed again.
+    const ReadingPdfContent content = readingPdfContent(m_state, m_ui->RTB->document(), today);
+    const PdfResult saved = saveReadingPdf(fileName, content, pdfPageSize());
+    if (!saved.ok) {
+        MessageBox::critical(this,
+            QStringLiteral("The reading could not be exported to %1.\n%2")
+                .arg(QDir::toNativeSeparators(fileName), saved.reason));
+    }
+}
+
+} // namespace velmora

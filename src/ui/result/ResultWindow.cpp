@@ -1,0 +1,242 @@
+#include "ui/result/ResultWindow.h"
+
+#include "links/WebLinks.h"
+#include "numerology/DestinyNumber.h"
+#include "numerology/LifePathNumber.h"
+#include "platform/AppInfo.h"
+#include "reading/ReadingState.h"
+#include "report/WorkingText.h"
+#include "ui/widgets/Colours.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/HelpMenu.h"
+#include "ui/widgets/LinkDetector.h"
+#include "ui/widgets/LinkLabel.h"
+#include "ui/result/NumberPage.h"
+#include "ui/result/NumberProfileView.h"
+#include "ui/result/SpreadPage.h"
+#include "ui/widgets/Twips.h"
+#include "ui/widgets/WindowPlacement.h"
+#include "ui/working/WorkingDialog.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTabBar>
+
+namespace velmora {
+
+namespace {
+
+LinkLabel* addLinkLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
+    const QColor& colour, const char* pageKey)
+{
+    auto* label = new LinkLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setText(text);
+    label->setGeometry(place);
+    label->setFont(linkFont(8.25, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    setTextColour(label, colour);
+    QObject::connect(label, &LinkLabel::clicked, parent, [pageKey] { openWebPage(QLatin1String(pageKey)); });
+    return label;
+}
+
+} // namespace
+
+ResultWindow::ResultWindow(ReadingState& state, QWidget* parent)
+    : QMainWindow(parent)
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("frmTarotNumerologyResult"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(windowCaption());
+    setFont(verdana(8.25));
+    buildMenus();
+    buildFrame();
+
+    connect(m_lifePath, &NumberPage::nextCardRequested, this,
+        [this] { showNextCard(m_state.lifePathView, *m_lifePath); });
+    connect(m_lifePath, &NumberPage::previousCardRequested, this,
+        [this] { showPreviousCard(m_state.lifePathView, *m_lifePath); });
+    connect(m_destiny, &NumberPage::nextCardRequested, this,
+        [this] { showNextCard(m_state.destinyView, *m_destiny); });
+    connect(m_destiny, &NumberPage::previousCardRequested, this,
+        [this] { showPreviousCard(m_state.destinyView, *m_destiny); });
+    connect(
+        m_lifePath, &NumberPage::workingRequested, this, [this] { showWorking(NumberPage::Kind::LifePath); });
+    connect(
+        m_destiny, &NumberPage::workingRequested, this, [this] { showWorking(NumberPage::Kind::Destiny); });
+
+    // The load step, in its order: link detection for the spread text, both card cursors at the
+    // start of their sets, the Life Path page in front.
+    new LinkDetector(m_spread->textBox());
+    m_state.lifePathView.cursor = 0;
+    m_state.destinyView.cursor = 0;
+    m_tabs->setCurrentIndex(LifePathTab);
+    centreOnScreen(this);
+}
+
+ResultWindow::~ResultWindow() = default;
+
+void ResultWindow::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* keep = file->addAction(QStringLiteral("&Keep in Journal"));
+    keep->setObjectName(QStringLiteral("mnuKeep"));
+    keep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(keep, &QAction::triggered, this, &ResultWindow::keepRequested);
+    QAction* journal = file->addAction(QStringLiteral("&Journal…"));
+    journal->setObjectName(QStringLiteral("mnuJournal"));
+    journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    connect(journal, &QAction::triggered, this, &ResultWindow::journalRequested);
+    file->addSeparator();
+    QAction* back = file->addAction(QStringLiteral("&Back"));
+    back->setObjectName(QStringLiteral("mnuBack"));
+    connect(back, &QAction::triggered, this, &ResultWindow::backRequested);
+    file->addSeparator();
+    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QAction* about = addHelpMenu(menuBar());
+    connect(about, &QAction::triggered, this, &ResultWindow::aboutRequested);
+
+    QAction* donate = menuBar()->addAction(QStringLiteral("&Donate"));
+    donate->setObjectName(QStringLiteral("mnuDonate"));
+    connect(donate, &QAction::triggered, this, [] { openWebPage(QStringLiteral("donate")); });
+    // Part of the menu bar but never shown.
+    QAction* makeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
+    makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
+    makeMoney->setVisible(false);
+    connect(makeMoney, &QAction::triggered, this, [] { openWebPage(QStringLiteral("fully-branded")); });
+}
+
+void ResultWindow::buildFrame()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientArea"));
+    client->setFixedSize(twipsToPixels(11475), twipsToPixels(7875));
+    setBackgroundColour(client, Qt::white);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    addLinkLabel(
+        client, "Label14", forumInvitation(), twips(1012, 0, 9450, 195), QColor(0, 64, 64), "home-page");
+
+    m_tabs = new QTabBar(client);
+    m_tabs->setObjectName(QStringLiteral("TS"));
+    m_tabs->setFont(verdana(8.25, true));
+    m_tabs->addTab(QStringLiteral("Tarot && Life Path Number"));
+    m_tabs->addTab(QStringLiteral("Tarot && Destiny Number"));
+    m_tabs->addTab(QStringLiteral("Numerology Spread"));
+    m_tabs->setExpanding(false);
+    m_tabs->setDrawBase(true);
+    m_tabs->setGeometry(
+        QRect(twipsToPixels(0), twipsToPixels(360), twipsToPixels(11500), twipsToPixels(680 - 360)));
+
+    // The pages lie at one place and the tab strip chooses the one shown. A stacked widget hides
+    // the others, so Tab and screen readers never reach into them, and it moves the keyboard focus
+    // along when the page holding it goes.
+    m_pages = new QStackedWidget(client);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    m_pages->setGeometry(twips(0, 680, 11500, 6500));
+    m_lifePath = new NumberPage(NumberPage::Kind::LifePath);
+    m_destiny = new NumberPage(NumberPage::Kind::Destiny);
+    m_spread = new SpreadPage;
+    for (QWidget* page : {static_cast<QWidget*>(m_lifePath), static_cast<QWidget*>(m_destiny),
+             static_cast<QWidget*>(m_spread)}) {
+        setBackgroundColour(page, Qt::white);
+        m_pages->addWidget(page);
+    }
+    connect(m_tabs, &QTabBar::currentChanged, m_pages, [this](int index) {
+        // Shown before the stack turns to it, the page is painted once. Turned to while hidden,
+        // with the stack holding its updates as it hides the page before, it is painted twice.
+        m_pages->widget(index)->show();
+        m_pages->setCurrentIndex(index);
+    });
+
+    auto* brand = new QFrame(client);
+    brand->setObjectName(QStringLiteral("fraFullBrand"));
+    brand->setGeometry(twips(0, 7200, 9105, 700));
+    brand->setFrameShape(QFrame::Box);
+    addLinkLabel(brand, "lblFullBrand",
+        QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
+                       "Get this software fully branded for your website. Click here for more details."),
+        twips(120, 165, 8865, 495), QColor(0, 0, 255), "fully-branded");
+    LinkLabel* cobrand = addLinkLabel(brand, "lblCobrand",
+        QStringLiteral("Co-brand this software for your own site: put your site's name and link on every "
+                       "reading. Click here for more info on co-branding."),
+        twips(120, 165, 8865, 495), QColor(0, 0, 255), "co-brand");
+    cobrand->bringToFront();
+
+    auto* save = new QPushButton(QStringLiteral("&Save"), client);
+    save->setObjectName(QStringLiteral("cmdSave"));
+    save->setGeometry(twips(9240, 7320, 1000, 350));
+    connect(save, &QPushButton::clicked, this, &ResultWindow::saveRequested);
+
+    auto* back = new QPushButton(QStringLiteral("&Back"), client);
+    back->setObjectName(QStringLiteral("cmdBack"));
+    back->setGeometry(twips(10335, 7320, 1000, 350));
+    connect(back, &QPushButton::clicked, this, &ResultWindow::backRequested);
+
+    // Keys beside the mnemonics: Ctrl+S opens the report as Save does, and the usual keys of a
+    // tab strip turn the pages from anywhere in the window, wrapping at the ends.
+    auto* saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(saveKey, &QShortcut::activated, save, &QAbstractButton::click);
+    const auto turnPages = [this](const QList<QKeySequence>& keys, int step) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
+        });
+    };
+    turnPages({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    turnPages(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        -1);
+}
+
+void ResultWindow::showWorking(NumberPage::Kind kind)
+{
+    // The working of the reading's own details, by the rules that gave the numbers on the pages.
+    const CurrentReading& reading = m_state.current;
+    auto* dialog = kind == NumberPage::Kind::LifePath
+        ? new WorkingDialog(lifePathWorkingTitle(),
+            lifePathWorkingText(lifePathWorking(reading.day, reading.month, reading.year)), this)
+        : new WorkingDialog(destinyWorkingTitle(), destinyWorkingText(destinyWorking(reading.name)), this);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
+}
+
+QWidget* ResultWindow::frontPage() const
+{
+    return m_pages->currentWidget();
+}
+
+void ResultWindow::closeForBack()
+{
+    m_closingForBack = true;
+    close();
+}
+
+void ResultWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    // Link detection ends with the window's load.
+    delete LinkDetector::of(m_spread->textBox());
+    if (!m_closingForBack)
+        Q_EMIT closedByUser();
+}
+
+} // namespace velmora

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ui/result/NumberPage.h"
+
+#include <QMainWindow>
+
+class QStackedWidget;
+class QTabBar;
+
+namespace velmora {
+
+class SpreadPage;
+struct ReadingState;
+
+// The window that shows one reading on three pages chosen by a tab strip: the Life Path number,
+// the Destiny number, and the Numerology Spread. The reading fills the pages through their accessors; the
+// application flow listens to the signals for Back, Save, About, the journal and a close by the user.
+class ResultWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum Tab { LifePathTab, DestinyTab, SpreadTab };
+
+    // Creating the window is its load step: link detection on for the spread text, both card
+    // cursors at the start of their sets, the Life Path page in front.
+    explicit ResultWindow(ReadingState& state, QWidget* parent = nullptr);
+    ~ResultWindow() override;
+
+    NumberPage* lifePathPage() const { return m_lifePath; }
+    NumberPage* destinyPage() const { return m_destiny; }
+    SpreadPage* spreadPage() const { return m_spread; }
+    QTabBar* tabStrip() const { return m_tabs; }
+    // The page whose panel is in front.
+    QWidget* frontPage() const;
+
+    // Closes the window for Back: the run goes on without the exit appeal.
+    void closeForBack();
+
+Q_SIGNALS:
+    void backRequested();
+    void saveRequested();
+    void aboutRequested();
+    // File, Keep in Journal and File, Journal.
+    void keepRequested();
+    void journalRequested();
+    // The user closed the window (close box or File, Exit) other than for Back.
+    void closedByUser();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Opens the working of the page's number, modal over this window.
+    void showWorking(NumberPage::Kind kind);
+    void buildMenus();
+    void buildFrame();
+
+    ReadingState& m_state;
+    NumberPage* m_lifePath = nullptr;
+    NumberPage* m_destiny = nullptr;
+    SpreadPage* m_spread = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QTabBar* m_tabs = nullptr;
+    bool m_closingForBack = false;
+    bool m_unloaded = false;
+};
+
+} // namespace velmora
