@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 #include <utility>
 #include <variant>
@@ -19,12 +18,17 @@ struct Failure
 // never neither. A call that may find nothing returns Result<std::optional<T>>, so that "there is
 // no such reading" is an answer (an empty optional) and only a real fault is a Failure.
 // [[nodiscard]] makes the compiler warn wherever a caller drops one on the floor.
-template <typename T = void>
-class [[nodiscard]] Result
+template <typename T = void> class [[nodiscard]] Result
 {
 public:
-    Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
-    Result(Failure failure) : m_state(std::in_place_index<1>, std::move(failure)) {}
+    Result(T value)
+        : m_state(std::in_place_index<0>, std::move(value))
+    {
+    }
+    Result(Failure failure)
+        : m_state(std::in_place_index<1>, std::move(failure))
+    {
+    }
 
     bool ok() const { return m_state.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -45,12 +49,14 @@ private:
 };
 
 // A call that gives nothing back but can fail.
-template <>
-class [[nodiscard]] Result<void>
+template <> class [[nodiscard]] Result<void>
 {
 public:
     Result() = default;
-    Result(Failure failure) : m_failure(std::move(failure)) {}
+    Result(Failure failure)
+        : m_failure(std::move(failure))
+    {
+    }
 
     bool ok() const { return !m_failure.has_value(); }
     explicit operator bool() const { return ok(); }
