@@ -1,17 +1,22 @@
 #include "TestMain.h"
 #include "tables/ContentTexts.h"
+#include "tables/TarotDeck.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 using namespace velmora;
 
 // The long texts are written for this program; what is fixed about them (how each begins, how
-// long it is, the shape of the spread catalogue) is recorded in tests/data/text_openings.json.
-// These tests hold the built-in texts to that record.
+// long it is, the shape of the spread catalogue) is recorded in tests/data/text_openings.json,
+// with the rules for the families written freely (birth cards, year cards, personal years) and the
+// British spellings no text may use. These tests hold the built-in texts to that record.
 class TestContentTexts : public QObject
 {
     Q_OBJECT
@@ -25,11 +30,20 @@ private Q_SLOTS:
     void catalogueSlots_data();
     void catalogueSlots();
     void catalogueFixedTexts();
+    void familyTexts_data();
+    void familyTexts();
+    void familyCardsAreNumberedAsPrinted();
+    void familyTextsSayEachThingOnce();
+    void americanSpelling();
     void everyTextIsPlainAndKnown();
     void missingKeyIsLoud();
 
 private:
+    // Every key of the freely written families (birthcard.0, ..., personalyear.9) with its text.
+    QMap<QString, QString> familyTextsByKey() const;
+
     QJsonObject m_record;
+    QSet<QString> m_familyKeys;
 };
 
 void TestContentTexts::initTestCase()
@@ -38,6 +52,21 @@ void TestContentTexts::initTestCase()
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     m_record = QJsonDocument::fromJson(file.readAll()).object();
     QVERIFY(!m_record.value("texts").toObject().isEmpty());
+    const QJsonObject families = m_record.value("families").toObject();
+    QVERIFY(!families.isEmpty());
+    for (auto it = families.begin(); it != families.end(); ++it) {
+        const QJsonObject family = it.value().toObject();
+        for (int n = family.value("first").toInt(); n <= family.value("last").toInt(); ++n)
+            m_familyKeys.insert(QStringLiteral("%1.%2").arg(it.key()).arg(n));
+    }
+}
+
+QMap<QString, QString> TestContentTexts::familyTextsByKey() const
+{
+    QMap<QString, QString> texts;
+    for (const QString& key : m_familyKeys)
+        texts.insert(key, contentText(key));
+    return texts;
 }
 
 void TestContentTexts::identifiedTexts_data()
@@ -159,6 +188,107 @@ void TestContentTexts::catalogueFixedTexts()
     QCOMPARE(contentText("spread.4.description").split(QStringLiteral("\r\n")).value(1), instruction);
 }
 
+// The birth card, year card and personal year texts have no fixed openings: the record gives each
+// family its numbers, the length a text may have and, for the card families, the card each number
+// stands for, which its text must name.
+void TestContentTexts::familyTexts_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("minLength");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("cardName");
+    const QJsonObject families = m_record.value("families").toObject();
+    for (auto it = families.begin(); it != families.end(); ++it) {
+        const QJsonObject family = it.value().toObject();
+        const QJsonArray names = family.value("cardNames").toArray();
+        for (int n = family.value("first").toInt(); n <= family.value("last").toInt(); ++n) {
+            const QString key = QStringLiteral("%1.%2").arg(it.key()).arg(n);
+            QTest::newRow(qPrintable(key)) << key << family.value("minLength").toInt()
+                                           << family.value("maxLength").toInt() << names.at(n).toString();
+        }
+    }
+}
+
+void TestContentTexts::familyTexts()
+{
+    QFETCH(QString, key);
+    QFETCH(int, minLength);
+    QFETCH(int, maxLength);
+    QFETCH(QString, cardName);
+    QVERIFY2(hasContentText(key), "missing");
+    const QString text = contentText(key);
+    QVERIFY2(text.size() >= minLength && text.size() <= maxLength,
+        qPrintable(
+            QStringLiteral("length %1, wanted %2 to %3").arg(text.size()).arg(minLength).arg(maxLength)));
+    QVERIFY2(!text.contains(u'\n') && !text.contains(u'\r'), "one paragraph, no line break");
+    if (!cardName.isEmpty())
+        QVERIFY2(text.contains(cardName), qPrintable(QStringLiteral("does not name %1").arg(cardName)));
+}
+
+// The card families go by the number printed on the card, so 8 is Strength and 11 Justice, the other
+// way round from the deck's table; every other number is the card's place in the table.
+void TestContentTexts::familyCardsAreNumberedAsPrinted()
+{
+    const QJsonObject families = m_record.value("families").toObject();
+    int cardFamilies = 0;
+    for (auto it = families.begin(); it != families.end(); ++it) {
+        const QJsonArray names = it.value().toObject().value("cardNames").toArray();
+        if (names.isEmpty())
+            continue;
+        ++cardFamilies;
+        QCOMPARE(names.size(), 22);
+        for (int printed = 0; printed < names.size(); ++printed) {
+            const int tableIndex = printed == 8 ? 11 : printed == 11 ? 8 : printed;
+            QCOMPARE(tarotCardIndex(names.at(printed).toString()), tableIndex);
+        }
+    }
+    QVERIFY(cardFamilies > 0);
+}
+
+// Within a family no two texts open with the same three words, and no sentence appears in two texts
+// of the families: a birth card and the same card as a year's theme must each say their own thing.
+void TestContentTexts::familyTextsSayEachThingOnce()
+{
+    const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?])\\s+"));
+    QHash<QString, QString> openings;
+    QHash<QString, QString> sentences;
+    const QMap<QString, QString> texts = familyTextsByKey();
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        const QString family = it.key().section(u'.', 0, 0);
+        const QString opening = family + u':' + it.value().section(u' ', 0, 2);
+        QVERIFY2(!openings.contains(opening),
+            qPrintable(
+                QStringLiteral("%1 begins like %2: %3").arg(it.key(), openings.value(opening), opening)));
+        openings.insert(opening, it.key());
+        for (const QString& sentence : it.value().split(sentenceEnd, Qt::SkipEmptyParts)) {
+            QVERIFY2(!sentences.contains(sentence),
+                qPrintable(
+                    QStringLiteral("%1 repeats %2: %3").arg(it.key(), sentences.value(sentence), sentence)));
+            sentences.insert(sentence, it.key());
+        }
+    }
+}
+
+// Velmora writes American English. The record lists words spelled so only in British English (whole
+// words, so that "greyhound" or a card named Judgement never count).
+void TestContentTexts::americanSpelling()
+{
+    QStringList words;
+    for (const QJsonValue& word : m_record.value("britishSpellings").toArray())
+        words << word.toString();
+    QVERIFY(!words.isEmpty());
+    const QRegularExpression british(
+        QStringLiteral("\\b(%1)\\b").arg(words.join(u'|')), QRegularExpression::CaseInsensitiveOption);
+    QVERIFY(british.isValid());
+    // Whole words in any case: a capital at the start of a sentence counts, a longer word does not.
+    QVERIFY(british.match(QStringLiteral("Grey skies.")).hasMatch());
+    QVERIFY(!british.match(QStringLiteral("A greyhound runs.")).hasMatch());
+    for (const QString& key : contentKeys()) {
+        const QRegularExpressionMatch match = british.match(contentText(key));
+        QVERIFY2(!match.hasMatch(), qPrintable(QStringLiteral("%1: %2").arg(key, match.captured())));
+    }
+}
+
 void TestContentTexts::everyTextIsPlainAndKnown()
 {
     const QRegularExpression known(
@@ -167,7 +297,8 @@ void TestContentTexts::everyTextIsPlainAndKnown()
                        "|deck\\.([0-9]|[1-6][0-9]|7[0-7])|cardset\\.[1-9]\\.[0-3]|spread\\.([0-9]|1[0-8])\\.("
                        "description|position\\.[0-9]+))$"));
     for (const QString& key : contentKeys()) {
-        QVERIFY2(known.match(key).hasMatch(), qPrintable(QStringLiteral("unknown key %1").arg(key)));
+        QVERIFY2(known.match(key).hasMatch() || m_familyKeys.contains(key),
+            qPrintable(QStringLiteral("unknown key %1").arg(key)));
         const QString text = contentText(key);
         // The reading file and the printout hold single-byte text; plain ASCII survives every step.
         for (QChar c : text)
