@@ -1,5 +1,9 @@
 #include "report/WorkingText.h"
 
+#include "numerology/BirthCards.h"
+#include "numerology/Months.h"
+#include "tables/TarotDeck.h"
+
 #include <QLocale>
 
 namespace velmora {
@@ -70,6 +74,9 @@ public:
     {
         colour(masterColour).number(value).bold(QStringLiteral(" is a master number and is kept.")).endLine();
     }
+    // The outcome of a part of the working, in the colour of the last line, without a line break
+    // after it: it may be the last line.
+    void outcome(const QString& text) { colour(resultColour).bold(text); }
     // The last line, without a line break after it.
     void result(const QString& numberName, qint16 value)
     {
@@ -162,7 +169,165 @@ void writeDatePart(
     out.endLine();
 }
 
+// A card by its printed number, "Temperance"; 22 is The Fool.
+QString cardName(qint16 number)
+{
+    return tarotCardName(majorArcanaIndex(number)).toString();
+}
+
+// The addition month + day + year and its digit sums while the number is above 22: the steps of
+// a card number, each digit sum after a note that says why it is taken.
+void writeCardNumber(WorkingWriter& out, const QList<WorkingStep>& steps)
+{
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        if (i > 0) {
+            out.note({}, steps.at(i - 1).value,
+                QStringLiteral(" is above %1, so its digits are added.").arg(highestCardNumber));
+        }
+        out.step(steps.at(i), i > 0 ? steps.at(i - 1).value : steps.at(i).value);
+    }
+}
+
+void writeFoolNote(WorkingWriter& out)
+{
+    out.colour(noteColour)
+        .number(highestCardNumber)
+        .text(QStringLiteral(" stands for The Fool, whose number is "));
+    out.number(0).text(QStringLiteral(".")).endLine();
+}
+
+// "The first card is 14, Temperance."
+void writeCardFound(WorkingWriter& out, const QString& which, qint16 card)
+{
+    out.note(
+        QStringLiteral("The %1 card is ").arg(which), card, QStringLiteral(", ") + cardName(card) + u'.');
+    if (card == highestCardNumber)
+        writeFoolNote(out);
+}
+
+void writeYearCard(WorkingWriter& out, const YearCardWorking& card, bool next)
+{
+    if (card.steps.isEmpty())
+        return;
+    if (next) {
+        out.heading(QStringLiteral("Next Year Card: "), QStringLiteral("from ") + writtenDate(card.from));
+    } else {
+        out.heading(QStringLiteral("Year Card: "),
+            writtenDate(card.from) + QStringLiteral(" to ") + writtenDate(card.until));
+    }
+    if (card.from.month() != card.birthDate.month())
+        out.note(QStringLiteral("A 29 February birthday falls on 1 March in a common year."));
+    out.heading(QStringLiteral("Total: "), QStringLiteral("month + day + %1").arg(card.year));
+    writeCardNumber(out, card.steps);
+    if (card.card == highestCardNumber)
+        writeFoolNote(out);
+    out.endLine();
+    out.outcome(QStringLiteral("Your %1 is %2, %3.")
+                    .arg(next ? QStringLiteral("next Year Card") : QStringLiteral("Year Card"))
+                    .arg(card.card)
+                    .arg(cardName(card.card)));
+}
+
+// The day or the year of the Personal Year: its digit sums down to one digit, then what it counts.
+void writeReducedPart(
+    WorkingWriter& out, const QString& caption, const QString& part, const ReducedPart& working)
+{
+    out.heading(caption, QString::number(working.number));
+    for (qsizetype i = 0; i < working.steps.size(); ++i)
+        out.step(working.steps.at(i), i > 0 ? working.steps.at(i - 1).value : working.number);
+    out.note(QStringLiteral("The %1 counts ").arg(part), working.value, QStringLiteral("."));
+    out.endLine();
+}
+
+const QString notADate
+    = QStringLiteral("The birth date is not a date of the calendar, so there is nothing to count.");
+
 } // namespace
+
+QString birthAndYearCardsWorkingTitle()
+{
+    return QStringLiteral("How the Birth and Year Cards are found");
+}
+
+QString personalYearWorkingTitle()
+{
+    return QStringLiteral("How the Personal Year Number is worked out");
+}
+
+TextRuns birthAndYearCardsWorkingText(const BirthCardsWorking& birthCards, const YearCardsInForce& yearCards)
+{
+    WorkingWriter out;
+    if (birthCards.steps.isEmpty()) {
+        out.text(notADate);
+        return out.runs();
+    }
+    out.heading(QStringLiteral("Birth date: "), writtenDate(birthCards.birthDate));
+    out.endLine();
+
+    out.heading(QStringLiteral("Birth Cards: "), QStringLiteral("month + day + year"));
+    writeCardNumber(out, birthCards.steps.first(birthCards.firstCardStep + 1));
+    writeCardFound(out, QStringLiteral("first"), birthCards.cards.constFirst());
+    for (qsizetype i = birthCards.firstCardStep + 1; i < birthCards.steps.size(); ++i) {
+        const qint16 before = birthCards.steps.at(i - 1).value;
+        out.note({}, before, QStringLiteral(" has two digits: their sum is one more card."));
+        out.step(birthCards.steps.at(i), before);
+        writeCardFound(out, QStringLiteral("next"), birthCards.steps.at(i).value);
+    }
+    if (birthCards.cards.size() == 1)
+        out.note({}, birthCards.cards.constFirst(), QStringLiteral(" has one digit: it is the only card."));
+    out.endLine();
+    QStringList names;
+    for (qint16 card : birthCards.cards)
+        names << cardName(card);
+    out.outcome(
+        (names.size() == 1 ? QStringLiteral("Your Birth Card: ") : QStringLiteral("Your Birth Cards: "))
+        + names.join(QStringLiteral(", ")) + u'.');
+
+    for (const auto& [card, next] :
+        {std::pair{&yearCards.current, false}, std::pair{&yearCards.next, true}}) {
+        if (card->steps.isEmpty())
+            continue;
+        out.endLine().endLine();
+        writeYearCard(out, *card, next);
+    }
+    return out.runs();
+}
+
+TextRuns personalYearWorkingText(const PersonalYearWorking& working)
+{
+    WorkingWriter out;
+    if (working.totalSteps.isEmpty()) {
+        out.text(notADate);
+        return out.runs();
+    }
+    out.heading(QStringLiteral("Birth date: "), writtenDate(working.birthDate));
+    out.heading(QStringLiteral("Personal Year: "), QString::number(working.year));
+    out.endLine();
+
+    const QString month = monthNames().at(working.monthOfYear - 1);
+    out.heading(QStringLiteral("Month: "), month);
+    if (working.monthOfYear != working.monthValue) {
+        out.note(QStringLiteral("October to December count 1 to 3, so %1 counts ").arg(month),
+            working.monthValue, QStringLiteral("."));
+    } else {
+        out.note(month + QStringLiteral(" counts "), working.monthValue, QStringLiteral("."));
+    }
+    out.endLine();
+
+    writeReducedPart(out, QStringLiteral("Day: "), QStringLiteral("day"), working.day);
+    writeReducedPart(out, QStringLiteral("Year: "), QStringLiteral("year"), working.yearPart);
+
+    out.heading(QStringLiteral("Total: "), QStringLiteral("month + day + year"));
+    for (qsizetype i = 0; i < working.totalSteps.size(); ++i) {
+        const WorkingStep& step = working.totalSteps.at(i);
+        out.step(step, i > 0 ? working.totalSteps.at(i - 1).value : step.value);
+    }
+    out.endLine();
+
+    out.outcome(
+        QStringLiteral("Your Personal Year Number for %1 is %2.").arg(working.year).arg(working.result));
+    return out.runs();
+}
 
 QString lifePathWorkingTitle()
 {
