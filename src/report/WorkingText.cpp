@@ -103,6 +103,13 @@ public:
         endLine();
     }
 
+    // Steps that each work on the value of the one before, the first on start.
+    void chain(const QList<WorkingStep>& steps, qint16 start)
+    {
+        for (qsizetype i = 0; i < steps.size(); ++i)
+            step(steps.at(i), i > 0 ? steps.at(i - 1).value : start);
+    }
+
     // The steps from the one at index from on; an 11 or 22 that a later step reduces gets a note
     // saying where the rule keeps it ("11 is kept only as the total.").
     void steps(const QList<WorkingStep>& steps, qsizetype from, const QString& whereKept)
@@ -169,6 +176,21 @@ void writeDatePart(
     out.endLine();
 }
 
+// The month of a birth date and what it counts, as the Life Path and the Personal Year count it.
+void writeMonth(WorkingWriter& out, const QString& month, int monthOfYear, qint16 value)
+{
+    out.heading(QStringLiteral("Month: "), month);
+    if (monthOfYear == 0) {
+        out.note(QStringLiteral("This is not a month name, so it counts "), 0, QStringLiteral("."));
+    } else if (monthOfYear != value) {
+        out.note(QStringLiteral("October to December count 1 to 3, so %1 counts ").arg(month), value,
+            QStringLiteral("."));
+    } else {
+        out.note(month + QStringLiteral(" counts "), value, QStringLiteral("."));
+    }
+    out.endLine();
+}
+
 // A card by its printed number, "Temperance"; 22 is The Fool.
 QString cardName(qint16 number)
 {
@@ -184,7 +206,7 @@ void writeCardNumber(WorkingWriter& out, const QList<WorkingStep>& steps)
             out.note({}, steps.at(i - 1).value,
                 QStringLiteral(" is above %1, so its digits are added.").arg(highestCardNumber));
         }
-        out.step(steps.at(i), i > 0 ? steps.at(i - 1).value : steps.at(i).value);
+        out.step(steps.at(i), i > 0 ? steps.at(i - 1).value : 0);
     }
 }
 
@@ -233,101 +255,14 @@ void writeReducedPart(
     WorkingWriter& out, const QString& caption, const QString& part, const ReducedPart& working)
 {
     out.heading(caption, QString::number(working.number));
-    for (qsizetype i = 0; i < working.steps.size(); ++i)
-        out.step(working.steps.at(i), i > 0 ? working.steps.at(i - 1).value : working.number);
+    out.chain(working.steps, working.number);
     out.note(QStringLiteral("The %1 counts ").arg(part), working.value, QStringLiteral("."));
     out.endLine();
 }
 
-const QString notADate
-    = QStringLiteral("The birth date is not a date of the calendar, so there is nothing to count.");
+const QString notADate = QStringLiteral("The birth date is not a date of the calendar.");
 
 } // namespace
-
-QString birthAndYearCardsWorkingTitle()
-{
-    return QStringLiteral("How the Birth and Year Cards are found");
-}
-
-QString personalYearWorkingTitle()
-{
-    return QStringLiteral("How the Personal Year Number is worked out");
-}
-
-TextRuns birthAndYearCardsWorkingText(const BirthCardsWorking& birthCards, const YearCardsInForce& yearCards)
-{
-    WorkingWriter out;
-    if (birthCards.steps.isEmpty()) {
-        out.text(notADate);
-        return out.runs();
-    }
-    out.heading(QStringLiteral("Birth date: "), writtenDate(birthCards.birthDate));
-    out.endLine();
-
-    out.heading(QStringLiteral("Birth Cards: "), QStringLiteral("month + day + year"));
-    writeCardNumber(out, birthCards.steps.first(birthCards.firstCardStep + 1));
-    writeCardFound(out, QStringLiteral("first"), birthCards.cards.constFirst());
-    for (qsizetype i = birthCards.firstCardStep + 1; i < birthCards.steps.size(); ++i) {
-        const qint16 before = birthCards.steps.at(i - 1).value;
-        out.note({}, before, QStringLiteral(" has two digits: their sum is one more card."));
-        out.step(birthCards.steps.at(i), before);
-        writeCardFound(out, QStringLiteral("next"), birthCards.steps.at(i).value);
-    }
-    if (birthCards.cards.size() == 1)
-        out.note({}, birthCards.cards.constFirst(), QStringLiteral(" has one digit: it is the only card."));
-    out.endLine();
-    QStringList names;
-    for (qint16 card : birthCards.cards)
-        names << cardName(card);
-    out.outcome(
-        (names.size() == 1 ? QStringLiteral("Your Birth Card: ") : QStringLiteral("Your Birth Cards: "))
-        + names.join(QStringLiteral(", ")) + u'.');
-
-    for (const auto& [card, next] :
-        {std::pair{&yearCards.current, false}, std::pair{&yearCards.next, true}}) {
-        if (card->steps.isEmpty())
-            continue;
-        out.endLine().endLine();
-        writeYearCard(out, *card, next);
-    }
-    return out.runs();
-}
-
-TextRuns personalYearWorkingText(const PersonalYearWorking& working)
-{
-    WorkingWriter out;
-    if (working.totalSteps.isEmpty()) {
-        out.text(notADate);
-        return out.runs();
-    }
-    out.heading(QStringLiteral("Birth date: "), writtenDate(working.birthDate));
-    out.heading(QStringLiteral("Personal Year: "), QString::number(working.year));
-    out.endLine();
-
-    const QString month = monthNames().at(working.monthOfYear - 1);
-    out.heading(QStringLiteral("Month: "), month);
-    if (working.monthOfYear != working.monthValue) {
-        out.note(QStringLiteral("October to December count 1 to 3, so %1 counts ").arg(month),
-            working.monthValue, QStringLiteral("."));
-    } else {
-        out.note(month + QStringLiteral(" counts "), working.monthValue, QStringLiteral("."));
-    }
-    out.endLine();
-
-    writeReducedPart(out, QStringLiteral("Day: "), QStringLiteral("day"), working.day);
-    writeReducedPart(out, QStringLiteral("Year: "), QStringLiteral("year"), working.yearPart);
-
-    out.heading(QStringLiteral("Total: "), QStringLiteral("month + day + year"));
-    for (qsizetype i = 0; i < working.totalSteps.size(); ++i) {
-        const WorkingStep& step = working.totalSteps.at(i);
-        out.step(step, i > 0 ? working.totalSteps.at(i - 1).value : step.value);
-    }
-    out.endLine();
-
-    out.outcome(
-        QStringLiteral("Your Personal Year Number for %1 is %2.").arg(working.year).arg(working.result));
-    return out.runs();
-}
 
 QString lifePathWorkingTitle()
 {
@@ -348,16 +283,7 @@ TextRuns lifePathWorkingText(const LifePathWorking& working)
 
     writeDatePart(out, QStringLiteral("Day: "), QStringLiteral("day"), working.day);
 
-    out.heading(QStringLiteral("Month: "), working.month);
-    if (working.monthOfYear == 0) {
-        out.note(QStringLiteral("This is not a month name, so it counts "), 0, QStringLiteral("."));
-    } else if (working.monthOfYear != working.monthValue) {
-        out.note(QStringLiteral("October to December count 1 to 3, so %1 counts ").arg(working.month),
-            working.monthValue, QStringLiteral("."));
-    } else {
-        out.note(working.month + QStringLiteral(" counts "), working.monthValue, QStringLiteral("."));
-    }
-    out.endLine();
+    writeMonth(out, working.month, working.monthOfYear, working.monthValue);
 
     writeDatePart(out, QStringLiteral("Year: "), QStringLiteral("year"), working.year);
 
@@ -426,6 +352,80 @@ TextRuns destinyWorkingText(const DestinyWorking& working)
     out.endLine();
 
     out.result(QStringLiteral("Destiny Number"), working.result);
+    return out.runs();
+}
+
+QString birthAndYearCardsWorkingTitle()
+{
+    return QStringLiteral("How the Birth and Year Cards are found");
+}
+
+QString personalYearWorkingTitle()
+{
+    return QStringLiteral("How the Personal Year Number is worked out");
+}
+
+TextRuns birthAndYearCardsWorkingText(const BirthCardsWorking& birthCards, const YearCardsInForce& yearCards)
+{
+    WorkingWriter out;
+    if (birthCards.steps.isEmpty()) {
+        out.text(notADate);
+        return out.runs();
+    }
+    out.heading(QStringLiteral("Birth date: "), writtenDate(birthCards.birthDate));
+    out.endLine();
+
+    out.heading(QStringLiteral("Birth Cards: "), QStringLiteral("month + day + year"));
+    writeCardNumber(out, birthCards.steps.first(birthCards.firstCardStep + 1));
+    writeCardFound(out, QStringLiteral("first"), birthCards.cards.constFirst());
+    for (qsizetype i = birthCards.firstCardStep + 1; i < birthCards.steps.size(); ++i) {
+        const qint16 before = birthCards.steps.at(i - 1).value;
+        out.note({}, before, QStringLiteral(" has two digits: their sum is one more card."));
+        out.step(birthCards.steps.at(i), before);
+        writeCardFound(out, QStringLiteral("next"), birthCards.steps.at(i).value);
+    }
+    if (birthCards.cards.size() == 1)
+        out.note({}, birthCards.cards.constFirst(), QStringLiteral(" has one digit: it is the only card."));
+    out.endLine();
+    QStringList names;
+    for (qint16 card : birthCards.cards)
+        names << cardName(card);
+    out.outcome(
+        (names.size() == 1 ? QStringLiteral("Your Birth Card: ") : QStringLiteral("Your Birth Cards: "))
+        + names.join(QStringLiteral(", ")) + u'.');
+
+    for (const auto& [card, next] :
+        {std::pair{&yearCards.current, false}, std::pair{&yearCards.next, true}}) {
+        if (card->steps.isEmpty())
+            continue;
+        out.endLine().endLine();
+        writeYearCard(out, *card, next);
+    }
+    return out.runs();
+}
+
+TextRuns personalYearWorkingText(const PersonalYearWorking& working)
+{
+    WorkingWriter out;
+    if (working.totalSteps.isEmpty()) {
+        out.text(notADate);
+        return out.runs();
+    }
+    out.heading(QStringLiteral("Birth date: "), writtenDate(working.birthDate));
+    out.heading(QStringLiteral("Personal Year: "), QString::number(working.year));
+    out.endLine();
+
+    writeMonth(out, monthNames().at(working.monthOfYear - 1), working.monthOfYear, working.monthValue);
+
+    writeReducedPart(out, QStringLiteral("Day: "), QStringLiteral("day"), working.day);
+    writeReducedPart(out, QStringLiteral("Year: "), QStringLiteral("year"), working.yearPart);
+
+    out.heading(QStringLiteral("Total: "), QStringLiteral("month + day + year"));
+    out.chain(working.totalSteps, working.totalSteps.constFirst().value);
+    out.endLine();
+
+    out.outcome(
+        QStringLiteral("Your Personal Year Number for %1 is %2.").arg(working.year).arg(working.result));
     return out.runs();
 }
 
