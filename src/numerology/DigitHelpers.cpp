@@ -67,4 +67,16 @@ qint16 firstPlusLast(qint16 number)
     return firstPlusLastStep(number).value;
 }
 
+QList<WorkingStep> digitSumsWhileAbove(qint16 number, qint16 limit)
+{
+    QList<WorkingStep> steps;
+    // A digit sum is smaller than its number from 10 on, so this ends whatever the limit.
+    qint16 value = number;
+    while (value > limit && value >= 10) {
+        steps.append(digitSumStep(value));
+        value = steps.constLast().value;
+    }
+    return steps;
+}
+
 } // namespace velmora

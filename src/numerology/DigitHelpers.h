@@ -22,5 +22,8 @@ WorkingStep digitSumStep(qint16 number);
 // numbers of 10 or more; a one-digit number gives itself twice.
 qint16 firstPlusLast(qint16 number);
 WorkingStep firstPlusLastStep(qint16 number);
+// The digit sums of a number, each of the one before, for as long as the number is above the
+// limit: none when it is not. With a limit of 9 this reduces a number to one digit.
+QList<WorkingStep> digitSumsWhileAbove(qint16 number, qint16 limit);
 
 } // namespace velmora

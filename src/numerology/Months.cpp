@@ -31,4 +31,23 @@ int monthOfYear(QStringView name)
     return 0;
 }
 
+QDate dateOf(QStringView day, QStringView month, QStringView year)
+{
+    bool dayRead = false;
+    bool yearRead = false;
+    const int dayOfMonth = day.toInt(&dayRead);
+    const int yearNumber = year.toInt(&yearRead);
+    if (!dayRead || !yearRead)
+        return {};
+    // QDate() takes an invalid day or month and makes an invalid date of it.
+    return QDate(yearNumber, monthOfYear(month), dayOfMonth);
+}
+
+QString writtenDate(QDate date)
+{
+    if (!date.isValid())
+        return {};
+    return QStringLiteral("%1 %2 %3").arg(date.day()).arg(monthNames().at(date.month() - 1)).arg(date.year());
+}
+
 } // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QString>
 #include <QStringList>
 #include <QStringView>
 
@@ -12,5 +14,13 @@ const QStringList& monthNames();
 // The month of a name, 1 to 12; 0 for any text that is not exactly one of the names (case
 // included).
 int monthOfYear(QStringView name);
+
+// The date of the texts of the three date lists ("28", "December", "1999"); an invalid date when
+// they name none, as for 31 February.
+QDate dateOf(QStringView day, QStringView month, QStringView year);
+
+// A date written as the reading writes a birth date, "28 December 2025", whatever the locale.
+// An empty text for an invalid date.
+QString writtenDate(QDate date);
 
 } // namespace velmora

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
 
 namespace velmora {
 
-// The working of the two numbers: every step the rules took, as the code that computes the
-// numbers took it. Plain data; the wording lives with whoever shows it.
+// The working of the numbers and cards of a reading: every step the rules took, as the code that
+// computes them took it. Plain data; the wording lives with whoever shows it.
 
 // One step of the working: numbers added, and their sum.
 struct WorkingStep
@@ -72,6 +73,63 @@ struct DestinyWorking
     qint16 total = 0;
     bool masterKept = false; // the total or its digit sum was 11 or 22 and is the result
     qint16 result = 0;
+};
+
+// The Birth Cards of a birth date. The Major Arcana cards go by their printed numbers; 22 stands
+// for The Fool (0).
+struct BirthCardsWorking
+{
+    QDate birthDate;
+    // The addition month + day + year, the digit sums while the number is above 22, then the digit
+    // sums while it has two digits. Empty for a date that is not valid.
+    QList<WorkingStep> steps;
+    qsizetype firstCardStep = 0; // the step whose value is the first card; every later step is one more
+    QList<qint16> cards; // the printed numbers, 1 to 22, in the order they were found
+};
+
+// The Year Card of one year of life: from the birthday in a calendar year to the day before the
+// birthday in the next.
+struct YearCardWorking
+{
+    QDate birthDate;
+    int year = 0; // the calendar year the card starts in, the year the addition counts
+    QDate from; // the birthday in that year: 1 March for a 29 February birthday in a common year
+    QDate until; // the day before the birthday in the next year
+    // The addition month + day + year, then the digit sums while the number is above 22. Empty for
+    // a birth date that is not valid.
+    QList<WorkingStep> steps;
+    qint16 card = 0; // the printed number, 1 to 22; 0 when there are no steps
+};
+
+// The Year Card in force on a day, and the one after it.
+struct YearCardsInForce
+{
+    QDate today;
+    YearCardWorking current;
+    YearCardWorking next;
+};
+
+// A part of a date reduced to one digit by digit sums; no steps when it has one digit already.
+struct ReducedPart
+{
+    qint16 number = 0;
+    QList<WorkingStep> steps;
+    qint16 value = 0;
+};
+
+// The Personal Year Number of a birth date for a calendar year.
+struct PersonalYearWorking
+{
+    QDate birthDate;
+    int year = 0;
+    int monthOfYear = 0; // 1 to 12
+    qint16 monthValue = 0; // what the month counts: October to December count 1 to 3
+    ReducedPart day;
+    ReducedPart yearPart; // the calendar year, not the birth year
+    // The addition month + day + year of the three values, then its digit sums down to one digit.
+    // Empty for a birth date that is not valid.
+    QList<WorkingStep> totalSteps;
+    qint16 result = 0; // 1 to 9; 0 when there are no steps
 };
 
 } // namespace velmora

@@ -1,5 +1,9 @@
 #include "report/WorkingText.h"
 
+#include "numerology/BirthCards.h"
+#include "numerology/Months.h"
+#include "tables/TarotDeck.h"
+
 #include <QLocale>
 
 namespace velmora {
@@ -70,6 +74,9 @@ public:
     {
         colour(masterColour).number(value).bold(QStringLiteral(" is a master number and is kept.")).endLine();
     }
+    // The outcome of a part of the working, in the colour of the last line, without a line break
+    // after it: it may be the last line.
+    void outcome(const QString& text) { colour(resultColour).bold(text); }
     // The last line, without a line break after it.
     void result(const QString& numberName, qint16 value)
     {
@@ -94,6 +101,13 @@ public:
         if (step.kind == WorkingStep::Kind::FirstPlusLast && qAbs(before) >= 100)
             text(QStringLiteral(" (the first and last digits of ")).number(before).text(QStringLiteral(")"));
         endLine();
+    }
+
+    // Steps that each work on the value of the one before, the first on start.
+    void chain(const QList<WorkingStep>& steps, qint16 start)
+    {
+        for (qsizetype i = 0; i < steps.size(); ++i)
+            step(steps.at(i), i > 0 ? steps.at(i - 1).value : start);
     }
 
     // The steps from the one at index from on; an 11 or 22 that a later step reduces gets a note
@@ -162,6 +176,92 @@ void writeDatePart(
     out.endLine();
 }
 
+// The month of a birth date and what it counts, as the Life Path and the Personal Year count it.
+void writeMonth(WorkingWriter& out, const QString& month, int monthOfYear, qint16 value)
+{
+    out.heading(QStringLiteral("Month: "), month);
+    if (monthOfYear == 0) {
+        out.note(QStringLiteral("This is not a month name, so it counts "), 0, QStringLiteral("."));
+    } else if (monthOfYear != value) {
+        out.note(QStringLiteral("October to December count 1 to 3, so %1 counts ").arg(month), value,
+            QStringLiteral("."));
+    } else {
+        out.note(month + QStringLiteral(" counts "), value, QStringLiteral("."));
+    }
+    out.endLine();
+}
+
+// A card by its printed number, "Temperance"; 22 is The Fool.
+QString cardName(qint16 number)
+{
+    return tarotCardName(majorArcanaIndex(number)).toString();
+}
+
+// The addition month + day + year and its digit sums while the number is above 22: the steps of
+// a card number, each digit sum after a note that says why it is taken.
+void writeCardNumber(WorkingWriter& out, const QList<WorkingStep>& steps)
+{
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        if (i > 0) {
+            out.note({}, steps.at(i - 1).value,
+                QStringLiteral(" is above %1, so its digits are added.").arg(highestCardNumber));
+        }
+        out.step(steps.at(i), i > 0 ? steps.at(i - 1).value : 0);
+    }
+}
+
+void writeFoolNote(WorkingWriter& out)
+{
+    out.colour(noteColour)
+        .number(highestCardNumber)
+        .text(QStringLiteral(" stands for The Fool, whose number is "));
+    out.number(0).text(QStringLiteral(".")).endLine();
+}
+
+// "The first card is 14, Temperance."
+void writeCardFound(WorkingWriter& out, const QString& which, qint16 card)
+{
+    out.note(
+        QStringLiteral("The %1 card is ").arg(which), card, QStringLiteral(", ") + cardName(card) + u'.');
+    if (card == highestCardNumber)
+        writeFoolNote(out);
+}
+
+void writeYearCard(WorkingWriter& out, const YearCardWorking& card, bool next)
+{
+    if (card.steps.isEmpty())
+        return;
+    if (next) {
+        out.heading(QStringLiteral("Next Year Card: "), QStringLiteral("from ") + writtenDate(card.from));
+    } else {
+        out.heading(QStringLiteral("Year Card: "),
+            writtenDate(card.from) + QStringLiteral(" to ") + writtenDate(card.until));
+    }
+    if (card.from.month() != card.birthDate.month())
+        out.note(QStringLiteral("A 29 February birthday falls on 1 March in a common year."));
+    out.heading(QStringLiteral("Total: "), QStringLiteral("month + day + %1").arg(card.year));
+    writeCardNumber(out, card.steps);
+    if (card.card == highestCardNumber)
+        writeFoolNote(out);
+    out.endLine();
+    out.outcome(QStringLiteral("Your %1 is %2, %3.")
+                    .arg(next ? QStringLiteral("next Year Card") : QStringLiteral("Year Card"))
+                    .arg(card.card)
+                    .arg(cardName(card.card)));
+}
+
+// The day or the year of the Personal Year: its digit sums down to one digit, then what it counts.
+void writeReducedPart(
+    WorkingWriter& out, const QString& caption, const QString& part, const ReducedPart& working)
+{
+    out.heading(caption, QString::number(working.number));
+    out.chain(working.steps, working.number);
+    out.note(QStringLiteral("The %1 counts ").arg(part), working.value, QStringLiteral("."));
+    out.endLine();
+}
+
+const QString notADate = QStringLiteral("The birth date is not a date of the calendar.");
+
 } // namespace
 
 QString lifePathWorkingTitle()
@@ -183,16 +283,7 @@ TextRuns lifePathWorkingText(const LifePathWorking& working)
 
     writeDatePart(out, QStringLiteral("Day: "), QStringLiteral("day"), working.day);
 
-    out.heading(QStringLiteral("Month: "), working.month);
-    if (working.monthOfYear == 0) {
-        out.note(QStringLiteral("This is not a month name, so it counts "), 0, QStringLiteral("."));
-    } else if (working.monthOfYear != working.monthValue) {
-        out.note(QStringLiteral("October to December count 1 to 3, so %1 counts ").arg(working.month),
-            working.monthValue, QStringLiteral("."));
-    } else {
-        out.note(working.month + QStringLiteral(" counts "), working.monthValue, QStringLiteral("."));
-    }
-    out.endLine();
+    writeMonth(out, working.month, working.monthOfYear, working.monthValue);
 
     writeDatePart(out, QStringLiteral("Year: "), QStringLiteral("year"), working.year);
 
@@ -261,6 +352,80 @@ TextRuns destinyWorkingText(const DestinyWorking& working)
     out.endLine();
 
     out.result(QStringLiteral("Destiny Number"), working.result);
+    return out.runs();
+}
+
+QString birthAndYearCardsWorkingTitle()
+{
+    return QStringLiteral("How the Birth and Year Cards are found");
+}
+
+QString personalYearWorkingTitle()
+{
+    return QStringLiteral("How the Personal Year Number is worked out");
+}
+
+TextRuns birthAndYearCardsWorkingText(const BirthCardsWorking& birthCards, const YearCardsInForce& yearCards)
+{
+    WorkingWriter out;
+    if (birthCards.steps.isEmpty()) {
+        out.text(notADate);
+        return out.runs();
+    }
+    out.heading(QStringLiteral("Birth date: "), writtenDate(birthCards.birthDate));
+    out.endLine();
+
+    out.heading(QStringLiteral("Birth Cards: "), QStringLiteral("month + day + year"));
+    writeCardNumber(out, birthCards.steps.first(birthCards.firstCardStep + 1));
+    writeCardFound(out, QStringLiteral("first"), birthCards.cards.constFirst());
+    for (qsizetype i = birthCards.firstCardStep + 1; i < birthCards.steps.size(); ++i) {
+        const qint16 before = birthCards.steps.at(i - 1).value;
+        out.note({}, before, QStringLiteral(" has two digits: their sum is one more card."));
+        out.step(birthCards.steps.at(i), before);
+        writeCardFound(out, QStringLiteral("next"), birthCards.steps.at(i).value);
+    }
+    if (birthCards.cards.size() == 1)
+        out.note({}, birthCards.cards.constFirst(), QStringLiteral(" has one digit: it is the only card."));
+    out.endLine();
+    QStringList names;
+    for (qint16 card : birthCards.cards)
+        names << cardName(card);
+    out.outcome(
+        (names.size() == 1 ? QStringLiteral("Your Birth Card: ") : QStringLiteral("Your Birth Cards: "))
+        + names.join(QStringLiteral(", ")) + u'.');
+
+    for (const auto& [card, next] :
+        {std::pair{&yearCards.current, false}, std::pair{&yearCards.next, true}}) {
+        if (card->steps.isEmpty())
+            continue;
+        out.endLine().endLine();
+        writeYearCard(out, *card, next);
+    }
+    return out.runs();
+}
+
+TextRuns personalYearWorkingText(const PersonalYearWorking& working)
+{
+    WorkingWriter out;
+    if (working.totalSteps.isEmpty()) {
+        out.text(notADate);
+        return out.runs();
+    }
+    out.heading(QStringLiteral("Birth date: "), writtenDate(working.birthDate));
+    out.heading(QStringLiteral("Personal Year: "), QString::number(working.year));
+    out.endLine();
+
+    writeMonth(out, monthNames().at(working.monthOfYear - 1), working.monthOfYear, working.monthValue);
+
+    writeReducedPart(out, QStringLiteral("Day: "), QStringLiteral("day"), working.day);
+    writeReducedPart(out, QStringLiteral("Year: "), QStringLiteral("year"), working.yearPart);
+
+    out.heading(QStringLiteral("Total: "), QStringLiteral("month + day + year"));
+    out.chain(working.totalSteps, working.totalSteps.constFirst().value);
+    out.endLine();
+
+    out.outcome(
+        QStringLiteral("Your Personal Year Number for %1 is %2.").arg(working.year).arg(working.result));
     return out.runs();
 }
 

@@ -11,12 +11,21 @@ namespace velmora {
 // bold: first what was counted (the birth date's parts, or the letters of the name), then the
 // total and its reduction, then the number. Its plain text reads as well as the rich text.
 
-// The titles of the two workings: "How your Life Path Number is worked out" and the Destiny's.
+// The titles of the workings: "How your Life Path Number is worked out" and the Destiny's, "How
+// the Birth and Year Cards are found" and "How the Personal Year Number is worked out". They are
+// the captions of the buttons that open them as well.
 QString lifePathWorkingTitle();
 QString destinyWorkingTitle();
+QString birthAndYearCardsWorkingTitle();
+QString personalYearWorkingTitle();
 
 TextRuns lifePathWorkingText(const LifePathWorking& working);
 // A name without any letter A to Z is one sentence that says so.
 TextRuns destinyWorkingText(const DestinyWorking& working);
+// The Birth Cards, then the Year Card in force and the next one, each ending on a line that names
+// its cards. A birth date that is not valid is one sentence that says so.
+TextRuns birthAndYearCardsWorkingText(const BirthCardsWorking& birthCards, const YearCardsInForce& yearCards);
+// The same for the Personal Year Number of a calendar year.
+TextRuns personalYearWorkingText(const PersonalYearWorking& working);
 
 } // namespace velmora

@@ -146,6 +146,27 @@ QStringView tarotCardName(int cardIndex)
     return cardIndex >= 0 && cardIndex < tarotDeckSize ? cards[cardIndex].name : QStringView();
 }
 
+int majorArcanaIndex(int printedNumber)
+{
+    if (printedNumber < 0 || printedNumber > 22)
+        return -1;
+    switch (printedNumber) {
+    case 8:
+        return 11; // Strength
+    case 11:
+        return 8; // Justice
+    case 22:
+        return 0; // The Fool
+    default:
+        return printedNumber;
+    }
+}
+
+TarotCard majorArcanaCard(const TarotDeck& deck, int printedNumber)
+{
+    return deckCard(deck, majorArcanaIndex(printedNumber));
+}
+
 int tarotCardIndex(QStringView name)
 {
     for (int index = 0; index < tarotDeckSize; ++index) {

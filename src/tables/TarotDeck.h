@@ -36,4 +36,12 @@ QStringView tarotCardName(int cardIndex);
 // The index of a card name, or -1 for a name that is not in the deck (names compare exactly).
 int tarotCardIndex(QStringView name);
 
+// The Major Arcana by the number printed on the card: 0 The Fool, 1 The Magician ... 8 Strength
+// ... 11 Justice ... 21 The World, and 22 The Fool again, as the birth and year cards count. The
+// deck keeps its own order (Justice 8, Strength 11), so a printed number is not a cardIndex: this
+// gives the cardIndex of the card, or -1 for a number outside 0 to 22.
+int majorArcanaIndex(int printedNumber);
+// The card itself; a number outside 0 to 22 gives the "Unknown card", as deckCard() does.
+TarotCard majorArcanaCard(const TarotDeck& deck, int printedNumber);
+
 } // namespace velmora

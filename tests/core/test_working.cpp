@@ -3,6 +3,7 @@
 #include "numerology/LifePathNumber.h"
 #include "numerology/Months.h"
 #include "numerology/Working.h"
+#include "support/WorkingSteps.h"
 
 using namespace velmora;
 
@@ -21,57 +22,7 @@ private Q_SLOTS:
     void destiny();
     void destinyOfAwkwardNames_data();
     void destinyOfAwkwardNames();
-
-private:
-    // Steps written short, "2+8=10 1+0=1", the addition of many letters as "<n letters>=value".
-    static QString shortForm(const QList<WorkingStep>& steps);
-    // What is unsound in a chain of steps, or nothing: each step's terms add up to its value, and
-    // each later step takes the digits of the value before it (all of them, or the first and last).
-    static QString faults(const QList<WorkingStep>& steps);
-    static QList<qint16> digitsOf(int value);
 };
-
-QString TestWorking::shortForm(const QList<WorkingStep>& steps)
-{
-    QStringList written;
-    for (const WorkingStep& step : steps) {
-        QStringList terms;
-        for (qint16 term : step.terms)
-            terms << QString::number(term);
-        written << (terms.size() > 20 ? QStringLiteral("<%1 letters>").arg(terms.size()) : terms.join(u'+'))
-                + u'=' + QString::number(step.value);
-    }
-    return written.join(u' ');
-}
-
-QList<qint16> TestWorking::digitsOf(int value)
-{
-    QList<qint16> digits;
-    for (QChar c : QString::number(qAbs(value)))
-        digits << qint16(c.digitValue());
-    return digits;
-}
-
-QString TestWorking::faults(const QList<WorkingStep>& steps)
-{
-    for (qsizetype i = 0; i < steps.size(); ++i) {
-        const WorkingStep& step = steps.at(i);
-        int sum = 0;
-        for (qint16 term : step.terms)
-            sum += term;
-        if (sum != step.value)
-            return QStringLiteral("step %1 adds up to %2, not %3").arg(i).arg(sum).arg(step.value);
-        if (i == 0)
-            continue;
-        const QList<qint16> digits = digitsOf(steps.at(i - 1).value);
-        const QList<qint16> expected = step.kind == WorkingStep::Kind::FirstPlusLast
-            ? QList<qint16>{digits.first(), digits.last()}
-            : digits;
-        if (step.kind == WorkingStep::Kind::Addition || step.terms != expected)
-            return QStringLiteral("step %1 does not work on %2").arg(i).arg(steps.at(i - 1).value);
-    }
-    return {};
-}
 
 void TestWorking::lifePath_data()
 {

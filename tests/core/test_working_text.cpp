@@ -1,7 +1,11 @@
 #include "TestMain.h"
+#include "numerology/BirthCards.h"
 #include "numerology/DestinyNumber.h"
 #include "numerology/LifePathNumber.h"
+#include "numerology/PersonalYear.h"
+#include "numerology/YearCard.h"
 #include "report/WorkingText.h"
+#include "support/WorkingSteps.h"
 
 #include <QRegularExpression>
 
@@ -21,16 +25,25 @@ private Q_SLOTS:
     void charactersNotCounted();
     void lettersOverTheLimit_data();
     void lettersOverTheLimit();
+    void cardWorkingsOverEveryDate();
 
 private:
     static TextRuns workingOf(const QString& which);
     static QString lines(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); }
 };
 
-// "date:28 December 1999" for a Life Path working, "name:John Smith" for a Destiny working.
+// "date:28 December 1999" for a Life Path working, "name:John Smith" for a Destiny working,
+// "cards:1999-12-28 2026-12-13" for the Birth and Year Cards of a birth date on a day,
+// "personal:1999-12-28 2026-12-13" for the Personal Year on that day.
 TextRuns TestWorkingText::workingOf(const QString& which)
 {
     const QString what = which.section(u':', 1);
+    const QDate birthDate = QDate::fromString(what.section(u' ', 0, 0), Qt::ISODate);
+    const QDate today = QDate::fromString(what.section(u' ', 1, 1), Qt::ISODate);
+    if (which.startsWith(QLatin1String("cards:")))
+        return birthAndYearCardsWorkingText(birthCardsWorking(birthDate), yearCardsOn(birthDate, today));
+    if (which.startsWith(QLatin1String("personal:")))
+        return personalYearWorkingText(personalYearOn(birthDate, today));
     if (which.startsWith(QLatin1String("date:"))) {
         const QStringList parts = what.split(u' ');
         return lifePathWorkingText(lifePathWorking(parts.at(0), parts.at(1), parts.at(2)));
@@ -82,6 +95,72 @@ void TestWorkingText::wholeTexts_data()
         << lines({"Name: David", "", "Letters counted:", "D 4, A 1, V 4, I 9, D 4", "",
                "Total of the letters: 22", "22 is a master number and is kept.", "",
                "Your Destiny Number is 22."});
+    QTest::newRow("28 December 1999 on 13 December 2026: two Birth Cards, Year Cards from 2025 and 2026")
+        << "cards:1999-12-28 2026-12-13"
+        << lines({"Birth date: 28 December 1999", "", "Birth Cards: month + day + year",
+               "12 + 28 + 1999 = 2039", "2039 is above 22, so its digits are added.", "2 + 0 + 3 + 9 = 14",
+               "The first card is 14, Temperance.", "14 has two digits: their sum is one more card.",
+               "1 + 4 = 5", "The next card is 5, The Hierophant.", "",
+               "Your Birth Cards: Temperance, The Hierophant.", "",
+               "Year Card: 28 December 2025 to 27 December 2026", "Total: month + day + 2025",
+               "12 + 28 + 2025 = 2065", "2065 is above 22, so its digits are added.", "2 + 0 + 6 + 5 = 13",
+               "", "Your Year Card is 13, Death.", "", "Next Year Card: from 28 December 2026",
+               "Total: month + day + 2026", "12 + 28 + 2026 = 2066",
+               "2066 is above 22, so its digits are added.", "2 + 0 + 6 + 6 = 14", "",
+               "Your next Year Card is 14, Temperance."});
+    QTest::newRow("28 December 1999 in 2026: Personal Year 5")
+        << "personal:1999-12-28 2026-12-13"
+        << lines({"Birth date: 28 December 1999", "Personal Year: 2026", "", "Month: December",
+               "October to December count 1 to 3, so December counts 3.", "", "Day: 28", "2 + 8 = 10",
+               "1 + 0 = 1", "The day counts 1.", "", "Year: 2026", "2 + 0 + 2 + 6 = 10", "1 + 0 = 1",
+               "The year counts 1.", "", "Total: month + day + year", "3 + 1 + 1 = 5", "",
+               "Your Personal Year Number for 2026 is 5."});
+    QTest::newRow("29 February 2000 in a common year: one Birth Card, the Year Card from 1 March")
+        << "cards:2000-02-29 2026-12-13"
+        << lines({"Birth date: 29 February 2000", "", "Birth Cards: month + day + year",
+               "2 + 29 + 2000 = 2031", "2031 is above 22, so its digits are added.", "2 + 0 + 3 + 1 = 6",
+               "The first card is 6, The Lovers.", "6 has one digit: it is the only card.", "",
+               "Your Birth Card: The Lovers.", "", "Year Card: 1 March 2026 to 28 February 2027",
+               "A 29 February birthday falls on 1 March in a common year.", "Total: month + day + 2026",
+               "2 + 29 + 2026 = 2057", "2057 is above 22, so its digits are added.", "2 + 0 + 5 + 7 = 14", "",
+               "Your Year Card is 14, Temperance.", "", "Next Year Card: from 1 March 2027",
+               "A 29 February birthday falls on 1 March in a common year.", "Total: month + day + 2027",
+               "2 + 29 + 2027 = 2058", "2058 is above 22, so its digits are added.", "2 + 0 + 5 + 8 = 15", "",
+               "Your next Year Card is 15, The Devil."});
+    QTest::newRow("1 January 1982: 22 is The Fool, and so is the Year Card of 1982")
+        << "cards:1982-01-01 1982-06-01"
+        << lines({"Birth date: 1 January 1982", "", "Birth Cards: month + day + year", "1 + 1 + 1982 = 1984",
+               "1984 is above 22, so its digits are added.", "1 + 9 + 8 + 4 = 22",
+               "The first card is 22, The Fool.", "22 stands for The Fool, whose number is 0.",
+               "22 has two digits: their sum is one more card.", "2 + 2 = 4",
+               "The next card is 4, The Emperor.", "", "Your Birth Cards: The Fool, The Emperor.", "",
+               "Year Card: 1 January 1982 to 31 December 1982", "Total: month + day + 1982",
+               "1 + 1 + 1982 = 1984", "1984 is above 22, so its digits are added.", "1 + 9 + 8 + 4 = 22",
+               "22 stands for The Fool, whose number is 0.", "", "Your Year Card is 22, The Fool.", "",
+               "Next Year Card: from 1 January 1983", "Total: month + day + 1983", "1 + 1 + 1983 = 1985",
+               "1985 is above 22, so its digits are added.", "1 + 9 + 8 + 5 = 23",
+               "23 is above 22, so its digits are added.", "2 + 3 = 5", "",
+               "Your next Year Card is 5, The Hierophant."});
+    QTest::newRow("1 January 1988: three Birth Cards")
+        << "cards:1988-01-01 2026-12-13"
+        << lines({"Birth date: 1 January 1988", "", "Birth Cards: month + day + year", "1 + 1 + 1988 = 1990",
+               "1990 is above 22, so its digits are added.", "1 + 9 + 9 + 0 = 19",
+               "The first card is 19, The Sun.", "19 has two digits: their sum is one more card.",
+               "1 + 9 = 10", "The next card is 10, Wheel of Fortune.",
+               "10 has two digits: their sum is one more card.", "1 + 0 = 1",
+               "The next card is 1, The Magician.", "",
+               "Your Birth Cards: The Sun, Wheel of Fortune, The Magician.", "",
+               "Year Card: 1 January 2026 to 31 December 2026", "Total: month + day + 2026",
+               "1 + 1 + 2026 = 2028", "2028 is above 22, so its digits are added.", "2 + 0 + 2 + 8 = 12", "",
+               "Your Year Card is 12, The Hanged Man.", "", "Next Year Card: from 1 January 2027",
+               "Total: month + day + 2027", "1 + 1 + 2027 = 2029",
+               "2029 is above 22, so its digits are added.", "2 + 0 + 2 + 9 = 13", "",
+               "Your next Year Card is 13, Death."});
+    QTest::newRow("a birth date that is not a date: one sentence")
+        << "cards:2000-02-31 2026-12-13"
+        << "The birth date is not a date of the calendar.";
+    QTest::newRow("the same for the Personal Year") << "personal:2000-02-31 2026-12-13"
+                                                    << "The birth date is not a date of the calendar.";
     QTest::newRow("a name without letters: one sentence") << "name:1234 - 5"
                                                           << "The name has no letters A to Z to count.";
     QTest::newRow("an empty name: the same sentence") << "name:"
@@ -107,6 +186,13 @@ void TestWorkingText::look_data()
     QTest::newRow("Destiny with an 11 reduced") << QStringLiteral("name:") + QString(333, u'I') + u'B';
     QTest::newRow("Destiny past the limit") << QStringLiteral("name:") + QString(5000, u'Z');
     QTest::newRow("Destiny 0") << "name:-";
+    QTest::newRow("Birth and Year Cards") << "cards:1999-12-28 2026-12-13";
+    QTest::newRow("three Birth Cards, the longest line") << "cards:1988-01-01 2030-09-30";
+    QTest::newRow("Year Cards of 29 February in a common year") << "cards:2000-02-29 2026-12-13";
+    QTest::newRow("The Fool") << "cards:1982-01-01 1982-06-01";
+    QTest::newRow("cards of no date") << "cards:2000-02-31 2026-12-13";
+    QTest::newRow("Personal Year") << "personal:1999-12-28 2026-12-13";
+    QTest::newRow("Personal Year of a total of 19") << "personal:1990-09-27 2026-06-01";
 }
 
 void TestWorkingText::look()
@@ -117,7 +203,8 @@ void TestWorkingText::look()
     const QList<QColor> colours{
         palette::black, palette::darkRed, palette::darkGreen, palette::darkCyan, palette::darkMagenta};
     // Digits stand in plain text only where a note states the rule itself.
-    static const QRegularExpression ruleNumbers(QStringLiteral("1 to 3|32,767"));
+    static const QRegularExpression ruleNumbers(
+        QStringLiteral("1 to 3|32,767|above 22|A 29 February birthday falls on 1 March"));
     for (const TextRun& run : runs) {
         QVERIFY2(colours.contains(run.colour), qPrintable(run.text));
         QVERIFY(!run.underline);
@@ -191,6 +278,127 @@ void TestWorkingText::lettersOverTheLimit()
         QVERIFY2(
             text.contains(QStringLiteral("Total of the letters: %1\r\n%2\r\n").arg(working.total).arg(line)),
             qPrintable(text.right(300)));
+    }
+}
+
+// The Birth and Year Cards and the Personal Year as the user reads them, for every birth date
+// from 1900 to 2050: every sum written adds up, every reduction adds the digits of the number
+// before it, each chain starts from the numbers the rule adds, and the cards, dates and numbers
+// named are those the rules give, worked out here on their own.
+void TestWorkingText::cardWorkingsOverEveryDate()
+{
+    static const QRegularExpression sum(QStringLiteral("^(\\d+(?: \\+ \\d+)+) = (\\d+)$"));
+    static const QRegularExpression heading(QStringLiteral("^[A-Z][A-Za-z ]*: "));
+    // The sums of the text, a chain of them under each heading that has any.
+    using Chain = QList<QList<int>>; // each sum as its terms followed by its total
+    const auto chainsOf = [](const QString& text, QString& fault) {
+        QList<Chain> chains;
+        bool newChain = true;
+        for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+            if (heading.match(line).hasMatch())
+                newChain = true;
+            const QRegularExpressionMatch match = sum.match(line);
+            if (!match.hasMatch())
+                continue;
+            QList<int> numbers;
+            int total = 0;
+            for (const QString& term : match.captured(1).split(QStringLiteral(" + "))) {
+                numbers << term.toInt();
+                total += term.toInt();
+            }
+            if (total != match.captured(2).toInt())
+                fault += QStringLiteral(" \"%1\" does not add up").arg(line);
+            numbers << match.captured(2).toInt();
+            if (newChain)
+                chains.append(Chain());
+            newChain = false;
+            chains.last().append(numbers);
+        }
+        return chains;
+    };
+    // A chain starts from the given terms, and each later sum adds the digits of the total before.
+    const auto chainFault = [](const Chain& chain, const QList<int>& firstTerms) -> QString {
+        if (chain.first().first(chain.first().size() - 1) != firstTerms)
+            return QStringLiteral(" a chain does not start from the rule's numbers");
+        for (qsizetype i = 1; i < chain.size(); ++i) {
+            QList<int> digits;
+            for (qint16 digit : digitsOf(chain.at(i - 1).last()))
+                digits << digit;
+            if (chain.at(i).first(chain.at(i).size() - 1) != digits)
+                return QStringLiteral(" %1 is not reduced by its digits").arg(chain.at(i - 1).last());
+        }
+        return {};
+    };
+    const auto oneDigit = [](int number) { return 1 + (number - 1) % 9; };
+    const QLocale english(QLocale::English);
+    const auto written
+        = [&english](QDate date) { return english.toString(date, QStringLiteral("d MMMM yyyy")); };
+
+    const QDate today(2026, 12, 13);
+    for (QDate birth(1900, 1, 1); birth <= QDate(2050, 12, 31); birth = birth.addDays(1)) {
+        const int month = birth.month();
+        const int day = birth.day();
+        QString fault;
+
+        const QString cards
+            = plainText(birthAndYearCardsWorkingText(birthCardsWorking(birth), yearCardsOn(birth, today)));
+        const int year = today < reference::birthday(birth, today.year()) ? today.year() - 1 : today.year();
+        const QList<Chain> cardChains = chainsOf(cards, fault);
+        if (cardChains.size() != 3) {
+            fault += QStringLiteral(" not three chains of sums");
+        } else {
+            fault += chainFault(cardChains.at(0), {month, day, birth.year()});
+            fault += chainFault(cardChains.at(1), {month, day, year});
+            fault += chainFault(cardChains.at(2), {month, day, year + 1});
+        }
+        QStringList names;
+        for (int card : reference::birthCards(month, day, birth.year()))
+            names << reference::cardName(card);
+        const int current = reference::cardNumber(month, day, year);
+        const int next = reference::cardNumber(month, day, year + 1);
+        const QStringList expectedLines{
+            (names.size() == 1 ? QStringLiteral("Your Birth Card: ") : QStringLiteral("Your Birth Cards: "))
+                + names.join(QStringLiteral(", ")) + u'.',
+            QStringLiteral("Year Card: %1 to %2")
+                .arg(written(reference::birthday(birth, year)),
+                    written(reference::birthday(birth, year + 1).addDays(-1))),
+            QStringLiteral("Your Year Card is %1, %2.").arg(current).arg(reference::cardName(current)),
+            QStringLiteral("Next Year Card: from %1").arg(written(reference::birthday(birth, year + 1))),
+            QStringLiteral("Your next Year Card is %1, %2.").arg(next).arg(reference::cardName(next)),
+        };
+        for (const QString& line : expectedLines) {
+            if (!cards.contains(QStringLiteral("\r\n") + line))
+                fault += QStringLiteral(" no line \"%1\"").arg(line);
+        }
+
+        // The Personal Year in a year that moves with the date.
+        const int personalYear = 1900 + int(birth.toJulianDay() % 151);
+        const QString personal = plainText(personalYearWorkingText(personalYearWorking(birth, personalYear)));
+        const int monthValue = month <= 9 ? month : month - 9;
+        QList<QList<int>> expectedStarts;
+        QList<int> dayDigits, yearDigits;
+        for (qint16 digit : digitsOf(day))
+            dayDigits << digit;
+        for (qint16 digit : digitsOf(personalYear))
+            yearDigits << digit;
+        if (day >= 10)
+            expectedStarts << dayDigits;
+        expectedStarts << yearDigits << QList<int>{monthValue, oneDigit(day), oneDigit(personalYear)};
+        const QList<Chain> personalChains = chainsOf(personal, fault);
+        if (personalChains.size() != expectedStarts.size()) {
+            fault += QStringLiteral(" not %1 chains of sums").arg(expectedStarts.size());
+        } else {
+            for (qsizetype i = 0; i < expectedStarts.size(); ++i)
+                fault += chainFault(personalChains.at(i), expectedStarts.at(i));
+        }
+        const QString result = QStringLiteral("\r\nYour Personal Year Number for %1 is %2.")
+                                   .arg(personalYear)
+                                   .arg(reference::personalYear(month, day, personalYear));
+        if (!personal.endsWith(result))
+            fault += QStringLiteral(" the Personal Year is not %1").arg(result.mid(2));
+
+        if (!fault.isEmpty())
+            QFAIL(qPrintable(birth.toString(Qt::ISODate) + u':' + fault));
     }
 }
 
