@@ -187,7 +187,7 @@ void TestWorkingText::look_data()
     QTest::newRow("Destiny past the limit") << QStringLiteral("name:") + QString(5000, u'Z');
     QTest::newRow("Destiny 0") << "name:-";
     QTest::newRow("Birth and Year Cards") << "cards:1999-12-28 2026-12-13";
-    QTest::newRow("three Birth Cards, the longest line") << "cards:1988-01-01 2030-09-30";
+    QTest::newRow("three Birth Cards") << "cards:1988-01-01 2030-09-30";
     QTest::newRow("Year Cards of 29 February in a common year") << "cards:2000-02-29 2026-12-13";
     QTest::newRow("The Fool") << "cards:1982-01-01 1982-06-01";
     QTest::newRow("cards of no date") << "cards:2000-02-31 2026-12-13";
