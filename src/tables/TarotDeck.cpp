@@ -146,6 +146,11 @@ QStringView tarotCardName(int cardIndex)
     return cardIndex >= 0 && cardIndex < tarotDeckSize ? cards[cardIndex].name : QStringView();
 }
 
+QStringView tarotCardKeywords(int cardIndex)
+{
+    return cardIndex >= 0 && cardIndex < tarotDeckSize ? cards[cardIndex].keywords : QStringView();
+}
+
 int tarotCardIndex(QStringView name)
 {
     for (int index = 0; index < tarotDeckSize; ++index) {
