@@ -51,8 +51,10 @@ void TestReadingPdf::initTestCase()
     m_state.current = makeReading(
         QStringLiteral("Ann Lee"), QStringLiteral("5"), QStringLiteral("March"), QStringLiteral("1980"));
     ScriptedGenerator random({0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f});
-    drawSpreadCards(m_state.tables, m_state.spreadDraw, m_state.specialInterpretationResults, random,
-        numerologySpreadSlot);
+    const DrawnSpread spread = drawSpreadCards(random, numerologySpreadSlot);
+    m_state.tables = spread.tables;
+    m_state.spreadDraw = spread.cards;
+    m_state.specialInterpretationResults = spread.results;
     appendRuns(&m_report, composeReport(reportSources(m_state)));
 }
 
