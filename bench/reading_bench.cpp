@@ -33,13 +33,14 @@
 #include "platform/SingleInstance.h"
 #include "reading/CurrentReading.h"
 #include "reading/ReadingState.h"
-#include "ui/widgets/AppIcon.h"
-#include "ui/journal/JournalWindow.h"
+#include "tables/TarotDeck.h"
 #include "ui/form/MainForm.h"
-#include "ui/widgets/MessageBox.h"
+#include "ui/journal/JournalWindow.h"
 #include "ui/journal/NoteDialog.h"
 #include "ui/report/ReportWindow.h"
 #include "ui/result/ResultWindow.h"
+#include "ui/widgets/AppIcon.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -262,7 +263,7 @@ int journalFigures(int runs)
                     QLatin1String(person.day), QLatin1String(person.month), QLatin1String(person.year));
             QList<qint16> cards;
             for (int k = 0; k < 9; ++k)
-                cards.append(qint16((n + 8 * k) % 78));
+                cards.append(qint16((n + 8 * k) % tarotDeckSize));
             if (!store.keep(reading, cards, QStringLiteral("A note of a few words on reading %1.").arg(n)).ok)
                 fail("a reading could not be kept");
         }

@@ -8,16 +8,16 @@
 #include "tables/ContentTexts.h"
 #include "ui/about/AboutBox.h"
 #include "ui/about/ExitAppeal.h"
-#include "ui/widgets/FirstPaint.h"
+#include "ui/form/MainForm.h"
+#include "ui/form/ReadingFileActions.h"
 #include "ui/journal/JournalActions.h"
 #include "ui/journal/JournalWindow.h"
-#include "ui/form/MainForm.h"
-#include "ui/widgets/MessageBox.h"
-#include "ui/result/NumberProfileView.h"
-#include "ui/form/ReadingFileActions.h"
 #include "ui/report/ReportWindow.h"
+#include "ui/result/NumberProfileView.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/result/SpreadView.h"
+#include "ui/widgets/FirstPaint.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QTextDocument>
+#include <utility>
 
 namespace velmora {
 
@@ -59,8 +60,10 @@ int exportReadingPdf(const QString& pdfPath, const QString& readingPath, const C
 
     ReadingState state;
     state.current = makeReading(details.name, details.day, details.month, details.year);
-    drawSpreadCards(
-        state.tables, state.spreadDraw, state.specialInterpretationResults, random, numerologySpreadSlot);
+    DrawnSpread spread = drawSpreadCards(random, numerologySpreadSlot);
+    state.tables = std::move(spread.tables);
+    state.spreadDraw = std::move(spread.cards);
+    state.specialInterpretationResults = std::move(spread.results);
 
     QTextDocument report;
     appendRuns(&report, composeReport(reportSources(state)));

@@ -5,12 +5,12 @@
 #include "platform/Clock.h"
 #include "platform/RandomGenerator.h"
 #include "platform/SingleInstance.h"
-#include "ui/widgets/AppIcon.h"
-#include "ui/widgets/FirstPaint.h"
 #include "ui/form/MainForm.h"
-#include "ui/widgets/MessageBox.h"
 #include "ui/report/ReportPrinting.h"
 #include "ui/result/ResultWindow.h"
+#include "ui/widgets/AppIcon.h"
+#include "ui/widgets/FirstPaint.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QGuiApplication>

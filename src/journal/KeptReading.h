@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spread/SpreadGrid.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -14,7 +16,7 @@ struct KeptReading
     // Stands for a position whose card the journal does not hold, or holds outside the deck (a
     // journal edited by hand): such a card shows as unknown.
     static constexpr qint16 unknownCard = -1;
-    static constexpr int positionCount = 9;
+    static constexpr int positionCount = spreadPositionCount;
 
     qint64 id = 0;
     QDateTime keptAt; // UTC

@@ -4,6 +4,7 @@
 #include "platform/AppInfo.h"
 #include "report/Report.h"
 #include "richtext/TextDocument.h"
+#include "spread/SpreadGrid.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLocale>
@@ -140,17 +141,6 @@ private:
     int m_pictures = 0;
 };
 
-// The first block whose text is exactly text (after startAt), or an invalid block.
-QTextBlock findBlock(const QTextDocument& document, const QString& text, const QTextBlock& after = {})
-{
-    for (QTextBlock block = after.isValid() ? after.next() : document.begin(); block.isValid();
-         block = block.next()) {
-        if (block.text() == text)
-            return block;
-    }
-    return {};
-}
-
 // A table of pictures and the block that leads into it (a heading or a "Cards Use:" line), which
 // must stand on one page together.
 struct KeptTogether
@@ -166,15 +156,14 @@ QList<KeptTogether> buildDocument(
     QList<KeptTogether> keptTogether;
     QTextCursor cursor(&document);
     layout.insertTitle(cursor, content);
-    const int reportStart = cursor.position();
     if (content.report)
         cursor.insertFragment(QTextDocumentFragment(content.report));
 
-    // Each card set's pictures stand under its "Cards Use:" line, the Life Path's first.
+    // Each card set's pictures stand under the line that leads into the set, the Life Path's first.
     QTextBlock cardsLine;
     for (const QList<PdfCard>* cards : {&content.lifePathCards, &content.destinyCards}) {
-        cardsLine = findBlock(document, QStringLiteral("Cards Use: "), cardsLine);
-        if (!cardsLine.isValid() || cardsLine.position() < reportStart)
+        cardsLine = markedBlock(&document, int(ReportMark::cardSet), cardsLine);
+        if (!cardsLine.isValid())
             break;
         QTextCursor at(cardsLine);
         at.movePosition(QTextCursor::EndOfBlock);
@@ -184,13 +173,13 @@ QList<KeptTogether> buildDocument(
     }
 
     // The spread's grid stands between the spread's description and its first position.
-    const QTextBlock firstPosition = findBlock(document, QStringLiteral("Position 1: "));
-    if (firstPosition.isValid() && content.spread.size() == 9) {
-        QTextCursor at(firstPosition.previous().isValid() ? firstPosition.previous() : firstPosition);
+    const QTextBlock positions = markedBlock(&document, int(ReportMark::spreadPositions));
+    if (positions.isValid() && content.spread.size() == spreadPositionCount) {
+        QTextCursor at(positions);
         at.movePosition(QTextCursor::EndOfBlock);
         at.insertBlock();
         // The spread's heading, its description and its grid stay together.
-        const QTextBlock heading = findBlock(document, QStringLiteral("Numerology Spread"));
+        const QTextBlock heading = markedBlock(&document, int(ReportMark::spreadHeading));
         if (QTextTable* table = layout.insertCards(at, content.spread, 3, spreadCardWidthMm))
             keptTogether.append({heading.isValid() ? heading : at.block(), table});
     }

@@ -1,6 +1,7 @@
 #include "report/Report.h"
 
 #include "links/WebLinks.h"
+#include "spread/SpreadText.h"
 #include "tables/NumberCardSets.h"
 #include "tables/NumberProfiles.h"
 
@@ -19,16 +20,18 @@ void appendNumberSection(TextRunWriter& w, const QString& heading, const QString
     w.bold(true).colour(darkCyan).append(numberCaption);
     w.bold(false).colour(black).append(shown.values[0] + crlf);
     w.append(shown.numberText + crlf);
-    w.bold(true).colour(darkCyan).append(QStringLiteral("Associated Planet: "));
+    w.bold(true).colour(darkCyan).append(profileCaption::planet);
     w.bold(false).colour(black).append(shown.values[1] + crlf);
     w.append(shown.planetText + crlf);
-    const QString captions[4] = {QStringLiteral("Lucky Day: "), QStringLiteral("Best Day: "),
-        QStringLiteral("Best Colors: "), QStringLiteral("Lucky Stones: ")};
+    const auto& captions = profileCaption::luckyValues;
     for (int i = 0; i < 4; ++i) {
         w.bold(true).colour(darkCyan).append(captions[i]);
         w.bold(false).colour(black).append(shown.values[2 + i] + crlf + (i == 3 ? crlf : QString()));
     }
-    w.bold(true).colour(darkCyan).append(QStringLiteral("Cards Use: ") + crlf);
+    w.bold(true)
+        .colour(darkCyan)
+        .markBlock(int(ReportMark::cardSet))
+        .append(QStringLiteral("Cards Use: ") + crlf);
     w.bold(false).colour(black);
     const auto set = cardSetFor(number);
     if (!set)
@@ -39,7 +42,7 @@ void appendNumberSection(TextRunWriter& w, const QString& heading, const QString
         w.bold(true).colour(darkGreen).append(QStringLiteral("Card Description: "));
         w.bold(false).colour(black).append(card.description() + crlf);
         w.bold(true).colour(darkGreen).append(QStringLiteral("Card Keywords: "));
-        w.bold(false).colour(black).append(card.keywords.toString() + crlf + crlf);
+        w.bold(false).colour(black).append(card.keywords().toString() + crlf + crlf);
     }
 }
 
@@ -55,24 +58,17 @@ TextRuns composeReport(const ReportSources& sources)
     w.bold(false).colour(black).append(sources.birthDate + crlf + crlf);
 
     appendNumberSection(w, QStringLiteral("Tarot & Life Path Number"), lifePathExplanation(),
-        QStringLiteral("Life Path Number: "), sources.lifePath, sources.lifePathNumber);
+        profileCaption::lifePathNumber, sources.lifePath, sources.lifePathNumber);
     appendNumberSection(w, QStringLiteral("Tarot & Destiny Number"), destinyExplanation(),
-        QStringLiteral("Destiny Number: "), sources.destiny, sources.destinyNumber);
+        profileCaption::destinyNumber, sources.destiny, sources.destinyNumber);
 
-    w.bold(true).colour(darkMagenta).append(QStringLiteral("Numerology Spread") + crlf);
+    w.bold(true).colour(darkMagenta).markBlock(int(ReportMark::spreadHeading));
+    w.append(QStringLiteral("Numerology Spread") + crlf);
     w.append(sources.numerologySpread.description + crlf);
-    w.bold(false);
+    w.bold(false).markBlock(int(ReportMark::spreadPositions));
     for (int k = 0; k < sources.spreadDraw.size(); ++k) {
-        const TarotCard card = deckCard(sources.deck, sources.spreadDraw.at(k));
-        w.colour(darkCyan).bold(true).append(
-            crlf + QStringLiteral("Position ") + QString::number(k + 1) + QStringLiteral(": ") + crlf);
-        w.bold(false).colour(black).append(sources.numerologySpread.positions.value(k));
-        w.colour(darkCyan).bold(true).append(crlf + QStringLiteral("Card Name: ") + crlf);
-        w.bold(false).colour(black).append(card.name);
-        w.colour(darkCyan).bold(true).append(crlf + QStringLiteral("Keywords: "));
-        w.bold(false).colour(black).append(crlf + card.keywords);
-        w.colour(darkCyan).bold(true).append(crlf + QStringLiteral("Description: "));
-        w.bold(false).colour(black).append(crlf + card.description + crlf);
+        appendSpreadPosition(w, k + 1, sources.numerologySpread.positions.value(k),
+            deckCard(sources.deck, sources.spreadDraw.at(k)), 1);
     }
     return w.runs();
 }

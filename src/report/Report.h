@@ -35,6 +35,14 @@ struct ReportSources
     SpreadEntry numerologySpread;
 };
 
+// The places of the report a reader of its document finds by their block marks (appendRuns keeps
+// them on the paragraphs), whatever their captions say.
+enum class ReportMark : int {
+    cardSet = 1, // the "Cards Use: " line of each number section, Life Path first
+    spreadHeading, // the heading of the spread section
+    spreadPositions, // the empty line between the spread's description and its first position
+};
+
 // The whole reading as runs of rich text: the personal details, the Life Path and Destiny
 // sections with every card of their sets, and the nine cards of the spread with their positions.
 // Only bold and colour change; every paragraph is left-aligned and nothing is underlined.

@@ -6,6 +6,10 @@
 
 namespace velmora {
 
+namespace {
+constexpr int blockMarkProperty = QTextFormat::UserProperty + 1;
+} // namespace
+
 void appendRuns(QTextDocument* document, const TextRuns& runs)
 {
     QTextCursor cursor(document);
@@ -15,7 +19,11 @@ void appendRuns(QTextDocument* document, const TextRuns& runs)
     for (const TextRun& run : runs) {
         QTextBlockFormat paragraph = cursor.blockFormat();
         paragraph.setAlignment(run.alignment);
+        if (run.blockMark != 0)
+            paragraph.setProperty(blockMarkProperty, run.blockMark);
         cursor.setBlockFormat(paragraph);
+        // The paragraphs the run starts are not marked.
+        paragraph.clearProperty(blockMarkProperty);
 
         QTextCharFormat format;
         format.setForeground(run.colour);
@@ -41,6 +49,16 @@ void appendRuns(QTextDocument* document, const TextRuns& runs)
         }
     }
     cursor.endEditBlock();
+}
+
+QTextBlock markedBlock(const QTextDocument* document, int mark, const QTextBlock& after)
+{
+    for (QTextBlock block = after.isValid() ? after.next() : document->begin(); block.isValid();
+         block = block.next()) {
+        if (block.blockFormat().intProperty(blockMarkProperty) == mark)
+            return block;
+    }
+    return {};
 }
 
 } // namespace velmora

@@ -2,12 +2,19 @@
 
 #include "richtext/TextRuns.h"
 
+#include <QTextBlock>
+
 class QTextDocument;
 
 namespace velmora {
 
 // Appends runs at the end of a document: each run in its colour, boldness and underlining, and
-// the paragraph it lands in (and any it starts) in its alignment. "\r\n" starts a paragraph.
+// the paragraph it lands in (and any it starts) in its alignment. "\r\n" starts a paragraph. A
+// run's block mark goes with the paragraph it starts in, and stays with it when the document is
+// copied (it is a property of the paragraph's format).
 void appendRuns(QTextDocument* document, const TextRuns& runs);
+
+// The first paragraph after `after` (or from the start) that carries the mark, or an invalid block.
+QTextBlock markedBlock(const QTextDocument* document, int mark, const QTextBlock& after = {});
 
 } // namespace velmora

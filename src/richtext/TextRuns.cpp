@@ -1,5 +1,7 @@
 #include "richtext/TextRuns.h"
 
+#include <utility>
+
 namespace velmora {
 
 TextRunWriter& TextRunWriter::colour(const QColor& colour)
@@ -26,12 +28,19 @@ TextRunWriter& TextRunWriter::alignment(Qt::Alignment alignment)
     return *this;
 }
 
+TextRunWriter& TextRunWriter::markBlock(int mark)
+{
+    m_nextMark = mark;
+    return *this;
+}
+
 TextRunWriter& TextRunWriter::append(const QString& text)
 {
     // An empty append changes nothing in a rich-text box, so it leaves no run either.
     if (!text.isEmpty()) {
         TextRun run = m_format;
         run.text = text;
+        run.blockMark = std::exchange(m_nextMark, 0);
         m_runs.append(run);
     }
     return *this;

@@ -9,7 +9,9 @@ namespace velmora {
 // Rich text as the program builds it: runs appended one after another, each with the colour,
 // bold, underlining and paragraph alignment in force when it was appended. A line break inside a
 // run is a carriage return and a line feed. The core builds the runs; a window appends them to
-// its rich-text box, and the tests read the runs and their plain text.
+// its rich-text box, and the tests read the runs and their plain text. A run may mark the
+// paragraph it starts in, so that a reader of the document finds that place again without
+// searching for words that a change of caption would break.
 struct TextRun
 {
     QString text;
@@ -17,6 +19,7 @@ struct TextRun
     bool bold = false;
     bool underline = false;
     Qt::Alignment alignment = Qt::AlignLeft;
+    int blockMark = 0; // 0 marks nothing
 
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
@@ -41,6 +44,8 @@ public:
     TextRunWriter& bold(bool on);
     TextRunWriter& underline(bool on);
     TextRunWriter& alignment(Qt::Alignment alignment);
+    // Marks the paragraph the next appended run starts in; the mark is used once.
+    TextRunWriter& markBlock(int mark);
     TextRunWriter& append(const QString& text);
 
     const TextRuns& runs() const { return m_runs; }
@@ -48,6 +53,7 @@ public:
 private:
     TextRuns m_runs;
     TextRun m_format;
+    int m_nextMark = 0;
 };
 
 // The characters and line breaks of the runs, without any format.

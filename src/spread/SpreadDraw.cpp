@@ -60,19 +60,18 @@ void testSpecialInterpretations(
     }
 }
 
-void drawSpreadCards(CartomancyTables& tables, QList<qint16>& draw, SpecialInterpretationResults& results,
-    RandomGenerator& random, qint16 slot)
+DrawnSpread drawSpreadCards(RandomGenerator& random, qint16 slot)
 {
-    placeSpreadCards(tables, draw, results, drawCards(spreadCardCount(slot), random));
+    return placeSpreadCards(drawCards(spreadCardCount(slot), random));
 }
 
-void placeSpreadCards(CartomancyTables& tables, QList<qint16>& draw, SpecialInterpretationResults& results,
-    const QList<qint16>& cards)
+DrawnSpread placeSpreadCards(const QList<qint16>& cards)
 {
-    loadCartomancyTables(tables);
-    draw = cards;
-    results = {};
-    testSpecialInterpretations(draw, tables.tarotDeck, results);
+    DrawnSpread spread;
+    loadCartomancyTables(spread.tables);
+    spread.cards = cards;
+    testSpecialInterpretations(spread.cards, spread.tables.tarotDeck, spread.results);
+    return spread;
 }
 
 } // namespace velmora

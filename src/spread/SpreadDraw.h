@@ -23,14 +23,21 @@ QList<qint16> drawCards(int cardCount, RandomGenerator& random);
 void testSpecialInterpretations(
     const QList<qint16>& draw, const TarotDeck& deck, SpecialInterpretationResults& results);
 
-// A whole draw for a catalogue slot, as a reading makes it: the built-in deck and catalogue put
-// in place, the slot's number of cards drawn, and the combination rules tested on them.
-void drawSpreadCards(CartomancyTables& tables, QList<qint16>& draw, SpecialInterpretationResults& results,
-    RandomGenerator& random, qint16 slot);
+// A spread as a reading holds it: the deck and catalogue it was drawn from, the card at each
+// position (position 0 first), and the sentence of each combination rule that applied to them.
+struct DrawnSpread
+{
+    CartomancyTables tables;
+    QList<qint16> cards;
+    SpecialInterpretationResults results;
+};
 
-// The same with cards chosen before (a reading kept in the journal): the tables put in place, the
+// A whole draw for a catalogue slot, as a reading makes it: the built-in deck and catalogue, the
+// slot's number of cards drawn, and the combination rules tested on them.
+DrawnSpread drawSpreadCards(RandomGenerator& random, qint16 slot);
+
+// The same with cards chosen before (a reading kept in the journal): the built-in tables, the
 // cards as given, and the combination rules tested on them.
-void placeSpreadCards(CartomancyTables& tables, QList<qint16>& draw, SpecialInterpretationResults& results,
-    const QList<qint16>& cards);
+DrawnSpread placeSpreadCards(const QList<qint16>& cards);
 
 } // namespace velmora

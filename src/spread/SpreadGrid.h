@@ -2,14 +2,17 @@
 
 namespace velmora {
 
+// The Numerology Spread has nine positions, one card in each frame of its grid.
+constexpr int spreadPositionCount = 9;
+
 // The Numerology Spread's grid as the result window lays it out: frame k (0 to 8) stands in row
 // k / 3 (top first) and column k % 3 (left first) and shows the card of position k + 1. Over the
 // frames stand the numbers of the classic numerology grid, 3 6 9 along the top row, 2 5 8 and
 // 1 4 7 below, so position 1 stands under the grid's 3.
 constexpr int numerologyGridNumber(int frame)
 {
-    constexpr int numbers[9] = {3, 6, 9, 2, 5, 8, 1, 4, 7};
-    return frame >= 0 && frame < 9 ? numbers[frame] : 0;
+    constexpr int numbers[spreadPositionCount] = {3, 6, 9, 2, 5, 8, 1, 4, 7};
+    return frame >= 0 && frame < spreadPositionCount ? numbers[frame] : 0;
 }
 
 } // namespace velmora

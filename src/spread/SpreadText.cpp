@@ -10,6 +10,28 @@ const QString ruleOfBlanks(512, u' ');
 const QString& crlf = lineBreak;
 } // namespace
 
+void appendSpreadPosition(
+    TextRunWriter& w, int position, const QString& meaning, const TarotCard& card, int lineBreaksAfter)
+{
+    using namespace palette;
+    w.colour(darkCyan).bold(true);
+    w.append(crlf + QStringLiteral("Position ") + QString::number(position) + QStringLiteral(": ") + crlf);
+    w.colour(black).bold(false);
+    w.append(meaning);
+    w.colour(darkCyan).bold(true);
+    w.append(crlf + QStringLiteral("Card Name: ") + crlf);
+    w.colour(black).bold(false);
+    w.append(card.name);
+    w.colour(darkCyan).bold(true);
+    w.append(crlf + QStringLiteral("Keywords: "));
+    w.colour(black).bold(false);
+    w.append(crlf + card.keywords);
+    w.colour(darkCyan).bold(true);
+    w.append(crlf + QStringLiteral("Description: "));
+    w.colour(black).bold(false);
+    w.append(crlf + card.description + crlf.repeated(lineBreaksAfter));
+}
+
 TextRuns spreadTextRuns(const QList<qint16>& draw, const TarotDeck& deck, const SpreadEntry& numerologySpread,
     const SpecialInterpretationResults& results)
 {
@@ -37,26 +59,8 @@ TextRuns spreadTextRuns(const QList<qint16>& draw, const TarotDeck& deck, const 
     w.append(numerologySpread.description + crlf + crlf);
 
     // One block per position, in the order of the grid frames.
-    for (int k = 0; k < draw.size(); ++k) {
-        const qint16 cardIndex = draw.at(k);
-        const TarotCard card = deckCard(deck, cardIndex);
-        w.colour(darkCyan).bold(true);
-        w.append(crlf + QStringLiteral("Position ") + QString::number(k + 1) + QStringLiteral(": ") + crlf);
-        w.colour(black).bold(false);
-        w.append(numerologySpread.positions.value(k));
-        w.colour(darkCyan).bold(true);
-        w.append(crlf + QStringLiteral("Card Name: ") + crlf);
-        w.colour(black).bold(false);
-        w.append(card.name);
-        w.colour(darkCyan).bold(true);
-        w.append(crlf + QStringLiteral("Keywords: "));
-        w.colour(black).bold(false);
-        w.append(crlf + card.keywords);
-        w.colour(darkCyan).bold(true);
-        w.append(crlf + QStringLiteral("Description: "));
-        w.colour(black).bold(false);
-        w.append(crlf + card.description + crlf + crlf);
-    }
+    for (int k = 0; k < draw.size(); ++k)
+        appendSpreadPosition(w, k + 1, numerologySpread.positions.value(k), deckCard(deck, draw.at(k)), 2);
 
     // The sentences of the rules that applied, numbered without gaps.
     const bool anyApplied

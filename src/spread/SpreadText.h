@@ -16,4 +16,10 @@ namespace velmora {
 TextRuns spreadTextRuns(const QList<qint16>& draw, const TarotDeck& deck, const SpreadEntry& numerologySpread,
     const SpecialInterpretationResults& results);
 
+// One position of a spread as the spread page and the report write it: "Position N: ", the
+// position's meaning, then the card's name, keywords and description, each label on its own line,
+// the description followed by lineBreaksAfter line breaks.
+void appendSpreadPosition(
+    TextRunWriter& w, int position, const QString& meaning, const TarotCard& card, int lineBreaksAfter);
+
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "tables/CardPictures.h"
 
+#include "tables/TarotDeck.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -71,8 +73,9 @@ const PictureIndex& pictureIndex()
             const PictureEntry entry = entryFrom(value.toObject());
             loaded.numberCards.insert(lookupKey(entry.key), entry);
         }
-        if (loaded.spread.size() != 78)
-            qCCritical(lcPictures) << "the built-in deck has" << loaded.spread.size() << "pictures, not 78";
+        if (loaded.spread.size() != tarotDeckSize)
+            qCCritical(lcPictures) << "the built-in deck has" << loaded.spread.size() << "pictures, not"
+                                   << tarotDeckSize;
         return loaded;
     }();
     return index;

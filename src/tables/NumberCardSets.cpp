@@ -9,91 +9,56 @@ namespace velmora {
 
 namespace {
 
-// Set after set, each in its order. The High Priestess belongs to the sets of 2 and of 5.
+// Set after set, each in its order, each with the deck card whose keywords it shows (a rank of the
+// Minor Arcana shows those of the suit card of its picture). The High Priestess belongs to the
+// sets of 2 and of 5.
 constexpr std::array<NumberCard, 31> cards{{
-    {1, 0, u"The Magician - Major Arcana",
-        u"Knowledge, Power, Action, Individuality, Agent of Change, Skill, Unknown Abilities.", u"magician"},
-    {1, 1, u"The Sun - Major Arcana",
-        u"Confidence, Illumination, Optimism, Attainment, Fun, Energy Renewal, Greatness.", u"the sun"},
-    {1, 2, u"Wheel of Fortune - Major Arcana", u"Vision, Luck, Change, Karma, Destiny, Opportunity, Choices.",
-        u"wheel of fortune"},
-    {1, 3, u"The Aces - Minor Arcana",
-        u"Good Karma, Love, Spiritual Fulfillment, Contemplation, New Hope, Birth, Happiness.",
-        u"ace of cups"},
-    {2, 0, u"Judgement - Major Arcana",
-        u"Transformations, Great Awakenings, Changes, Decisions, Rebirth, Inner Calling, Absolution.",
-        u"judgement"},
-    {2, 1, u"The High Priestess - Major Arcana",
-        u"Intuition, Mystery, Dreams, Secrets, Spirituality, Unseen Wisdom, Hidden Forces.",
-        u"the high priestess"},
-    {2, 2, u"The Knights - Minor Arcana",
-        u"Service Rendered, Messenger, Intuitive, Loving, Emotional, Loving, Good Taste.", u"page of cups"},
-    {3, 0, u"The Empress - Major Arcana",
-        u"Fertility, Creativity, Birth, Abundance, Success, Feminity, Nature.", u"the empress"},
-    {3, 1, u"The Hanged Man - Major Arcana",
-        u"Delays, Devotion, Sacrifices, Martyrdom, Reversal, Holding Back, Initiation.", u"the hanged man"},
-    {3, 2, u"The World - Major Arcana",
-        u"Expansion, Reward, Outcomes, Awareness, Perfection, Accomplishment, Integration.", u"the world"},
-    {3, 3, u"The Queens - Minor Arcana",
-        u"Mature Woman, Feminine Wisdom, Spiritual, Loving, Intuitive, Emotional Security, Psychic.",
-        u"the queen of cups"},
-    {4, 0, u"Death - Major Arcana",
-        u"Rebirth, Transformation, Ending, Complete Change, Renewal, Life Cycle, Transformations.", u"death"},
-    {4, 1, u"The Emperor - Major Arcana",
-        u"Solid Foundation, Father- figure, Authority, Confident, Discipline, Control, Reason.",
-        u"the emperor"},
-    {4, 2, u"The Kings - Minor Arcana",
-        u"Wisdom, Empathetic, Diplomatic, Sensitive, Mature, Honorable Feelings, Loyal.", u"king of cups"},
-    {5, 0, u"Temperance - Major Arcana",
-        u"Balance, Addiction, Flexibility, Patience, Equality, Blending, Conservation.", u"temperance"},
-    {5, 1, u"The High Priestess - Major Arcana",
-        u"Intuition, Mystery, Dreams, Secrets, Spirituality, Unseen Wisdom, Hidden Forces.",
-        u"the high priestess"},
-    {5, 2, u"The Fives - Minor Arcana",
-        u"Regret, Change, Despair, Disappointment, Depression, Loss, Lack of Hope.", u"five of cups"},
-    {6, 0, u"The Devil - Major Arcana",
-        u"Jealousy, Materialism, Despair, Bondage, Addiction, Hopelessness, Sexuality.", u"the devil"},
-    {6, 1, u"The Lovers - Major Arcana",
-        u"Alignment, Bonds, Passion, Unions, Harmony, Relationships, Sexuality.", u"the lovers"},
-    {6, 2, u"The Sixs - Minor Arcana",
-        u"Prosperity, Success, Knowledge, Inequality, Good News, Luck, Charity.", u"six of pentacles"},
-    {7, 0, u"The Chariot - Major Arcana",
-        u"Victory, Control, Assertion, Journey, Aggressive, Discipline, Movement.", u"the chariot"},
-    {7, 1, u"The Tower - Major Arcana",
-        u"Shaken Foundation, Sudden Changes, Downfall, Release, Destruction, Upheaval, Revelation.",
-        u"the tower"},
-    {7, 2, u"The Sevens - Minor Arcana", u"Theft, Betrayal, Stealth, Cunning, Shrewd, Mistrust, Distraction.",
-        u"the seven of swords"},
-    {8, 0, u"Strength - Major Arcana",
-        u"Courage, Strength, Determination, Patience, Self Control, Compassion, Acceptance.", u"strength"},
-    {8, 1, u"The Star - Major Arcana", u"Success, Hope, Optimism, Health, Aspirations, Faith, Spirituality.",
-        u"the star"},
-    {8, 2, u"The Eights - Minor Arcana",
-        u"Passion, Activation, Speed, Flight, Progress, Time for Action, Growth.", u"eight of wands"},
-    {9, 0, u"The Hermit - Major Arcana",
-        u"Guidance, Teaching, Contemplation, Illumination, Secluded, Searching, Introspection.",
-        u"the hermit"},
-    {9, 1, u"The Moon - Major Arcana",
-        u"Dream, Subconscious, Fear, Imagination, Illusions, Mystery, Intuition.", u"the moon"},
-    {9, 2, u"The Nines - Minor Arcana",
-        u"Comfort, Compromise, Happiness, Fulfillment, Goals Achieved, Satisfaction, Sensual Pleasure.",
-        u"nine of cups"},
-    {11, 0, u"Justice - Major Arcana",
-        u"Balance, Justice, Fairness, Aspirations, Decision, Balance, Cause & Effect.", u"justice"},
-    {22, 0, u"The Fool - Major Arcana",
-        u"New Beginnings, Birth, Innocence, Carefree, Unknown, Possibilities, Spontaneity.", u"the fool"},
+    {1, 0, u"The Magician - Major Arcana", 1, u"magician"},
+    {1, 1, u"The Sun - Major Arcana", 19, u"the sun"},
+    {1, 2, u"Wheel of Fortune - Major Arcana", 10, u"wheel of fortune"},
+    {1, 3, u"The Aces - Minor Arcana", 36, u"ace of cups"},
+    {2, 0, u"Judgement - Major Arcana", 20, u"judgement"},
+    {2, 1, u"The High Priestess - Major Arcana", 2, u"the high priestess"},
+    {2, 2, u"The Knights - Minor Arcana", 46, u"page of cups"},
+    {3, 0, u"The Empress - Major Arcana", 3, u"the empress"},
+    {3, 1, u"The Hanged Man - Major Arcana", 12, u"the hanged man"},
+    {3, 2, u"The World - Major Arcana", 21, u"the world"},
+    {3, 3, u"The Queens - Minor Arcana", 48, u"the queen of cups"},
+    {4, 0, u"Death - Major Arcana", 13, u"death"},
+    {4, 1, u"The Emperor - Major Arcana", 4, u"the emperor"},
+    {4, 2, u"The Kings - Minor Arcana", 49, u"king of cups"},
+    {5, 0, u"Temperance - Major Arcana", 14, u"temperance"},
+    {5, 1, u"The High Priestess - Major Arcana", 2, u"the high priestess"},
+    {5, 2, u"The Fives - Minor Arcana", 40, u"five of cups"},
+    {6, 0, u"The Devil - Major Arcana", 15, u"the devil"},
+    {6, 1, u"The Lovers - Major Arcana", 6, u"the lovers"},
+    {6, 2, u"The Sixs - Minor Arcana", 69, u"six of pentacles"},
+    {7, 0, u"The Chariot - Major Arcana", 7, u"the chariot"},
+    {7, 1, u"The Tower - Major Arcana", 16, u"the tower"},
+    {7, 2, u"The Sevens - Minor Arcana", 56, u"the seven of swords"},
+    {8, 0, u"Strength - Major Arcana", 11, u"strength"},
+    {8, 1, u"The Star - Major Arcana", 17, u"the star"},
+    {8, 2, u"The Eights - Minor Arcana", 29, u"eight of wands"},
+    {9, 0, u"The Hermit - Major Arcana", 9, u"the hermit"},
+    {9, 1, u"The Moon - Major Arcana", 18, u"the moon"},
+    {9, 2, u"The Nines - Minor Arcana", 44, u"nine of cups"},
+    {11, 0, u"Justice - Major Arcana", 8, u"justice"},
+    {22, 0, u"The Fool - Major Arcana", 0, u"the fool"},
 }};
 
 constexpr QStringView majorSuffix = u" - Major Arcana";
 
 } // namespace
 
+QStringView NumberCard::keywords() const
+{
+    return tarotCardKeywords(deckCard);
+}
+
 QString NumberCard::description() const
 {
-    if (title.endsWith(majorSuffix)) {
-        const int deckIndex = tarotCardIndex(title.chopped(majorSuffix.size()));
-        return contentText(QStringLiteral("deck.%1").arg(deckIndex));
-    }
+    if (title.endsWith(majorSuffix))
+        return contentText(QStringLiteral("deck.%1").arg(deckCard));
     return contentText(QStringLiteral("cardset.%1.%2").arg(number).arg(position));
 }
 

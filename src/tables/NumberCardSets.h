@@ -15,9 +15,10 @@ struct NumberCard
     qint16 number;
     qint16 position; // 0 is the first card of the set
     QStringView title;
-    QStringView keywords;
+    qint16 deckCard; // the card of the deck whose keywords it shows: itself for a Major Arcana card
     QStringView pictureKey;
 
+    QStringView keywords() const;
     // A Major Arcana card carries its deck description; the Minor Arcana ranks have their own.
     QString description() const;
 };

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <array>
 #include <span>
 
 namespace velmora {
@@ -37,5 +38,15 @@ QString planetText(QStringView planet);
 // explain them.
 QString lifePathExplanation();
 QString destinyExplanation();
+
+// The captions of a profile's values, as the result window and the report write them.
+namespace profileCaption {
+inline const QString lifePathNumber = QStringLiteral("Life Path Number: ");
+inline const QString destinyNumber = QStringLiteral("Destiny Number: ");
+inline const QString planet = QStringLiteral("Associated Planet: ");
+// Lucky day, best day, best colours, lucky stones: the four values listed under the planet.
+inline const std::array<QString, 4> luckyValues{QStringLiteral("Lucky Day: "), QStringLiteral("Best Day: "),
+    QStringLiteral("Best Colors: "), QStringLiteral("Lucky Stones: ")};
+} // namespace profileCaption
 
 } // namespace velmora

@@ -167,6 +167,11 @@ TarotCard majorArcanaCard(const TarotDeck& deck, int printedNumber)
     return deckCard(deck, majorArcanaIndex(printedNumber));
 }
 
+QStringView tarotCardKeywords(int cardIndex)
+{
+    return cardIndex >= 0 && cardIndex < tarotDeckSize ? cards[cardIndex].keywords : QStringView();
+}
+
 int tarotCardIndex(QStringView name)
 {
     for (int index = 0; index < tarotDeckSize; ++index) {

@@ -31,8 +31,9 @@ TarotDeck builtInTarotDeck();
 TarotCard deckCard(const TarotDeck& deck, int cardIndex);
 QString unknownCardName();
 
-// A card's name by index without building the deck; an empty view outside 0 to 77.
+// A card's name and keywords by index without building the deck; empty views outside 0 to 77.
 QStringView tarotCardName(int cardIndex);
+QStringView tarotCardKeywords(int cardIndex);
 // The index of a card name, or -1 for a name that is not in the deck (names compare exactly).
 int tarotCardIndex(QStringView name);
 

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "tables/CardPictures.h"
+#include "tables/TarotDeck.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -126,7 +127,7 @@ void TestCardPictures::initTestCase()
     QCOMPARE(qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1, m_ratio);
     m_deck = readDeckNames(QStringLiteral(VELMORA_TEST_DECK_DIR));
     if (!m_deck.isEmpty())
-        QCOMPARE(m_deck.size(), 78);
+        QCOMPARE(m_deck.size(), tarotDeckSize);
 }
 
 void TestCardPictures::deckPictureKeys_data()
@@ -157,7 +158,7 @@ void TestCardPictures::everyCardHasItsOwnPicture()
 {
     QSet<QString> keys;
     QSet<QByteArray> pictures;
-    for (int i = 0; i < 78; ++i) {
+    for (int i = 0; i < tarotDeckSize; ++i) {
         const QPixmap pixmap = deckPicture(i);
         QVERIFY2(!pixmap.isNull(), qPrintable(deckPictureKey(i)));
         QCOMPARE(pixmap.size(), spreadSize * m_ratio);
@@ -168,8 +169,8 @@ void TestCardPictures::everyCardHasItsOwnPicture()
         pictures.insert(QCryptographicHash::hash(
             QByteArrayView(image.constBits(), image.sizeInBytes()), QCryptographicHash::Sha1));
     }
-    QCOMPARE(keys.size(), 78);
-    QCOMPARE(pictures.size(), 78);
+    QCOMPARE(keys.size(), tarotDeckSize);
+    QCOMPARE(pictures.size(), tarotDeckSize);
 }
 
 QList<QPair<double, QString>> TestCardPictures::distancesToEveryScan(const QPixmap& picture)
@@ -197,7 +198,7 @@ void TestCardPictures::verifyShows(const QPixmap& picture, const QString& cardNa
         QSKIP("no deck folder at " VELMORA_TEST_DECK_DIR "; the build drew plain faces");
     QVERIFY(!picture.isNull());
     const auto distances = distancesToEveryScan(picture);
-    QCOMPARE(distances.size(), 78);
+    QCOMPARE(distances.size(), tarotDeckSize);
     const auto right = std::find_if(
         distances.cbegin(), distances.cend(), [&](const auto& d) { return d.second == cardName.toLower(); });
     QVERIFY2(right != distances.cend(), qPrintable(cardName + " is not in the deck"));
@@ -223,7 +224,7 @@ void TestCardPictures::deckPictureShowsItsCard_data()
     // and Justice 11), so they are named here, not taken from their keys.
     QTest::newRow("8 Justice") << 8 << "Justice";
     QTest::newRow("11 Strength") << 11 << "Strength";
-    for (int i = 0; i < 78; ++i) {
+    for (int i = 0; i < tarotDeckSize; ++i) {
         if (i != 8 && i != 11)
             QTest::addRow("%d %s", i, qPrintable(deckPictureKey(i))) << i << cardNameOfKey(deckPictureKey(i));
     }
@@ -275,7 +276,7 @@ void TestCardPictures::numberCardPictures()
 
 void TestCardPictures::altTextsComeFromTheDeck()
 {
-    for (int i = 0; i < 78; ++i)
+    for (int i = 0; i < tarotDeckSize; ++i)
         QVERIFY2(!deckPictureAltText(i).isEmpty(), qPrintable(deckPictureKey(i)));
     if (m_deck.isEmpty()) {
         // Plain faces describe themselves by their card's name.
@@ -293,7 +294,7 @@ void TestCardPictures::altTextsComeFromTheDeck()
 
 void TestCardPictures::unknownPicturesAreEmpty()
 {
-    for (int index : {-1, 78, 1000}) {
+    for (int index : {-1, int(tarotDeckSize), 1000}) {
         QVERIFY(deckPicture(index).isNull());
         QVERIFY(deckPictureKey(index).isEmpty());
         QVERIFY(deckPictureAltText(index).isEmpty());

@@ -3,6 +3,7 @@
 #include "reading/ReadingState.h"
 #include "report/PdfContent.h"
 #include "report/ReadingPdf.h"
+#include "report/Report.h"
 #include "report/ReportSources.h"
 #include "richtext/TextDocument.h"
 #include "spread/SpreadDraw.h"
@@ -15,6 +16,9 @@
 #include <QTextDocument>
 
 using namespace velmora;
+
+// Captions and what they are renamed to.
+using Renames = QList<QPair<QString, QString>>;
 
 // The reading's PDF from the core: the paper, the offered file name, what it gathers from a
 // reading, and a file written whole or not at all. What the pages show is checked from the outside
@@ -31,6 +35,8 @@ private Q_SLOTS:
     void fileName();
     void contentOfAReading();
     void writesAPdf();
+    void picturesStandAtTheMarks_data();
+    void picturesStandAtTheMarks();
     void failedSaveKeepsTheEarlierFile();
 
 private:
@@ -45,8 +51,10 @@ void TestReadingPdf::initTestCase()
     m_state.current = makeReading(
         QStringLiteral("Ann Lee"), QStringLiteral("5"), QStringLiteral("March"), QStringLiteral("1980"));
     ScriptedGenerator random({0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f});
-    drawSpreadCards(m_state.tables, m_state.spreadDraw, m_state.specialInterpretationResults, random,
-        numerologySpreadSlot);
+    const DrawnSpread spread = drawSpreadCards(random, numerologySpreadSlot);
+    m_state.tables = spread.tables;
+    m_state.spreadDraw = spread.cards;
+    m_state.specialInterpretationResults = spread.results;
     appendRuns(&m_report, composeReport(reportSources(m_state)));
 }
 
@@ -142,6 +150,48 @@ void TestReadingPdf::writesAPdf()
     QVERIFY2(written.ok, qPrintable(written.reason));
     QVERIFY(buffer.data().startsWith("%PDF-"));
     QVERIFY(buffer.data().trimmed().endsWith("%%EOF"));
+}
+
+// The PDF finds the places of its pictures by the marks the report composer leaves on its
+// paragraphs, not by the captions: renamed captions still get every picture, lost marks none.
+void TestReadingPdf::picturesStandAtTheMarks_data()
+{
+    QTest::addColumn<Renames>("renames");
+    QTest::addColumn<bool>("keepMarks");
+    QTest::addColumn<int>("pictures");
+    const Renames renamed{{"Cards Use: ", "The cards of this number: "},
+        {"Numerology Spread", "The nine cards"}, {"Position 1: ", "First place: "}};
+    // clang-format off
+    QTest::newRow("as composed")      << Renames{} << true  << 3 + 3 + 9;
+    QTest::newRow("captions renamed") << renamed   << true  << 3 + 3 + 9;
+    QTest::newRow("marks lost")       << Renames{} << false << 0;
+    // clang-format on
+}
+
+void TestReadingPdf::picturesStandAtTheMarks()
+{
+    QFETCH(Renames, renames);
+    QFETCH(bool, keepMarks);
+    QFETCH(int, pictures);
+    TextRuns runs = composeReport(reportSources(m_state));
+    for (TextRun& run : runs) {
+        for (const auto& [caption, renamed] : renames)
+            run.text.replace(caption, renamed);
+        if (!keepMarks)
+            run.blockMark = 0;
+    }
+    QTextDocument report;
+    appendRuns(&report, runs);
+    for (const auto& [caption, renamed] : renames)
+        QVERIFY(!report.toPlainText().contains(caption));
+
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    const PdfResult written = writeReadingPdf(
+        &buffer, readingPdfContent(m_state, &report, QDate(2026, 12, 13)), QPageSize(QPageSize::A4));
+    QVERIFY2(written.ok, qPrintable(written.reason));
+    // Each card picture is one image object of the PDF.
+    QCOMPARE(int(buffer.data().count("/Subtype /Image")), pictures);
 }
 
 void TestReadingPdf::failedSaveKeepsTheEarlierFile()

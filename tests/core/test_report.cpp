@@ -222,6 +222,9 @@ void TestReport::spreadSectionRuns()
                  << run(crlf + "Description: ", darkCyan, true)
                  << run(crlf + card.description + crlf, black, false);
     }
+    // The heading and the line before the first position are marked for the PDF's grid.
+    expected[0].blockMark = int(ReportMark::spreadHeading);
+    expected[2].blockMark = int(ReportMark::spreadPositions);
     const TextRuns section(heading, runs.end());
     QCOMPARE(section.size(), expected.size());
     for (int i = 0; i < section.size(); ++i) {

@@ -98,7 +98,7 @@ void TestSpread::everyCardReachesEveryPosition()
 {
     FakeClock clock;
     ClockSeededGenerator random(clock);
-    std::array<std::array<int, 78>, 9> seen{};
+    std::array<std::array<int, tarotDeckSize>, 9> seen{};
     for (int round = 0; round < 8000; ++round) {
         const QList<qint16> draw = drawCards(9, random);
         for (int position = 0; position < 9; ++position)
@@ -107,7 +107,7 @@ void TestSpread::everyCardReachesEveryPosition()
     // 8000 draws give each card about 100 turns at each position; none may stay at zero, and none
     // should come near twice its share.
     for (int position = 0; position < 9; ++position) {
-        for (int card = 0; card < 78; ++card) {
+        for (int card = 0; card < tarotDeckSize; ++card) {
             QVERIFY2(seen[position][card] > 0,
                 qPrintable(QStringLiteral("card %1 never at %2").arg(card).arg(position)));
             QVERIFY2(seen[position][card] < 200,

@@ -140,7 +140,7 @@ void TestTables::cardsOfTheSets()
             const NumberCard& card = set->cards[position];
             QCOMPARE(int(card.position), position);
             QVERIFY(!card.description().isEmpty());
-            QVERIFY2(card.keywords.endsWith(u'.'), qPrintable(card.keywords.toString()));
+            QVERIFY2(card.keywords().endsWith(u'.'), qPrintable(card.keywords().toString()));
             QVERIFY2(!numberCardPicture(card.pictureKey.toString()).isNull(),
                 qPrintable(card.pictureKey.toString()));
         }
@@ -154,13 +154,13 @@ void TestTables::cardsOfTheSets()
     const NumberCard& knights = cardSetFor(2)->cards[2];
     QCOMPARE(knights.title, QStringView(u"The Knights - Minor Arcana"));
     QCOMPARE(knights.pictureKey, QStringView(u"page of cups"));
-    QCOMPARE(knights.keywords,
+    QCOMPARE(knights.keywords(),
         QStringView(u"Service Rendered, Messenger, Intuitive, Loving, Emotional, Loving, Good Taste."));
     // The High Priestess of 2 and of 5 is one card in two sets.
     const NumberCard& priestessOf2 = cardSetFor(2)->cards[1];
     const NumberCard& priestessOf5 = cardSetFor(5)->cards[1];
     QCOMPARE(priestessOf2.title, priestessOf5.title);
-    QCOMPARE(priestessOf2.keywords, priestessOf5.keywords);
+    QCOMPARE(priestessOf2.keywords(), priestessOf5.keywords());
     QCOMPARE(priestessOf2.description(), priestessOf5.description());
     QCOMPARE(priestessOf2.pictureKey, priestessOf5.pictureKey);
 }
@@ -204,7 +204,7 @@ void TestTables::wholeDeck_data()
         "Page", "Knight", "Queen", "King"};
     const QStringList suits{"Wands", "Cups", "Swords", "Pentacles"};
     const QJsonArray cards = readTestData("deck_keywords.json").value("cards").toArray();
-    if (cards.size() != 78)
+    if (cards.size() != tarotDeckSize)
         qFatal("deck_keywords.json holds %lld cards", qlonglong(cards.size()));
     for (qsizetype index = 0; index < cards.size(); ++index) {
         const QJsonObject card = cards.at(index).toObject();
@@ -229,7 +229,7 @@ void TestTables::wholeDeck()
     QFETCH(QString, name);
     QFETCH(QString, keywords);
     const TarotDeck deck = builtInTarotDeck();
-    QCOMPARE(deck.size(), 78);
+    QCOMPARE(deck.size(), tarotDeckSize);
     QCOMPARE(deck.at(index).name, name);
     QCOMPARE(deck.at(index).keywords, keywords);
     QCOMPARE(tarotCardName(index), QStringView(name));
@@ -239,7 +239,7 @@ void TestTables::wholeDeck()
 void TestTables::deckAgreesWithTheCardSets()
 {
     const TarotDeck deck = builtInTarotDeck();
-    QCOMPARE(deck.size(), 78);
+    QCOMPARE(deck.size(), tarotDeckSize);
     QCOMPARE(deck.at(8).keywords,
         QStringLiteral("Balance, Justice, Fairness, Aspirations, Decision, Balance, Cause & Effect."));
     QCOMPARE(deck.at(11).keywords,
@@ -256,17 +256,24 @@ void TestTables::deckAgreesWithTheCardSets()
         QVERIFY(card.keywords.endsWith(u'.'));
         QVERIFY(!card.description.isEmpty());
     }
-    QCOMPARE(names.size(), 78);
+    QCOMPARE(names.size(), tarotDeckSize);
 
     // A Major Arcana card of a set carries its deck keywords and description; the Hierophant is
     // the only Major Arcana card in no set.
+    // A rank of the Minor Arcana shows the keywords of the suit card its picture shows.
     QSet<int> majorsInSets;
     for (const NumberCard& card : allNumberCards()) {
-        if (!card.title.endsWith(u" - Major Arcana"))
+        if (!card.title.endsWith(u" - Major Arcana")) {
+            QVERIFY2(card.deckCard >= 22 && card.deckCard < tarotDeckSize, qPrintable(card.title.toString()));
+            QVERIFY2(card.pictureKey.endsWith(deck.at(card.deckCard).name.toLower()),
+                qPrintable(card.title.toString()));
+            QCOMPARE(card.keywords().toString(), deck.at(card.deckCard).keywords);
             continue;
+        }
         const int index = tarotCardIndex(card.title.chopped(15));
         QVERIFY2(index >= 0 && index < 22, qPrintable(card.title.toString()));
-        QCOMPARE(card.keywords.toString(), deck.at(index).keywords);
+        QCOMPARE(int(card.deckCard), index);
+        QCOMPARE(card.keywords().toString(), deck.at(index).keywords);
         QCOMPARE(card.description(), deck.at(index).description);
         majorsInSets.insert(index);
     }

@@ -3,13 +3,13 @@
 #include "app/ApplicationFlow.h"
 #include "journal/JournalStore.h"
 #include "support/FakeServices.h"
-#include "ui/widgets/FileDialog.h"
 #include "ui/form/MainForm.h"
-#include "ui/widgets/MessageBox.h"
 #include "ui/journal/NoteDialog.h"
 #include "ui/report/ReportPrinting.h"
 #include "ui/report/ReportWindow.h"
 #include "ui/result/ResultWindow.h"
+#include "ui/widgets/FileDialog.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>

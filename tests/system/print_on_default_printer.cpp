@@ -2,9 +2,9 @@
 #include "app/ApplicationFlow.h"
 #include "support/ReadingFixture.h"
 #include "ui/form/MainForm.h"
-#include "ui/widgets/MessageBox.h"
 #include "ui/report/ReportWindow.h"
 #include "ui/result/ResultWindow.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QPrinterInfo>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 
 #include "files/ReadingFile.h"
 #include "reading/CurrentReading.h"
-#include "ui/widgets/FileDialog.h"
 #include "ui/form/MainForm.h"
+#include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
 
 #include <QDir>

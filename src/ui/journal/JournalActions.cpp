@@ -1,8 +1,8 @@
 #include "ui/journal/JournalActions.h"
 
 #include "reading/ReadingState.h"
-#include "ui/widgets/MessageBox.h"
 #include "ui/journal/NoteDialog.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QDir>
 #include <QPointer>

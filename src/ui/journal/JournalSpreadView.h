@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spread/SpreadGrid.h"
+
 #include <QList>
 #include <QWidget>
 #include <array>
@@ -16,7 +18,7 @@ class JournalSpreadView : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int positionCount = 9;
+    static constexpr int positionCount = spreadPositionCount;
     static constexpr QSize pictureSize{54, 90}; // three quarters of the spread's 72 x 120
 
     explicit JournalSpreadView(QWidget* parent = nullptr);

@@ -3,8 +3,8 @@
 #include "journal/JournalListModel.h"
 #include "journal/JournalStore.h"
 #include "platform/AppInfo.h"
-#include "ui/widgets/Fonts.h"
 #include "ui/journal/JournalSpreadView.h"
+#include "ui/widgets/Fonts.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/WindowPlacement.h"
 

@@ -109,7 +109,7 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
           };
 
     QLabel* numberCaption = addCaption(lifePath ? 1 : 25,
-        lifePath ? QStringLiteral("Life Path Number: ") : QStringLiteral("Destiny Number: "),
+        lifePath ? profileCaption::lifePathNumber : profileCaption::destinyNumber,
         twips(120, 4750, 1800, 195), orange);
     // The number in its red ring is a button that shows how the number was worked out. The number
     // stays the label it was, beside its caption for screen readers and read by the report; it
@@ -130,8 +130,8 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     number->setAlignment(Qt::AlignCenter);
     setTextColour(number, teal);
 
-    QLabel* planetCaption = addCaption(
-        lifePath ? 2 : 20, QStringLiteral("Associated Planet: "), twips(3600, 4750, 1950, 195), orange);
+    QLabel* planetCaption
+        = addCaption(lifePath ? 2 : 20, profileCaption::planet, twips(3600, 4750, 1950, 195), orange);
     QLabel* planet = addValue(
         Planet, QStringLiteral("Planet"), planetCaption, initialValue(Planet), twips(5580, 4735, 1400, 210));
     planet->setFont(verdana(9, true));
@@ -140,13 +140,12 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     // Lucky day, best day, best colours and lucky stones, each value just below its caption. The
     // column stands a few pixels left of its place in the original layout, so that the longest
     // value (the best days of 9) fits inside the frame in the Verdana-like face.
-    const QStringList captions{QStringLiteral("Lucky Day: "), QStringLiteral("Best Day: "),
-        QStringLiteral("Best Colors: "), QStringLiteral("Lucky Stones: ")};
+    const auto& captions = profileCaption::luckyValues;
     const QStringList names{QStringLiteral("Lucky day"), QStringLiteral("Best day"),
         QStringLiteral("Best colors"), QStringLiteral("Lucky stones")};
     const int captionBase = lifePath ? 3 : 21;
     int top = 4800;
-    for (int i = 0; i < captions.size(); ++i) {
+    for (int i = 0; i < int(captions.size()); ++i) {
         QLabel* caption = addCaption(captionBase + i, captions.at(i), twips(6945, top, 4410, 195), orange);
         QLabel* value = addValue(Value(LuckyDay + i), names.at(i), caption, initialValue(Value(LuckyDay + i)),
             twips(6945, top + 195, 4410, 195));

@@ -5,9 +5,9 @@
 #include "report/ReportSources.h"
 #include "tables/CardPictures.h"
 #include "tables/NumberCardSets.h"
-#include "ui/widgets/MessageBox.h"
 #include "ui/result/NumberPage.h"
 #include "ui/result/ResultWindow.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QLabel>
 
@@ -55,7 +55,7 @@ void showCard(const CardViewState& view, NumberPage& page, int position)
     const NumberCard& card = set->cards[position];
     page.cardTitle()->setText(card.title.toString());
     page.cardDescription()->setText(card.description());
-    page.cardKeywords()->setText(card.keywords.toString());
+    page.cardKeywords()->setText(card.keywords().toString());
     const QString pictureKey = card.pictureKey.toString();
     page.cardPicture()->setPixmap(numberCardPicture(pictureKey));
     page.cardPicture()->setAccessibleName(card.title.toString());

@@ -49,7 +49,7 @@ SpreadPage::SpreadPage(QWidget* parent)
 
     // Badge i shows i + 1; the grid reads upwards in each column, so badge 0 ("1") stands above
     // the bottom-left frame and badge 2 ("3") above the top-left one.
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < frameCount; ++i) {
         const int column = i / 3;
         const int row = 2 - i % 3;
         auto* badge = new QLabel(QString::number(i + 1), this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spread/SpreadGrid.h"
+
 #include <QWidget>
 #include <array>
 
@@ -16,7 +18,7 @@ class SpreadPage : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int frameCount = 9;
+    static constexpr int frameCount = spreadPositionCount;
 
     explicit SpreadPage(QWidget* parent = nullptr);
 

@@ -4,26 +4,38 @@
 #include "spread/SpreadDraw.h"
 #include "spread/SpreadText.h"
 #include "tables/CardPictures.h"
-#include "ui/widgets/CardPlaceholder.h"
 #include "ui/result/ResultWindow.h"
-#include "ui/widgets/RichTextBox.h"
 #include "ui/result/SpreadPage.h"
+#include "ui/widgets/CardPlaceholder.h"
+#include "ui/widgets/RichTextBox.h"
 
 #include <QLabel>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <utility>
 
 namespace velmora {
 
+namespace {
+
+void keepSpread(ReadingState& state, DrawnSpread spread)
+{
+    state.tables = std::move(spread.tables);
+    state.spreadDraw = std::move(spread.cards);
+    state.specialInterpretationResults = std::move(spread.results);
+}
+
+} // namespace
+
 void drawSpread(ResultWindow& window, ReadingState& state, RandomGenerator& random, qint16 slot)
 {
-    drawSpreadCards(state.tables, state.spreadDraw, state.specialInterpretationResults, random, slot);
+    keepSpread(state, drawSpreadCards(random, slot));
     showNumerologySpread(window, state);
 }
 
 void showKeptSpread(ResultWindow& window, ReadingState& state, const QList<qint16>& cards)
 {
-    placeSpreadCards(state.tables, state.spreadDraw, state.specialInterpretationResults, cards);
+    keepSpread(state, placeSpreadCards(cards));
     showNumerologySpread(window, state);
 }
 
