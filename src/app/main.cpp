@@ -5,12 +5,12 @@
 #include "platform/Clock.h"
 #include "platform/RandomGenerator.h"
 #include "platform/SingleInstance.h"
-#include "ui/widgets/AppIcon.h"
-#include "ui/widgets/FirstPaint.h"
 #include "ui/form/MainForm.h"
-#include "ui/widgets/MessageBox.h"
 #include "ui/report/ReportPrinting.h"
 #include "ui/result/ResultWindow.h"
+#include "ui/widgets/AppIcon.h"
+#include "ui/widgets/FirstPaint.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -32,7 +32,7 @@ bool hasDisplay(int argc, char* argv[])
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// --export-pdf shows no window, so without a display it runs on Qt's offscreen platform.
+// --export-pdf shows no window, so it runs on Qt's offscreen platform.
 bool asksForPdf(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
@@ -60,7 +60,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(velmora::appVersion());
 
-    if (!hasDisplay(argc, argv) && asksForPdf(argc, argv)) {
+    if (asksForPdf(argc, argv)) {
+        // Whatever display the session names: from cron or an ssh session DISPLAY or
+        // WAYLAND_DISPLAY may name a server that is gone, and Qt aborts when it cannot reach it.
+        // Qt's own -platform option, given on purpose, still wins over this.
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else if (!hasDisplay(argc, argv)) {
         // --help and --version need no display.
