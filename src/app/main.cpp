@@ -13,6 +13,7 @@
 #include "ui/widgets/MessageBox.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -101,6 +102,12 @@ int main(int argc, char* argv[])
 
     velmora::SingleInstance instance;
     if (!instance.acquire()) {
+        // Started with a reading file while a copy runs (a double click in a file manager): the
+        // running copy opens it and comes to the front, and this one ends without a word. The path
+        // goes absolute, since that copy may run in another working folder.
+        if (commandLine.hasReadingFile()
+            && instance.handOver(QFileInfo(commandLine.readingFile()).absoluteFilePath()))
+            return 0;
         velmora::MessageBox::information(nullptr, QStringLiteral("Application is already running"));
         return 0;
     }
@@ -110,6 +117,8 @@ int main(int argc, char* argv[])
     velmora::ApplicationFlow flow(clock, random);
     QObject::connect(
         &flow, &velmora::ApplicationFlow::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&instance, &velmora::SingleInstance::fileHandedOver, &flow,
+        &velmora::ApplicationFlow::openHandedOverFile);
     if (commandLine.hasReadingFile())
         flow.start(commandLine.readingFile());
     else
