@@ -6,15 +6,16 @@
 #include "reading/ReadingState.h"
 #include "report/PdfContent.h"
 #include "report/Report.h"
+#include "ui/form/ReadingFileActions.h"
+#include "ui/report/ReportPrinting.h"
+#include "ui/result/NumberPage.h"
+#include "ui/result/ResultWindow.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/MessageBox.h"
-#include "ui/result/NumberPage.h"
-#include "ui/form/ReadingFileActions.h"
-#include "ui/report/ReportPrinting.h"
-#include "ui/result/ResultWindow.h"
 #include "ui/widgets/RichTextBox.h"
+#include "ui/widgets/WholeFrame.h"
 #include "ui/widgets/WindowPlacement.h"
 #include "ui_ReportWindow.h"
 
@@ -34,6 +35,7 @@ ReportWindow::ReportWindow(
     , m_printBuffer(new QTextDocument(this))
 {
     m_ui->setupUi(this);
+    keepFrameWhole(m_ui->RTB);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(windowCaption());
     setFont(verdana(8.25));
