@@ -3,23 +3,27 @@
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What building and running the program needs (Qt SQL's SQLite driver keeps the journal).
+# What building and running the program needs (Qt SQL's SQLite driver keeps the journal; Qt's
+# Wayland plugin lets it run natively in a Wayland session).
 program_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev
     libqt6sql6-sqlite
     libtomlplusplus-dev
     fonts-arkpandora
+    qt6-wayland
     xauth xvfb
 )
 
 # What the tests need on top: a real X server and screenshots, a private CUPS with a PDF queue,
-# the accessibility bus and its Python client, the desktop file validators, and clang's
-# sanitizer and fuzzer runtime, and the formatter the sources are checked against.
+# the accessibility bus and its Python client, a headless Wayland compositor, the desktop file
+# validators, and clang's sanitizer and fuzzer runtime, and the formatter the sources are checked
+# against.
 test_packages=(
     x11-utils imagemagick xdotool
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 python3-gi
+    weston
     desktop-file-utils appstream shared-mime-info
     clang-14 libclang-rt-14-dev clang-format-14
 )

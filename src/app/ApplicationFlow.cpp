@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <QtMath>
+#include <utility>
 
 namespace velmora {
 
@@ -89,6 +90,70 @@ void ApplicationFlow::start(const QString& readingFile)
     start();
     if (m_form && openReadingFile(*m_form, readingFile))
         startReading();
+}
+
+namespace {
+
+void bringToFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void ApplicationFlow::openHandedOverFile(const QString& readingFile)
+{
+    if (m_exiting)
+        return;
+    if (m_appeal) {
+        bringToFront(m_appeal);
+        return;
+    }
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        bringToFront(dialog);
+        m_waitingFile = readingFile;
+        if (!m_waitingFileTimer) {
+            m_waitingFileTimer = new QTimer(this);
+            m_waitingFileTimer->setInterval(200);
+            connect(m_waitingFileTimer, &QTimer::timeout, this, &ApplicationFlow::openWaitingFile);
+        }
+        m_waitingFileTimer->start();
+        return;
+    }
+
+    if (m_form && m_form->isVisible()) {
+        // The details form in front: the file goes into it, as after Open.
+        bringToFront(m_form);
+        if (openReadingFile(*m_form, readingFile))
+            startReading();
+    } else {
+        // The result window in front: the file goes through a details form the user does not
+        // see, so that it meets the same checks and messages (shown where the window is); the
+        // result window then shows the new reading. A refused file leaves it as it was.
+        auto* form = new MainForm;
+        if (m_result)
+            form->move(m_result->pos());
+        if (openReadingFile(*form, readingFile) && form->validateDetails()) {
+            m_form = form;
+            startReading();
+        } else {
+            delete form;
+        }
+    }
+    if (m_result && m_result->isVisible())
+        bringToFront(m_result);
+}
+
+void ApplicationFlow::openWaitingFile()
+{
+    if (QApplication::activeModalWidget())
+        return;
+    m_waitingFileTimer->stop();
+    const QString file = std::exchange(m_waitingFile, QString());
+    if (!file.isEmpty())
+        openHandedOverFile(file);
 }
 
 void ApplicationFlow::chooseBrandLabel()

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 
 namespace velmora {
@@ -36,6 +37,14 @@ public:
     // in a file manager): the same start, then the file opens exactly as "Open Previously Saved
     // Reading" opens a chosen file, with the same checks and messages.
     void start(const QString& readingFile);
+
+    // A reading file handed over by a second start of the program (a double click on a file while
+    // this copy runs): it opens as "Open Previously Saved Reading" opens a chosen file, with the
+    // same checks and messages, and the window showing it comes to the front. A refused file
+    // leaves the reading on the screen as it was. While a dialog is open in front (a message, the
+    // about box, the report window) the file waits until it closes; while the exit appeal is open
+    // the run is ending, and only the appeal comes to the front.
+    void openHandedOverFile(const QString& readingFile);
 
     // The Show Tarot Numerology Reading step: checks the form, stores the details and numbers,
     // fills a new result window, shows it and closes the form.
@@ -77,6 +86,7 @@ private:
     MainForm* showNewMainForm();
     ResultWindow* createResultWindow();
     void showExitAppeal();
+    void openWaitingFile();
 
     const Clock& m_clock;
     RandomGenerator& m_random;
@@ -86,6 +96,9 @@ private:
     QPointer<ExitAppeal> m_appeal;
     std::unique_ptr<JournalStore> m_journal;
     QPointer<JournalWindow> m_journalWindow;
+    // A handed-over file waiting for the dialog in front to close, and the timer that looks.
+    QString m_waitingFile;
+    QTimer* m_waitingFileTimer = nullptr;
     bool m_exiting = false;
     bool m_ended = false;
 };

@@ -13,6 +13,7 @@
 #include "ui/widgets/MessageBox.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -32,7 +33,7 @@ bool hasDisplay(int argc, char* argv[])
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// --export-pdf shows no window, so without a display it runs on Qt's offscreen platform.
+// --export-pdf shows no window, so it runs on Qt's offscreen platform.
 bool asksForPdf(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
@@ -60,7 +61,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(velmora::appVersion());
 
-    if (!hasDisplay(argc, argv) && asksForPdf(argc, argv)) {
+    if (asksForPdf(argc, argv)) {
+        // Whatever display the session names: from cron or an ssh session DISPLAY or
+        // WAYLAND_DISPLAY may name a server that is gone, and Qt aborts when it cannot reach it.
+        // Qt's own -platform option, given on purpose, still wins over this.
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else if (!hasDisplay(argc, argv)) {
         // --help and --version need no display.
@@ -98,6 +102,12 @@ int main(int argc, char* argv[])
 
     velmora::SingleInstance instance;
     if (!instance.acquire()) {
+        // Started with a reading file while a copy runs (a double click in a file manager): the
+        // running copy opens it and comes to the front, and this one ends without a word. The path
+        // goes absolute, since that copy may run in another working folder.
+        if (commandLine.hasReadingFile()
+            && instance.handOver(QFileInfo(commandLine.readingFile()).absoluteFilePath()))
+            return 0;
         velmora::MessageBox::information(nullptr, QStringLiteral("Application is already running"));
         return 0;
     }
@@ -107,6 +117,8 @@ int main(int argc, char* argv[])
     velmora::ApplicationFlow flow(clock, random);
     QObject::connect(
         &flow, &velmora::ApplicationFlow::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&instance, &velmora::SingleInstance::fileHandedOver, &flow,
+        &velmora::ApplicationFlow::openHandedOverFile);
     if (commandLine.hasReadingFile())
         flow.start(commandLine.readingFile());
     else

@@ -3,14 +3,16 @@
 #include "files/ReadingFile.h"
 #include "support/NamedPipe.h"
 #include "support/ReadingFixture.h"
-#include "ui/widgets/AppIcon.h"
 #include "ui/form/MainForm.h"
-#include "ui/widgets/MessageBox.h"
+#include "ui/report/ReportWindow.h"
 #include "ui/result/ResultWindow.h"
+#include "ui/widgets/AppIcon.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -28,6 +30,9 @@ private Q_SLOTS:
     void readingOpensAtStart();
     void refusedFileLeavesTheForm_data();
     void refusedFileLeavesTheForm();
+    void fileHandedOverOpensInTheRunningCopy_data();
+    void fileHandedOverOpensInTheRunningCopy();
+    void fileHandedOverWaitsForTheDialogInFront();
     void windowIcon();
 
 private:
@@ -119,6 +124,104 @@ void TestStartWithFile::refusedFileLeavesTheForm()
     QVERIFY(!m_flow->resultWindow());
     QVERIFY(m_flow->state().current.name.isEmpty());
     QVERIFY(!m_flow->hasEnded());
+}
+
+void TestStartWithFile::fileHandedOverOpensInTheRunningCopy_data()
+{
+    QTest::addColumn<bool>("readingShown"); // the result window in front, else the details form
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("message"); // empty when the file opens
+
+    QTest::newRow("form, a reading") << false << "bea.vlm"
+                                     << "2"
+                                     << "June" << QString();
+    QTest::newRow("form, not a reading file") << false << "bea.txt"
+                                              << "2"
+                                              << "June"
+                                              << "Please Check The File.";
+    QTest::newRow("result, a reading") << true << "bea.vlm"
+                                       << "2"
+                                       << "June" << QString();
+    QTest::newRow("result, not a reading file") << true << "bea.txt"
+                                                << "2"
+                                                << "June"
+                                                << "Please Check The File.";
+    QTest::newRow("result, 31 April") << true << "bea.vlm"
+                                      << "31"
+                                      << "April"
+                                      << "Please Enter Correct Date Or Month !";
+}
+
+void TestStartWithFile::fileHandedOverOpensInTheRunningCopy()
+{
+    QFETCH(bool, readingShown);
+    QFETCH(QString, fileName);
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    QFETCH(QString, message);
+    const QString path = m_folder.filePath(fileName);
+    QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", day, month, "1985"}).ok);
+
+    m_flow = m_reading.startFlow();
+    QPointer<ResultWindow> before = readingShown ? m_reading.startReading() : nullptr;
+    QCOMPARE(bool(before), readingShown);
+    const QString nameBefore = m_flow->state().current.name;
+
+    if (!message.isEmpty())
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+    m_flow->openHandedOverFile(path);
+    ReadingFixture::flushDeletes();
+
+    const auto shown = MessageBox::takeShown();
+    QCOMPARE(shown.size(), message.isEmpty() ? 0 : 1);
+    QWidget* front = nullptr;
+    if (message.isEmpty()) {
+        // The reading of the file, in the one result window, and no form left behind.
+        QCOMPARE(m_flow->state().current.name, QStringLiteral("Bea"));
+        QCOMPARE(m_flow->state().current.birthDate, QStringLiteral("2 June 1985"));
+        QVERIFY(m_flow->resultWindow() && m_flow->resultWindow()->isVisible());
+        if (readingShown)
+            QCOMPARE(m_flow->resultWindow(), before.data());
+        QVERIFY(!m_flow->mainForm());
+        front = m_flow->resultWindow();
+    } else {
+        // The message the form gives, and the window in front as it was.
+        QCOMPARE(shown.first().text, message);
+        QCOMPARE(m_flow->state().current.name, nameBefore);
+        if (readingShown) {
+            QVERIFY(before && before->isVisible());
+            QVERIFY(!m_flow->mainForm());
+            front = before;
+        } else {
+            QVERIFY(m_flow->mainForm() && m_flow->mainForm()->isVisible());
+            QVERIFY(!m_flow->resultWindow());
+            front = m_flow->mainForm();
+        }
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), front);
+    QVERIFY(!m_flow->hasEnded());
+}
+
+void TestStartWithFile::fileHandedOverWaitsForTheDialogInFront()
+{
+    // The report window is modal over the reading it shows: the file opens once it is closed.
+    const QString path = m_folder.filePath(QStringLiteral("bea.vlm"));
+    QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
+    m_flow = m_reading.startFlow();
+    QVERIFY(m_reading.startReading());
+    QPointer<ReportWindow> report = m_reading.openReport();
+    QVERIFY(report && report->isVisible());
+
+    m_flow->openHandedOverFile(path);
+    QTest::qWait(500);
+    QCOMPARE(m_flow->state().current.name, QStringLiteral("Ann Lee"));
+    QVERIFY(report && report->isVisible());
+
+    report->close();
+    QTRY_COMPARE(m_flow->state().current.name, QStringLiteral("Bea"));
+    QVERIFY(MessageBox::takeShown().isEmpty());
 }
 
 void TestStartWithFile::windowIcon()

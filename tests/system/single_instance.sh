@@ -1,54 +1,94 @@
 #!/usr/bin/env bash
-# A second start of the program while one copy runs shows "Application is already running" and
-# ends, leaving the first copy as it was; after the first copy is killed with SIGKILL (so it leaves
-# its lock file behind) a new start succeeds. Runs the real program on a real X server:
+# One copy of the program at a time, with two real processes on a real X server:
+# - a second start without a file shows "Application is already running" and ends, leaving the
+#   first copy as it was;
+# - a second start with a reading file (as a double click in a file manager starts it), from
+#   another working folder and with a relative name, ends at once with status 0 and no window of
+#   its own, and the first copy opens the reading in place of its details form;
+# - after the first copy is killed with SIGKILL (leaving its lock file and its socket behind) a new
+#   start with a file is not blocked: it opens the file itself, and takes the next file handed over.
+# What the opened reading shows is read through the accessibility test; here the windows are told
+# apart by their ids (the form and the result window share their caption).
 #   single_instance.sh path/to/velmora
 set -euo pipefail
-velmora=$1
+velmora=$(realpath "$1")
 work=$(mktemp -d)
 trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
+caption='^Velmora v1\.45$'
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Waits until a window whose title matches appears; prints its id.
+# Waits until a window whose title matches appears (other than the ids given); prints its id.
 wait_window() {
     local pattern=$1
+    shift
     for _ in $(seq 100); do
         local id
-        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1) || true
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | grep -vxF -e 0 "${@/#/-e}" | head -n 1) || true
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         sleep 0.1
     done
     return 1
 }
 
-"$velmora" & first=$!
-wait_window '^Velmora v1\.45$' >/dev/null || fail "the first copy shows no window"
+# Waits, at most 10 s, until a process of this script has ended; sets status to its status.
+wait_end() {
+    local pid=$1
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && return 1
+    status=0
+    wait "$pid" || status=$?
+}
 
-# The second copy is started with a saved reading (Bea, 2 June 1985), as a double click in a file
-# manager starts it: the single-instance test comes first, so it opens nothing.
-printf 'Cfb\r\n3\r\nKvof\r\n2:96\r\n' >"$work/saved.vlm"
-"$velmora" "$work/saved.vlm" & second=$!
-box=$(wait_window '^Velmora$') || fail "the second copy shows no message"
-# The message box is the only window the second copy has; its text is read through the
-# accessibility test, here it is enough that OK ends the copy.
+visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -cxF "$2" || true; }
+
+# Two saved readings (Bea, 2 June 1985; Ann Lee, 5 March 1980), in a folder of their own.
+mkdir "$work/my readings" "$work/elsewhere"
+printf 'Cfb\r\n3\r\nKvof\r\n2:96\r\n' >"$work/my readings/bea.vlm"
+printf 'Boo!Mff\r\n6\r\nNbsdi\r\n2:91\r\n' >"$work/my readings/ann lee.vlm"
+
+(cd "$work/elsewhere" && exec "$velmora") & first=$!
+form=$(wait_window "$caption") || fail "the first copy shows no window"
+
+# Without a file: the message, and OK ends the second copy.
+"$velmora" & second=$!
+box=$(wait_window '^Velmora$') || fail "the second copy without a file shows no message"
 eval "$(xdotool getwindowgeometry --shell "$box")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
 xdotool key Return
-for _ in $(seq 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$second" 2>/dev/null && fail "the second copy is still running after its message"
-wait "$second" || fail "the second copy ended with an error"
+wait_end "$second" || fail "the second copy is still running after its message"
+[ "$status" -eq 0 ] || fail "the second copy without a file ended with status $status"
 kill -0 "$first" 2>/dev/null || fail "the first copy ended too"
-[ "$(xdotool search --onlyvisible --name '^Velmora v1\.45$' | wc -l)" -eq 1 ] || fail "the first copy's window changed"
+[ "$(visible "$caption" "$form")" -eq 1 ] || fail "the first copy's form changed after the message"
 
+# With a file, named relative to a working folder the first copy does not share.
+(cd "$work/my readings" && exec "$velmora" bea.vlm) & second=$!
+wait_end "$second" || fail "the second copy with a file is still running"
+[ "$status" -eq 0 ] || fail "the second copy with a file ended with status $status"
+result=$(wait_window "$caption" "$form") || fail "the first copy opened no reading for the file handed over"
+for _ in $(seq 50); do [ "$(visible "$caption" "$form")" -eq 0 ] && break; sleep 0.1; done
+[ "$(visible "$caption" "$form")" -eq 0 ] || fail "the details form is still open beside the reading"
+xdotool search --onlyvisible --name '^Velmora$' >/dev/null 2>&1 && fail "a message appeared for the file handed over"
+kill -0 "$first" 2>/dev/null || fail "the first copy ended after the file was handed over"
+
+# Killed, the first copy leaves its lock and its socket behind; they must not block the next start.
 kill -9 "$first"
 wait "$first" 2>/dev/null || true
 [ -e "$XDG_RUNTIME_DIR/velmora.lock" ] || fail "a killed copy should have left its lock file behind"
-"$velmora" & third=$!
-wait_window '^Velmora v1\.45$' >/dev/null || fail "a new start after SIGKILL shows no form"
+[ -S "$XDG_RUNTIME_DIR/velmora.socket" ] || fail "a killed copy should have left its socket behind"
+"$velmora" "$work/my readings/ann lee.vlm" & third=$!
+reading=$(wait_window "$caption") || fail "a start with a file after SIGKILL shows no window"
+sleep 0.5
+kill -0 "$third" 2>/dev/null || fail "a start with a file after SIGKILL ended (it handed the file to a dead copy?)"
 xdotool search --onlyvisible --name '^Velmora$' >/dev/null 2>&1 && fail "a new start after SIGKILL still finds a copy running"
+# And that copy now takes files handed over: the second copy ends quietly, the first stays.
+"$velmora" "$work/my readings/bea.vlm" & fourth=$!
+wait_end "$fourth" || fail "a start handing over to the new copy is still running"
+[ "$status" -eq 0 ] || fail "a start handing over to the new copy ended with status $status"
+kill -0 "$third" 2>/dev/null || fail "the new copy ended after a file was handed over"
+[ "$(visible "$caption" "$reading")" -eq 1 ] || fail "the new copy's result window closed"
 kill "$third"
-echo "PASS: single instance"
+echo "PASS: single instance, a file handed over, and a start after SIGKILL"

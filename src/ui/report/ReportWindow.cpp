@@ -15,6 +15,7 @@
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/RichTextBox.h"
+#include "ui/widgets/WholeFrame.h"
 #include "ui/widgets/WindowPlacement.h"
 #include "ui_ReportWindow.h"
 
@@ -34,6 +35,7 @@ ReportWindow::ReportWindow(
     , m_printBuffer(new QTextDocument(this))
 {
     m_ui->setupUi(this);
+    keepFrameWhole(m_ui->RTB);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(windowCaption());
     setFont(verdana(8.25));

@@ -4,6 +4,7 @@
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Twips.h"
+#include "ui/widgets/WholeFrame.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -111,6 +112,7 @@ SpreadPage::SpreadPage(QWidget* parent)
     m_text->setAccessibleName(QStringLiteral("About the spread"));
     m_text->setGeometry(twips(7470, 0, 4005, 6475));
     m_text->setReadOnly(true);
+    keepFrameWhole(m_text);
     m_text->setFont(verdana(8.25));
     m_text->document()->setDefaultFont(verdana(8.25));
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

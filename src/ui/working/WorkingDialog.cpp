@@ -3,6 +3,7 @@
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/RichTextBox.h"
+#include "ui/widgets/WholeFrame.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -26,6 +27,7 @@ WorkingDialog::WorkingDialog(const QString& title, const TextRuns& working, QWid
     m_text->setObjectName(QStringLiteral("txtWorking"));
     m_text->setAccessibleName(QStringLiteral("Steps"));
     m_text->setReadOnly(true);
+    keepFrameWhole(m_text);
     // Selectable by keyboard as well, so that a keyboard user can copy a step too.
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setTabChangesFocus(true);
