@@ -17,8 +17,8 @@ program_packages=(
 
 # What the tests need on top: a real X server and screenshots, a private CUPS with a PDF queue,
 # the accessibility bus and its Python client, a headless Wayland compositor, the desktop file
-# validators, and clang's sanitizer and fuzzer runtime, and the formatter the sources are checked
-# against.
+# validators, clang's sanitizer and fuzzer runtime, the formatter the sources are checked against,
+# and what builds the Debian package and checks it (lintian, the manual pages, xdg-mime).
 test_packages=(
     x11-utils imagemagick xdotool
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
@@ -26,6 +26,12 @@ test_packages=(
     weston
     desktop-file-utils appstream shared-mime-info
     clang-14 libclang-rt-14-dev clang-format-14
+    debhelper dpkg-dev lintian man-db xdg-utils
+)
+
+# What scripts/package needs on top to build the Debian package.
+package_packages=(
+    debhelper dpkg-dev
 )
 
 as_root() {
