@@ -6,7 +6,7 @@
 #include "ui/widgets/MessageBox.h"
 
 #include <QDir>
-#include <QPointer>
+#include <algorithm>
 
 namespace velmora {
 
