@@ -15,6 +15,13 @@
 //                          form until the journal window is painted (the journal opened and checked,
 //                          the list read, the first reading's cards shown); then N times File, Keep
 //                          in Journal on a new reading (the note answered at once) until it is kept
+//   velmora_bench_reading --journal-large N
+//                          a journal of 100,000 readings written with the README's SQL (as another
+//                          program or years of use would leave it); then N times File, Journal on
+//                          a fresh form until the journal window is painted, and in each window a
+//                          search typed key by key, each keystroke timed until it is handled, then
+//                          the same with the oldest reading selected; and the search that the pause
+//                          in typing starts, run at once, to the list painted again
 //   velmora_bench_reading --start-costs
 //                          the start-up in the order main() takes it, each step timed: the
 //                          application object, the window icon, the single-instance lock, the
@@ -47,9 +54,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTabBar>
+#include <QTableView>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -252,7 +266,7 @@ int journalFigures(int runs)
     {
         SystemClock clock;
         JournalStore store(fileName, clock);
-        if (store.open(JournalStore::OpenMode::CreateIfMissing).outcome != JournalOpening::Outcome::Opened)
+        if (!store.open(JournalStore::OpenMode::CreateIfMissing))
             fail("the journal does not open");
         QElapsedTimer timer;
         timer.start();
@@ -264,7 +278,7 @@ int journalFigures(int runs)
             QList<qint16> cards;
             for (int k = 0; k < 9; ++k)
                 cards.append(qint16((n + 8 * k) % tarotDeckSize));
-            if (!store.keep(reading, cards, QStringLiteral("A note of a few words on reading %1.").arg(n)).ok)
+            if (!store.keep(reading, cards, QStringLiteral("A note of a few words on reading %1.").arg(n)))
                 fail("a reading could not be kept");
         }
         std::printf("journal_fill readings=%d total_ms=%.1f\n", kept, timer.nsecsElapsed() / 1e6);
@@ -280,7 +294,8 @@ int journalFigures(int runs)
         timer.start();
         journalItem->trigger();
         JournalWindow* window = session.flow().journalWindow();
-        if (!window || window->model()->rowCount() != kept)
+        // The list reads its rows as the view needs them: the first screenful, not all 1,000.
+        if (!window || window->model()->rowCount() == 0)
             fail("the journal window does not list the kept readings");
         waitForPaint(window);
         open.push_back(timer.nsecsElapsed() / 1e6);
@@ -292,26 +307,163 @@ int journalFigures(int runs)
     session.start();
     // Opened beforehand, so that the count below is the journal's from the first keep on (opening
     // is timed above).
-    session.flow().journal().open(JournalStore::OpenMode::ExistingOnly);
+    if (!session.flow().journal().open(JournalStore::OpenMode::ExistingOnly))
+        fail("the journal does not open");
     for (int run = 0; run < runs; ++run) {
         session.reading(people[run % std::size(people)]);
         ResultWindow* result = session.flow().resultWindow();
         ReadingState& state = session.flow().state();
-        if (session.flow().journal().holds(state.current, state.spreadDraw))
+        if (session.flow().journal().holds(state.current, state.spreadDraw).value())
             MessageBox::setNextAnswer(QMessageBox::Yes);
         NoteDialog::setNextNote(QStringLiteral("Kept by the benchmark."));
-        const int before = session.flow().journal().count();
+        const int before = session.flow().journal().count().value();
         QAction* keepItem = child<QAction>(result, "mnuKeep");
         QElapsedTimer timer;
         timer.start();
         keepItem->trigger(); // the note is answered at once, so the reading is kept when this returns
         keep.push_back(timer.nsecsElapsed() / 1e6);
-        if (session.flow().journal().count() != before + 1)
+        if (session.flow().journal().count().value() != before + 1)
             fail("the reading was not kept");
         session.back();
     }
     printFigure("journal_open_1000_ms", open);
     printFigure("journal_keep_ms", keep);
+    return 0;
+}
+
+// A journal of `count` readings as the README documents its tables (version 1), written in one
+// transaction through a connection of its own: what years of keeping leave behind.
+void writeLargeJournal(const QString& fileName, int count)
+{
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(fileName + suffix);
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-fill"));
+        db.setDatabaseName(fileName);
+        if (!db.open())
+            fail("the large journal cannot be made");
+        QSqlQuery query(db);
+        const QStringList schema{QStringLiteral("PRAGMA journal_mode = WAL"),
+            QStringLiteral(
+                "CREATE TABLE readings (id INTEGER PRIMARY KEY, kept_at TEXT NOT NULL, name TEXT NOT "
+                "NULL, day INTEGER, month TEXT, year INTEGER, life_path INTEGER, destiny INTEGER, "
+                "note TEXT NOT NULL DEFAULT '')"),
+            QStringLiteral(
+                "CREATE TABLE spread_cards (reading_id INTEGER NOT NULL REFERENCES readings(id) ON "
+                "DELETE CASCADE, position INTEGER NOT NULL, card INTEGER NOT NULL, PRIMARY KEY "
+                "(reading_id, position))"),
+            QStringLiteral("PRAGMA user_version = 1")};
+        for (const QString& statement : schema) {
+            if (!query.exec(statement))
+                fail(qPrintable(query.lastError().text()));
+        }
+        db.transaction();
+        QSqlQuery reading(db);
+        reading.prepare(
+            QStringLiteral("INSERT INTO readings (id, kept_at, name, day, month, year, life_path, "
+                           "destiny, note) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        QSqlQuery card(db);
+        card.prepare(
+            QStringLiteral("INSERT INTO spread_cards (reading_id, position, card) VALUES (?, ?, ?)"));
+        const QDateTime first(QDate(2010, 1, 1), QTime(9, 0), Qt::UTC);
+        for (int n = 1; n <= count; ++n) {
+            const Details& person = people[n % std::size(people)];
+            reading.addBindValue(n);
+            reading.addBindValue(first.addSecs(qint64(n) * 3600).toString(Qt::ISODate));
+            reading.addBindValue(QString(QString::fromUtf8(person.name) + u' ' + QString::number(n)));
+            reading.addBindValue(QString::fromLatin1(person.day).toInt());
+            reading.addBindValue(QString::fromLatin1(person.month));
+            reading.addBindValue(QString::fromLatin1(person.year).toInt());
+            reading.addBindValue(1 + n % 9);
+            reading.addBindValue(1 + n % 7);
+            reading.addBindValue(QStringLiteral("A note of a few words on reading %1.").arg(n));
+            if (!reading.exec())
+                fail(qPrintable(reading.lastError().text()));
+            for (int k = 0; k < 9; ++k) {
+                card.addBindValue(n);
+                card.addBindValue(k + 1);
+                card.addBindValue((n + 8 * k) % 78);
+                if (!card.exec())
+                    fail(qPrintable(card.lastError().text()));
+            }
+        }
+        db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-fill"));
+}
+
+// Types text into the search box key by key; the time each key takes to be handled. Then the
+// search the pause in typing starts, run at once and timed until the list is painted again.
+void typeSearch(JournalWindow* window, QLineEdit* search, const QString& text, std::vector<double>& keys,
+    std::vector<double>& runs)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::sendEvent(search, &press);
+        QCoreApplication::sendEvent(search, &release);
+        QCoreApplication::processEvents();
+        keys.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    window->runPendingSearch();
+    window->repaint();
+    runs.push_back(timer.nsecsElapsed() / 1e6);
+}
+
+// The window after Ctrl+J with 100,000 readings, and the search in it, key by key: first with the
+// newest reading selected, then with the oldest.
+int largeJournalFigures(int runs)
+{
+    constexpr int count = 100000;
+    QElapsedTimer fill;
+    fill.start();
+    writeLargeJournal(JournalStore::defaultFileName(), count);
+    std::printf("journal_large_fill readings=%d total_ms=%.1f\n", count, fill.nsecsElapsed() / 1e6);
+
+    std::vector<double> open;
+    std::vector<double> keys;
+    std::vector<double> keysOldest;
+    std::vector<double> searches;
+    // Words that most readings hold (in their notes), so that the list stays long.
+    const QString typed = QStringLiteral("reading");
+    for (int run = 0; run < runs; ++run) {
+        Session session;
+        session.start();
+        QAction* journalItem = child<QAction>(session.flow().mainForm(), "mnuJournal");
+        QElapsedTimer timer;
+        timer.start();
+        journalItem->trigger();
+        JournalWindow* window = session.flow().journalWindow();
+        if (!window || window->model()->rowCount() == 0)
+            fail("the journal window does not list the kept readings");
+        waitForPaint(window);
+        open.push_back(timer.nsecsElapsed() / 1e6);
+
+        auto* search = child<QLineEdit>(window, "txtSearch");
+        typeSearch(window, search, typed, keys, searches);
+        search->clear();
+        window->runPendingSearch();
+        QCoreApplication::processEvents();
+        // The oldest reading selected, as after Ctrl+End in the list.
+        QTableView* list = window->list();
+        list->setFocus();
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::sendEvent(list, &end);
+        QCoreApplication::processEvents();
+        typeSearch(window, search, typed, keysOldest, searches);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    printFigure("journal_open_100000_ms", open);
+    printFigure("journal_search_key_ms", keys);
+    printFigure("journal_search_key_oldest_ms", keysOldest);
+    printFigure("journal_search_run_ms", searches);
     return 0;
 }
 
@@ -393,6 +545,8 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    if (args.value(0) == QLatin1String("--journal-large"))
+        return largeJournalFigures(std::max(2, args.value(1).toInt()));
     if (args.value(0) == QLatin1String("--journal"))
         return journalFigures(std::max(2, args.value(1).toInt()));
 

@@ -3,6 +3,7 @@
 #include "journal/JournalStore.h"
 #include "links/UpdateReminder.h"
 #include "links/WebLinks.h"
+#include "platform/PrivateFolder.h"
 #include "platform/RandomGenerator.h"
 #include "tables/CardPictures.h"
 #include "tables/ContentTexts.h"
@@ -10,7 +11,7 @@
 #include "ui/about/ExitAppeal.h"
 #include "ui/form/MainForm.h"
 #include "ui/form/ReadingFileActions.h"
-#include "ui/journal/JournalActions.h"
+#include "ui/journal/JournalKeeping.h"
 #include "ui/journal/JournalWindow.h"
 #include "ui/report/ReportWindow.h"
 #include "ui/result/NumberProfileView.h"
@@ -20,6 +21,7 @@
 #include "ui/widgets/MessageBox.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QSettings>
 #include <QtMath>
 #include <utility>
@@ -173,6 +175,9 @@ void ApplicationFlow::runUpdateReminder()
 {
     QSettings settings(
         QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"), QStringLiteral("Velmora"));
+    // The settings are written later, into a folder made private now (QSettings would make it as
+    // the umask says); a folder that cannot be made leaves the reminder to report the failure.
+    (void)makePrivateFolder(QFileInfo(settings.fileName()).absolutePath());
     UpdateReminder reminder(
         m_clock, settings, [](const QString& question) { return MessageBox::askYesNo(nullptr, question); },
         [](const QString& pageKey) { openWebPage(pageKey); });
@@ -262,12 +267,17 @@ void ApplicationFlow::showJournal(QWidget* over)
 
 void ApplicationFlow::openKeptReading(qint64 readingId)
 {
-    const std::optional<KeptReading> kept = journal().reading(readingId);
-    if (!kept) {
+    const Result<std::optional<KeptReading>> found = journal().reading(readingId);
+    if (!found) {
+        MessageBox::critical(m_journalWindow,
+            QStringLiteral("The reading cannot be opened from the journal.\n%1").arg(found.reason()));
+    }
+    if (!found || !found->has_value()) {
         if (m_journalWindow)
             m_journalWindow->refresh();
         return;
     }
+    const std::optional<KeptReading>& kept = *found;
     m_state.current = makeReading(kept->name, kept->day, kept->month, kept->year);
     // A reading opens in a window of its own, as after Show.
     QPointer<ResultWindow> previous = m_result;

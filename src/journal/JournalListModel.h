@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QSqlQueryModel>
 
 namespace velmora {
@@ -7,7 +9,9 @@ namespace velmora {
 class JournalStore;
 
 // The kept readings for a list, newest first: the date kept (in local time, readable), the name,
-// the birth date and both numbers. A search text keeps the readings whose name or note holds it.
+// the birth date and both numbers; never the notes. A search text keeps the readings whose name or
+// note holds it. Rows are read as the view scrolls to them, so a journal of 100,000 readings
+// lists as fast as one of ten.
 class JournalListModel : public QSqlQueryModel
 {
     Q_OBJECT
@@ -17,13 +21,15 @@ public:
 
     explicit JournalListModel(JournalStore& store, QObject* parent = nullptr);
 
-    // Reads the list again, keeping the search; empty while the journal is not open.
-    void refresh();
-    void setSearch(const QString& text);
+    // Reads the list again, keeping the search; empty while the journal is not open. On failure
+    // the list is empty and the reason given.
+    Result<void> refresh();
+    Result<void> setSearch(const QString& text);
     const QString& search() const { return m_search; }
 
     qint64 readingId(int row) const;
-    int rowOf(qint64 readingId) const;
+    // The row of a reading in the list, read as far as it; nothing when the list does not hold it.
+    Result<std::optional<int>> rowOf(qint64 readingId);
 
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

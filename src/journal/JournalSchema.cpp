@@ -24,31 +24,90 @@ const QStringList& stepTo(int version)
                 "CREATE TABLE spread_cards (reading_id INTEGER NOT NULL REFERENCES readings(id) ON "
                 "DELETE CASCADE, position INTEGER NOT NULL, card INTEGER NOT NULL, PRIMARY KEY "
                 "(reading_id, position))")},
+        // Version 2: the list's order as an index, so that the newest readings come first without
+        // sorting the whole journal, and a search stops once the list has the rows it shows.
+        {QStringLiteral("CREATE INDEX readings_by_kept_at ON readings (kept_at, id)")},
     };
     return steps.at(version - 1);
 }
 
-QString failure(const QString& what, const QSqlError& error)
+// The columns each table must have for the journal to read and write it; a file of version 1 or
+// later without one of them is not Velmora's journal.
+const QList<QPair<QString, QStringList>>& neededColumns()
 {
-    return what + QStringLiteral(": ") + error.text();
+    static const QList<QPair<QString, QStringList>> tables{
+        {QStringLiteral("readings"),
+            {"id", "kept_at", "name", "day", "month", "year", "life_path", "destiny", "note"}},
+        {QStringLiteral("spread_cards"), {"reading_id", "position", "card"}},
+    };
+    return tables;
 }
+
+Failure failure(const QString& what, const QSqlError& error)
+{
+    return {what + QStringLiteral(": ") + error.text()};
+}
+
+Result<QStringList> column(QSqlDatabase& database, const QString& sql)
+{
+    QSqlQuery query(database);
+    if (!query.exec(sql))
+        return failure(QStringLiteral("The journal cannot be read"), query.lastError());
+    QStringList values;
+    while (query.next())
+        values.append(query.value(0).toString());
+    return values;
+}
+
+const QString notVelmoras = QStringLiteral(
+    "This file is not a Velmora journal (%1), so Velmora leaves it as it is. Move it elsewhere to start a "
+    "new journal.");
 
 } // namespace
 
-QString migrateJournal(QSqlDatabase& database)
+Result<int> checkJournal(QSqlDatabase& database)
+{
+    const Result<QStringList> version = column(database, QStringLiteral("PRAGMA user_version"));
+    if (!version)
+        return version.failure();
+    const int found = version->value(0).toInt();
+    if (found > journalSchemaVersion) {
+        return Failure{QStringLiteral("The journal was written by a later version of Velmora (journal "
+                                      "version %1; this version reads up to %2). Velmora leaves it as it is.")
+                           .arg(found)
+                           .arg(journalSchemaVersion)};
+    }
+    if (found == 0) {
+        // A new journal is an empty file, or a database without tables: anything more is another
+        // program's.
+        const Result<QStringList> tables = column(database, QStringLiteral("SELECT name FROM sqlite_master"));
+        if (!tables)
+            return tables.failure();
+        if (!tables->isEmpty())
+            return Failure{notVelmoras.arg(QStringLiteral("it holds tables of its own"))};
+        return 0;
+    }
+    for (const auto& [table, columns] : neededColumns()) {
+        const Result<QStringList> present
+            = column(database, QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table));
+        if (!present)
+            return present.failure();
+        if (present->isEmpty())
+            return Failure{notVelmoras.arg(QStringLiteral("it has no table %1").arg(table))};
+        for (const QString& name : columns) {
+            if (!present->contains(name)) {
+                return Failure{
+                    notVelmoras.arg(QStringLiteral("its table %1 has no column %2").arg(table, name))};
+            }
+        }
+    }
+    return found;
+}
+
+Result<void> migrateJournal(QSqlDatabase& database, int from)
 {
     QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return failure(QStringLiteral("The journal's version cannot be read"), query.lastError());
-    const int found = query.value(0).toInt();
-    query.finish();
-    if (found > journalSchemaVersion) {
-        return QStringLiteral("The journal was written by a later version of Velmora (journal version %1; "
-                              "this version reads up to %2).")
-            .arg(found)
-            .arg(journalSchemaVersion);
-    }
-    for (int version = found + 1; version <= journalSchemaVersion; ++version) {
+    for (int version = from + 1; version <= journalSchemaVersion; ++version) {
         if (!database.transaction())
             return failure(QStringLiteral("The journal cannot be updated"), database.lastError());
         bool ok = true;
@@ -57,7 +116,7 @@ QString migrateJournal(QSqlDatabase& database)
         // The version number is part of the step's transaction: both land, or neither.
         ok = ok && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
         if (!ok) {
-            const QString reason
+            const Failure reason
                 = failure(QStringLiteral("The journal cannot be updated"), query.lastError());
             database.rollback();
             return reason;

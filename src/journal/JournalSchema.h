@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "platform/Result.h"
 
 class QSqlDatabase;
 
@@ -8,11 +8,15 @@ namespace velmora {
 
 // The version of the journal's tables this program writes. PRAGMA user_version holds the version
 // a file has reached: 0 for a new, empty file.
-inline constexpr int journalSchemaVersion = 1;
+inline constexpr int journalSchemaVersion = 2;
 
-// Brings an open journal to journalSchemaVersion, one step per version, each step and its new
-// version number in one transaction. A file of a later version is left untouched and refused.
-// Returns the reason it failed, or an empty text.
-QString migrateJournal(QSqlDatabase& database);
+// Reads an open journal without changing it: refuses a file of a later version, and a file whose
+// tables are not Velmora's (another program's database, or tables that lack a column the journal
+// needs). Gives the version the file has reached.
+Result<int> checkJournal(QSqlDatabase& database);
+
+// Brings a checked journal from the version it has reached to journalSchemaVersion, one step per
+// version, each step and its new version number in one transaction.
+Result<void> migrateJournal(QSqlDatabase& database, int from);
 
 } // namespace velmora

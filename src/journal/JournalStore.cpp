@@ -2,29 +2,46 @@
 
 #include "journal/JournalSchema.h"
 #include "platform/Clock.h"
+#include "platform/PrivateFolder.h"
 #include "reading/CurrentReading.h"
+#include "tables/TarotDeck.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStorageInfo>
+#include <QUrl>
 #include <atomic>
 
 namespace velmora {
 
 namespace {
 
-// SQLite's result codes for a file that is no database and for a damaged one (the low byte; the
-// extended codes add detail above it).
+// SQLite's result codes (the low byte; the extended codes add detail above it).
+constexpr int sqliteReadOnly = 8;
+constexpr int sqliteIoError = 10;
 constexpr int sqliteCorrupt = 11;
+constexpr int sqliteFull = 13;
+constexpr int sqliteCantOpen = 14;
 constexpr int sqliteNotADatabase = 26;
 
-bool meansDamage(const QSqlError& error)
+// Less room than this on the journal's disk, and an I/O error is the disk being full: SQLite
+// reports a -shm file it cannot make room for as "disk I/O error".
+constexpr qint64 nearlyFullBytes = 256 * 1024;
+
+int sqliteCode(const QSqlError& error)
 {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    return ok && (code == sqliteCorrupt || code == sqliteNotADatabase);
+    return ok ? code : 0;
+}
+
+bool meansDamage(const QSqlError& error)
+{
+    const int code = sqliteCode(error);
+    return code == sqliteCorrupt || code == sqliteNotADatabase;
 }
 
 QVariant numberOrNull(const QString& text)
@@ -46,21 +63,33 @@ QString textOf(const QVariant& value)
     return value.isNull() ? QString() : value.toString();
 }
 
+bool inDeck(qint64 card)
+{
+    return card >= 0 && card < tarotDeckSize;
+}
+
 // The cards as the journal shows them: nine positions, anything outside the deck unknown.
 QList<qint16> ninePositions(const QList<qint16>& cards)
 {
     QList<qint16> positions(KeptReading::positionCount, KeptReading::unknownCard);
     for (int k = 0; k < positions.size() && k < cards.size(); ++k) {
-        if (cards.at(k) >= 0 && cards.at(k) < 78)
+        if (inDeck(cards.at(k)))
             positions[k] = cards.at(k);
     }
     return positions;
 }
 
-JournalResult failed(const QString& reason)
+// A whole number as SQLite stores one; a real such as 3.7, a text or a NULL is no card.
+std::optional<qint64> wholeNumber(const QVariant& value)
 {
-    return {false, reason};
+    const int type = value.typeId();
+    if (type != QMetaType::LongLong && type != QMetaType::Int && type != QMetaType::ULongLong
+        && type != QMetaType::UInt)
+        return std::nullopt;
+    return value.toLongLong();
 }
+
+const Failure notOpen{QStringLiteral("The journal is not open.")};
 
 } // namespace
 
@@ -93,83 +122,153 @@ void JournalStore::close()
 {
     m_database.close();
     m_open = false;
+    m_readOnly = false;
 }
 
-JournalOpening JournalStore::open(OpenMode mode)
+Failure JournalStore::sqlFailure(const QSqlError& error) const
+{
+    const int code = sqliteCode(error);
+    const QFileInfo file(m_fileName);
+    // Qt's failed commit keeps SQLite's words but not its code; SQLite's words for SQLITE_FULL.
+    if (code == sqliteFull || error.databaseText().contains(QLatin1String("database or disk is full"))
+        || ((code == sqliteIoError || code == sqliteCantOpen)
+            && QStorageInfo(file.absolutePath()).bytesAvailable() < nearlyFullBytes)) {
+        return {QStringLiteral("The disk holding the journal is full. Make room on it, and try again.")};
+    }
+    if (code == sqliteReadOnly || (file.exists() && !file.isWritable())
+        || !QFileInfo(file.absolutePath()).isWritable())
+        return {QStringLiteral("The journal is read-only: Velmora can show it, but cannot change it.")};
+    return {error.text()};
+}
+
+Result<JournalOpening> JournalStore::open(OpenMode mode)
+{
+    if (m_open && !m_readOnly)
+        return JournalOpening{JournalOpening::State::Open, {}, {}};
+    if (m_open) {
+        // Open for reading only: the disk may have room again, or the file be writable.
+        close();
+    }
+    return openFresh(mode);
+}
+
+Result<JournalOpening> JournalStore::openFresh(OpenMode mode)
 {
     JournalOpening opening;
-    if (m_open) {
-        opening.outcome = JournalOpening::Outcome::Opened;
-        return opening;
-    }
     const QFileInfo file(m_fileName);
-    if (mode == OpenMode::ExistingOnly && !file.exists()) {
-        opening.outcome = JournalOpening::Outcome::NotCreatedYet;
+    if (mode == OpenMode::ExistingOnly && !file.exists())
         return opening;
-    }
-    if (!QDir().mkpath(file.absolutePath())) {
-        opening.reason = QStringLiteral("The folder %1 cannot be made.")
-                             .arg(QDir::toNativeSeparators(file.absolutePath()));
-        return opening;
+    const QString folder = file.absolutePath();
+    if (!file.exists()) {
+        if (const Result<void> made = makePrivateFolder(folder); !made)
+            return made.failure();
+        // Made here, readable by the user alone, before SQLite opens it: its -wal and -shm files
+        // take its mode. An empty file is a new journal to SQLite.
+        QFile blank(m_fileName);
+        if (!blank.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+            return Failure{QStringLiteral("The journal cannot be made: %1").arg(blank.errorString())};
+    } else {
+        (void)makePrivateFolder(folder);
+        // A journal an earlier version made readable to all.
+        if ((file.permissions()
+                & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser))
+                .toInt()
+            != 0)
+            QFile::setPermissions(m_fileName, QFile::ReadOwner | QFile::WriteOwner);
     }
 
-    bool damaged = false;
-    QString reason = openConnection();
-    if (reason.isEmpty())
-        reason = checkAndPrepare(damaged);
-    if (damaged) {
+    Result<Health> health = openAndPrepare(Access::Write);
+    if (health && *health == Health::Damaged) {
         close();
         opening.setAsideAs = setAside();
         if (opening.setAsideAs.isEmpty()) {
-            opening.reason = QStringLiteral("The damaged journal cannot be moved aside, so no new journal "
-                                            "can be started.");
-            return opening;
+            return Failure{QStringLiteral("The journal is damaged, and cannot be moved aside to start a new "
+                                          "one.")};
         }
-        reason = openConnection();
-        if (reason.isEmpty())
-            reason = checkAndPrepare(damaged);
+        health = openAndPrepare(Access::Write);
+        if (!health || *health == Health::Damaged) {
+            close();
+            return Failure{QStringLiteral("The damaged journal was moved aside as %1, but no new journal can "
+                                          "be started: %2")
+                               .arg(QDir::toNativeSeparators(opening.setAsideAs),
+                                   health ? QStringLiteral("it is damaged too.") : health.reason())};
+        }
     }
-    if (!reason.isEmpty()) {
+    if (!health) {
         close();
-        opening.reason = reason;
-        return opening;
+        // A journal that cannot be written may still be read, unless it was refused as it is.
+        if (m_refused || !QFileInfo::exists(m_fileName))
+            return health.failure();
+        return openForReading(health.failure());
     }
     m_open = true;
-    opening.outcome = JournalOpening::Outcome::Opened;
+    opening.state = JournalOpening::State::Open;
     return opening;
 }
 
-QString JournalStore::openConnection()
+Result<JournalOpening> JournalStore::openForReading(const Failure& writing)
 {
-    if (!m_database.open())
-        return m_database.lastError().text();
-    return {};
+    const QFileInfo log(m_fileName + QStringLiteral("-wal"));
+    for (const Access access : {Access::Read, Access::Snapshot}) {
+        // A snapshot would miss what a write-ahead log still holds.
+        if (access == Access::Snapshot && log.exists() && log.size() > 0)
+            break;
+        const Result<Health> reading = openAndPrepare(access);
+        if (reading && *reading == Health::Sound) {
+            m_open = true;
+            m_readOnly = true;
+            m_readOnlyReason = writing.reason;
+            return JournalOpening{JournalOpening::State::ReadOnly, writing.reason, {}};
+        }
+        close();
+    }
+    return writing;
 }
 
-QString JournalStore::checkAndPrepare(bool& damaged)
+Result<JournalStore::Health> JournalStore::openAndPrepare(Access access)
 {
-    damaged = false;
+    m_refused = false;
+    const bool readOnly = access != Access::Write;
+    if (access == Access::Snapshot) {
+        m_database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        m_database.setDatabaseName(
+            QUrl::fromLocalFile(m_fileName).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1"));
+    } else {
+        m_database.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
+        m_database.setDatabaseName(m_fileName);
+    }
+    if (!m_database.open())
+        return sqlFailure(m_database.lastError());
     QSqlQuery query(m_database);
     // The quick check reads every page; the first statement also shows a file that is no database.
     if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
-        damaged = meansDamage(query.lastError());
-        return query.lastError().text();
+        if (meansDamage(query.lastError()))
+            return Health::Damaged;
+        return sqlFailure(query.lastError());
     }
     QStringList problems;
     while (query.next())
         problems.append(query.value(0).toString());
     query.finish();
-    if (problems != QStringList{QStringLiteral("ok")}) {
-        damaged = true;
-        return problems.join(u'\n');
+    if (problems != QStringList{QStringLiteral("ok")})
+        return Health::Damaged;
+    // Checked before anything is written: a file of a later version or of another program is left
+    // byte for byte as it is.
+    const Result<int> version = checkJournal(m_database);
+    if (!version) {
+        m_refused = true;
+        return version.failure();
     }
+    if (readOnly)
+        return Health::Sound;
     // foreign_keys holds for this connection only, and must be set outside a transaction.
-    if (!query.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
-        return query.lastError().text();
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
-        return query.lastError().text();
+    if (!query.exec(QStringLiteral("PRAGMA foreign_keys = ON"))
+        || !query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
+        return sqlFailure(query.lastError());
     query.finish();
-    return migrateJournal(m_database);
+    if (const Result<void> migrated = migrateJournal(m_database, *version); !migrated)
+        return migrated.failure();
+    return Health::Sound;
 }
 
 QString JournalStore::setAside()
@@ -189,19 +288,32 @@ QString JournalStore::setAside()
         if (QFileInfo::exists(m_fileName + suffix) && !QFile::rename(m_fileName + suffix, target + suffix))
             QFile::remove(m_fileName + suffix);
     }
+    // The new journal is private from its first byte, as a new journal is.
+    QFile blank(m_fileName);
+    blank.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
     return target;
 }
 
-JournalResult JournalStore::keep(
-    const CurrentReading& reading, const QList<qint16>& cards, const QString& note, qint64* id)
+Result<qint64> JournalStore::keep(
+    const CurrentReading& reading, const QList<qint16>& cards, const QString& note)
 {
     if (!m_open)
-        return failed(QStringLiteral("The journal is not open."));
+        return notOpen;
+    if (m_readOnly)
+        return Failure{m_readOnlyReason};
+    for (qint16 card : cards) {
+        if (!inDeck(card)) {
+            return Failure{
+                QStringLiteral("One of its cards is unknown to this deck, and the journal keeps only "
+                               "the cards of the deck.")};
+        }
+    }
     if (!m_database.transaction())
-        return failed(m_database.lastError().text());
+        return sqlFailure(m_database.lastError());
     QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("INSERT INTO readings (kept_at, name, day, month, year, life_path, destiny, "
-                                 "note) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    bool ok
+        = query.prepare(QStringLiteral("INSERT INTO readings (kept_at, name, day, month, year, life_path, "
+                                       "destiny, note) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     query.addBindValue(m_clock.now().toUTC().toString(Qt::ISODate));
     query.addBindValue(notNull(reading.name));
     query.addBindValue(numberOrNull(reading.day));
@@ -210,10 +322,10 @@ JournalResult JournalStore::keep(
     query.addBindValue(int(reading.lifePathNumber));
     query.addBindValue(int(reading.destinyNumber));
     query.addBindValue(notNull(note));
-    bool ok = query.exec();
+    ok = ok && query.exec();
     const qint64 newId = query.lastInsertId().toLongLong();
     if (ok) {
-        query.prepare(
+        ok = query.prepare(
             QStringLiteral("INSERT INTO spread_cards (reading_id, position, card) VALUES (?, ?, ?)"));
         for (int k = 0; ok && k < cards.size(); ++k) {
             query.addBindValue(newId);
@@ -223,61 +335,70 @@ JournalResult JournalStore::keep(
         }
     }
     if (!ok) {
-        const QString reason = query.lastError().text();
+        const Failure reason = sqlFailure(query.lastError());
         m_database.rollback();
-        return failed(reason);
+        return reason;
     }
     if (!m_database.commit()) {
-        const QString reason = m_database.lastError().text();
+        const Failure reason = sqlFailure(m_database.lastError());
         m_database.rollback();
-        return failed(reason);
+        return reason;
     }
-    if (id)
-        *id = newId;
-    return {true, {}};
+    return newId;
 }
 
-JournalResult JournalStore::setNote(qint64 id, const QString& note)
+Result<void> JournalStore::setNote(qint64 id, const QString& note)
 {
     if (!m_open)
-        return failed(QStringLiteral("The journal is not open."));
+        return notOpen;
+    if (m_readOnly)
+        return Failure{m_readOnlyReason};
     QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("UPDATE readings SET note = ? WHERE id = ?"));
+    if (!query.prepare(QStringLiteral("UPDATE readings SET note = ? WHERE id = ?")))
+        return sqlFailure(query.lastError());
     query.addBindValue(notNull(note));
     query.addBindValue(id);
     // One statement is one transaction of its own.
     if (!query.exec())
-        return failed(query.lastError().text());
+        return sqlFailure(query.lastError());
     if (query.numRowsAffected() != 1)
-        return failed(QStringLiteral("The reading is no longer in the journal."));
-    return {true, {}};
+        return Failure{QStringLiteral("The reading is no longer in the journal.")};
+    return {};
 }
 
-JournalResult JournalStore::remove(qint64 id)
+Result<void> JournalStore::remove(qint64 id)
 {
     if (!m_open)
-        return failed(QStringLiteral("The journal is not open."));
+        return notOpen;
+    if (m_readOnly)
+        return Failure{m_readOnlyReason};
     QSqlQuery query(m_database);
     // The reading's cards go with it (ON DELETE CASCADE, with foreign keys on), in the same
     // statement and so the same transaction.
-    query.prepare(QStringLiteral("DELETE FROM readings WHERE id = ?"));
+    if (!query.prepare(QStringLiteral("DELETE FROM readings WHERE id = ?")))
+        return sqlFailure(query.lastError());
     query.addBindValue(id);
     if (!query.exec())
-        return failed(query.lastError().text());
-    return {true, {}};
+        return sqlFailure(query.lastError());
+    return {};
 }
 
-std::optional<KeptReading> JournalStore::reading(qint64 id) const
+Result<std::optional<KeptReading>> JournalStore::reading(qint64 id, int noteLimit) const
 {
     if (!m_open)
-        return std::nullopt;
+        return notOpen;
     QSqlQuery query(m_database);
-    query.prepare(
-        QStringLiteral("SELECT kept_at, name, day, month, year, life_path, destiny, note FROM readings "
-                       "WHERE id = ?"));
+    // One character more than the limit shows whether the note goes on, without reading it all.
+    if (!query.prepare(QStringLiteral("SELECT kept_at, name, day, month, year, life_path, destiny, %1 FROM "
+                                      "readings WHERE id = ?")
+                           .arg(noteLimit < 0 ? QStringLiteral("note")
+                                              : QStringLiteral("substr(note, 1, %1)").arg(noteLimit + 1))))
+        return sqlFailure(query.lastError());
     query.addBindValue(id);
-    if (!query.exec() || !query.next())
-        return std::nullopt;
+    if (!query.exec())
+        return sqlFailure(query.lastError());
+    if (!query.next())
+        return std::optional<KeptReading>();
     KeptReading kept;
     kept.id = id;
     kept.keptAt = QDateTime::fromString(query.value(0).toString(), Qt::ISODate).toUTC();
@@ -288,57 +409,69 @@ std::optional<KeptReading> JournalStore::reading(qint64 id) const
     kept.lifePath = qint16(query.value(5).toInt());
     kept.destiny = qint16(query.value(6).toInt());
     kept.note = query.value(7).toString();
-    kept.cards = QList<qint16>(KeptReading::positionCount, KeptReading::unknownCard);
-
-    query.prepare(QStringLiteral("SELECT position, card FROM spread_cards WHERE reading_id = ?"));
-    query.addBindValue(id);
-    if (!query.exec())
-        return kept;
-    while (query.next()) {
-        // Read wide, so that a value edited in by hand cannot wrap round into the deck.
-        bool positionOk = false;
-        bool cardOk = false;
-        const qint64 position = query.value(0).toLongLong(&positionOk);
-        const qint64 card = query.value(1).toLongLong(&cardOk);
-        if (positionOk && cardOk && position >= 1 && position <= KeptReading::positionCount && card >= 0
-            && card < 78)
-            kept.cards[int(position - 1)] = qint16(card);
+    if (noteLimit >= 0 && kept.note.size() > noteLimit) {
+        // Never half of a character that takes two UTF-16 units.
+        kept.note.truncate(
+            noteLimit > 0 && kept.note.at(noteLimit - 1).isHighSurrogate() ? noteLimit - 1 : noteLimit);
+        kept.noteCut = true;
     }
-    return kept;
+    if (const Result<void> cards = readCards(kept); !cards)
+        return cards.failure();
+    return std::optional<KeptReading>(std::move(kept));
 }
 
-bool JournalStore::holds(const CurrentReading& reading, const QList<qint16>& cards) const
+Result<void> JournalStore::readCards(KeptReading& kept) const
+{
+    kept.cards = QList<qint16>(KeptReading::positionCount, KeptReading::unknownCard);
+    QSqlQuery query(m_database);
+    if (!query.prepare(QStringLiteral("SELECT position, card FROM spread_cards WHERE reading_id = ?")))
+        return sqlFailure(query.lastError());
+    query.addBindValue(kept.id);
+    if (!query.exec())
+        return sqlFailure(query.lastError());
+    while (query.next()) {
+        // Read wide, so that a value edited in by hand cannot wrap round into the deck.
+        const std::optional<qint64> position = wholeNumber(query.value(0));
+        const std::optional<qint64> card = wholeNumber(query.value(1));
+        if (position && card && *position >= 1 && *position <= KeptReading::positionCount && inDeck(*card))
+            kept.cards[int(*position - 1)] = qint16(*card);
+    }
+    return {};
+}
+
+Result<bool> JournalStore::holds(const CurrentReading& reading, const QList<qint16>& cards) const
 {
     if (!m_open)
         return false;
     QSqlQuery query(m_database);
-    query.prepare(
-        QStringLiteral("SELECT id FROM readings WHERE name = ? AND day IS ? AND month IS ? AND year IS ?"));
+    if (!query.prepare(QStringLiteral(
+            "SELECT id FROM readings WHERE name = ? AND day IS ? AND month IS ? AND year IS ?")))
+        return sqlFailure(query.lastError());
     query.addBindValue(notNull(reading.name));
     query.addBindValue(numberOrNull(reading.day));
     query.addBindValue(reading.month);
     query.addBindValue(numberOrNull(reading.year));
     if (!query.exec())
-        return false;
-    QList<qint64> ids;
-    while (query.next())
-        ids.append(query.value(0).toLongLong());
+        return sqlFailure(query.lastError());
     const QList<qint16> wanted = ninePositions(cards);
-    for (qint64 id : ids) {
-        const std::optional<KeptReading> kept = this->reading(id);
-        if (kept && kept->cards == wanted)
+    while (query.next()) {
+        KeptReading kept;
+        kept.id = query.value(0).toLongLong();
+        if (const Result<void> read = readCards(kept); !read)
+            return read.failure();
+        if (kept.cards == wanted)
             return true;
     }
     return false;
 }
 
-int JournalStore::count() const
+Result<int> JournalStore::count() const
 {
     if (!m_open)
-        return 0;
+        return notOpen;
     QSqlQuery query(m_database);
     if (!query.exec(QStringLiteral("SELECT count(*) FROM readings")) || !query.next())
-        return 0;
+        return sqlFailure(query.lastError());
     return query.value(0).toInt();
 }
 

@@ -27,6 +27,8 @@ struct KeptReading
     qint16 lifePath = 0;
     qint16 destiny = 0;
     QString note;
+    // True when note holds only the start of a longer note (read so for showing).
+    bool noteCut = false;
     // positionCount entries, position 1 first: a deck index 0 to 77, or unknownCard.
     QList<qint16> cards;
 };

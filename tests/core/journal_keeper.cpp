@@ -22,7 +22,8 @@ int main(int argc, char* argv[])
     }
     SystemClock clock;
     JournalStore store(QString::fromLocal8Bit(argv[1]), clock);
-    if (store.open(JournalStore::OpenMode::CreateIfMissing).outcome != JournalOpening::Outcome::Opened) {
+    const Result<JournalOpening> opening = store.open(JournalStore::OpenMode::CreateIfMissing);
+    if (!opening || opening->state != JournalOpening::State::Open) {
         std::fprintf(stderr, "journal_keeper: the journal does not open\n");
         return 1;
     }
@@ -34,9 +35,9 @@ int main(int argc, char* argv[])
         QList<qint16> cards;
         for (int k = 0; k < 9; ++k)
             cards.append(qint16((n + 7 * k) % 78));
-        const JournalResult kept = store.keep(reading, cards, note);
-        if (!kept.ok) {
-            std::fprintf(stderr, "journal_keeper: %s\n", qPrintable(kept.reason));
+        const Result<qint64> kept = store.keep(reading, cards, note);
+        if (!kept) {
+            std::fprintf(stderr, "journal_keeper: %s\n", qPrintable(kept.reason()));
             return 1;
         }
         std::printf("kept %d\n", n);

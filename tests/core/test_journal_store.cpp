@@ -3,6 +3,7 @@
 #include "journal/JournalStore.h"
 #include "reading/CurrentReading.h"
 #include "support/FakeServices.h"
+#include "support/SmallTmpfs.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace velmora;
 
@@ -70,11 +72,31 @@ QByteArray contents(const QString& fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A file's permission bits, as ls shows them in octal.
+int modeOf(const QString& fileName)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(fileName).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+// The tables of version 1 as the README documents them, made by another program.
+const QStringList versionOneTables{
+    QStringLiteral(
+        "CREATE TABLE readings (id INTEGER PRIMARY KEY, kept_at TEXT NOT NULL, name TEXT NOT NULL, day "
+        "INTEGER, month TEXT, year INTEGER, life_path INTEGER, destiny INTEGER, note TEXT NOT NULL "
+        "DEFAULT '')"),
+    QStringLiteral("CREATE TABLE spread_cards (reading_id INTEGER NOT NULL REFERENCES readings(id) ON DELETE "
+                   "CASCADE, position INTEGER NOT NULL, card INTEGER NOT NULL, PRIMARY KEY (reading_id, "
+                   "position))"),
+    QStringLiteral("PRAGMA user_version = 1"),
+};
+
 } // namespace
 
 // The journal's store on a file of its own in a temporary folder: keeping, listing, searching,
 // notes and deletion, the schema other programs rely on, the way from an empty file to the
-// current tables, damaged and unwritable files, and a process killed in the middle of a keep.
+// current tables, damaged, foreign, later and unwritable files, a full disk, the files' modes, and a
+// process killed in the middle of a keep.
 class TestJournalStore : public QObject
 {
     Q_OBJECT
@@ -93,7 +115,16 @@ private Q_SLOTS:
     void schemaAsDocumented();
     void migratesFromVersionZero_data();
     void migratesFromVersionZero();
+    void migratesFromVersionOne();
     void laterVersionIsLeftAlone();
+    void foreignTablesAreLeftAlone_data();
+    void foreignTablesAreLeftAlone();
+    void failuresAreNotAbsences();
+    void longNoteReadInPart();
+    void keepsOnlyCardsOfTheDeck();
+    void privateFolderAndFile();
+    void fullDiskIsBrowsedReadOnly();
+    void fullDiskKeepSaysSo();
     void damagedFileIsSetAside_data();
     void damagedFileIsSetAside();
     void secondDamageInTheSameSecond();
@@ -110,14 +141,26 @@ private:
     qint64 keep(JournalStore& store, const QString& name, const QString& note = {},
         const QList<qint16>& cards = someCards)
     {
-        qint64 id = 0;
-        const JournalResult result = store.keep(details(name), cards, note, &id);
-        if (!result.ok)
-            qWarning("keep failed: %s", qPrintable(result.reason));
-        return id;
+        const Result<qint64> result = store.keep(details(name), cards, note);
+        if (!result)
+            qWarning("keep failed: %s", qPrintable(result.reason()));
+        return result ? *result : 0;
     }
     // Writes a valid journal with two readings, closed, for a test to spoil.
     void writeJournal();
+    // The state an opening reached, or its reason as a failed test's message.
+    static JournalOpening::State stateOf(const Result<JournalOpening>& opening)
+    {
+        if (!opening)
+            qWarning("the journal did not open: %s", qPrintable(opening.reason()));
+        return opening ? opening->state : JournalOpening::State(-1);
+    }
+    static std::optional<KeptReading> found(const Result<std::optional<KeptReading>>& reading)
+    {
+        if (!reading)
+            qWarning("the reading cannot be read: %s", qPrintable(reading.reason()));
+        return reading ? *reading : std::nullopt;
+    }
 
     std::unique_ptr<QTemporaryDir> m_folder;
     FakeClock m_clock;
@@ -138,7 +181,7 @@ void TestJournalStore::cleanup()
 void TestJournalStore::writeJournal()
 {
     auto store = newStore();
-    QCOMPARE(store->open(JournalStore::OpenMode::CreateIfMissing).outcome, JournalOpening::Outcome::Opened);
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
     QVERIFY(keep(*store, QStringLiteral("Ann Lee")));
     QVERIFY(keep(*store, QStringLiteral("Bea Lind")));
 }
@@ -147,16 +190,16 @@ void TestJournalStore::noFileUntilTheFirstKeep()
 {
     auto store = newStore();
     QCOMPARE(
-        store->open(JournalStore::OpenMode::ExistingOnly).outcome, JournalOpening::Outcome::NotCreatedYet);
+        stateOf(store->open(JournalStore::OpenMode::ExistingOnly)), JournalOpening::State::NotCreatedYet);
     QVERIFY(!store->isOpen());
     QVERIFY(!QFileInfo::exists(journalFile()));
     QVERIFY(!QFileInfo::exists(QFileInfo(journalFile()).absolutePath()));
     // A list over a journal that is not there is empty.
     JournalListModel list(*store);
-    list.refresh();
+    QVERIFY(list.refresh());
     QCOMPARE(list.rowCount(), 0);
 
-    QCOMPARE(store->open(JournalStore::OpenMode::CreateIfMissing).outcome, JournalOpening::Outcome::Opened);
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
     QVERIFY(QFileInfo::exists(journalFile()));
 }
 
@@ -165,14 +208,14 @@ void TestJournalStore::keepAndReadBack()
     qint64 id = 0;
     {
         auto store = newStore();
-        store->open(JournalStore::OpenMode::CreateIfMissing);
+        QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
         id = keep(*store, QStringLiteral("Ann Lee"), QStringLiteral("First line\nsecond line"));
         QVERIFY(id > 0);
     }
     // Read back by a store opened afresh, as the next run of the program does.
     auto store = newStore();
-    QCOMPARE(store->open(JournalStore::OpenMode::ExistingOnly).outcome, JournalOpening::Outcome::Opened);
-    const std::optional<KeptReading> kept = store->reading(id);
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::ExistingOnly)), JournalOpening::State::Open);
+    const std::optional<KeptReading> kept = found(store->reading(id));
     QVERIFY(kept);
     QCOMPARE(kept->name, QStringLiteral("Ann Lee"));
     QCOMPARE(kept->day, QStringLiteral("5"));
@@ -183,7 +226,10 @@ void TestJournalStore::keepAndReadBack()
     QCOMPARE(kept->note, QStringLiteral("First line\nsecond line"));
     QCOMPARE(kept->cards, someCards);
     QCOMPARE(kept->keptAt, m_clock.now().toUTC());
-    QVERIFY(!store->reading(id + 1));
+    // No such reading is an answer, not a failure.
+    const Result<std::optional<KeptReading>> none = store->reading(id + 1);
+    QVERIFY(none);
+    QVERIFY(!none->has_value());
 
     // Stored as the README promises: the time in ISO 8601 UTC, numbers as integers, positions 1-9.
     Peek peek(journalFile());
@@ -194,13 +240,13 @@ void TestJournalStore::keepAndReadBack()
                                       "spread_cards ORDER BY position)")),
         QStringList{QStringLiteral("1:3,2:14,3:25,4:36,5:47,6:58,7:69,8:0,9:77")});
     QCOMPARE(peek.rows(QStringLiteral("PRAGMA journal_mode")), QStringList{QStringLiteral("wal")});
-    QCOMPARE(peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{QStringLiteral("1")});
+    QCOMPARE(peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{QStringLiteral("2")});
 }
 
 void TestJournalStore::listNewestFirst()
 {
     auto store = newStore();
-    store->open(JournalStore::OpenMode::CreateIfMissing);
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
     keep(*store, QStringLiteral("Ann Lee"));
     m_clock.setNow(m_clock.now().addDays(2));
     const qint64 newest = keep(*store, QStringLiteral("Bea Lind"), {}, {1, 2, 3, 4, 5, 6, 7, 8, 9});
@@ -210,7 +256,7 @@ void TestJournalStore::listNewestFirst()
     keep(*store, QStringLiteral("Dee Nash"));
 
     JournalListModel list(*store);
-    list.refresh();
+    QVERIFY(list.refresh());
     QCOMPARE(list.rowCount(), 4);
     QCOMPARE(list.columnCount(), 5);
     QStringList names;
@@ -218,7 +264,8 @@ void TestJournalStore::listNewestFirst()
         names.append(list.index(row, JournalListModel::NameColumn).data().toString());
     QCOMPARE(names, (QStringList{"Bea Lind", "Dee Nash", "Cy Moor", "Ann Lee"}));
     QCOMPARE(list.readingId(0), newest);
-    QCOMPARE(list.rowOf(newest), 0);
+    QCOMPARE(list.rowOf(newest).value(), std::optional<int>(0));
+    QCOMPARE(list.rowOf(1).value(), std::optional<int>(3));
     // What the list shows: the local time kept, the birth date as the program writes it, the numbers.
     QCOMPARE(list.index(0, JournalListModel::KeptAtColumn).data().toString(),
         keptAtText(m_clock.now().addDays(1).toUTC()));
@@ -253,57 +300,57 @@ void TestJournalStore::search()
     QFETCH(QString, text);
     QFETCH(QStringList, found);
     auto store = newStore();
-    store->open(JournalStore::OpenMode::CreateIfMissing);
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
     keep(*store, QStringLiteral("Ann Lee"), QStringLiteral("calm week"));
     keep(*store, QStringLiteral("Bea Lind"), QStringLiteral("the tower again"));
     keep(*store, QStringLiteral("Cy 100%"), QStringLiteral("under_score"));
     keep(*store, QStringLiteral("O'Hara"), QStringLiteral("quote's"));
 
     JournalListModel list(*store);
-    list.setSearch(text);
+    QVERIFY(list.setSearch(text));
     QStringList names;
     for (int row = 0; row < list.rowCount(); ++row)
         names.append(list.index(row, JournalListModel::NameColumn).data().toString());
     QCOMPARE(names, found);
-    QCOMPARE(store->count(), 4);
+    QCOMPARE(*store->count(), 4);
 }
 
 void TestJournalStore::editNote()
 {
     auto store = newStore();
-    store->open(JournalStore::OpenMode::CreateIfMissing);
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
     const qint64 ann = keep(*store, QStringLiteral("Ann Lee"), QStringLiteral("first thoughts"));
     const qint64 bea = keep(*store, QStringLiteral("Bea Lind"), QStringLiteral("hers"));
-    QVERIFY(store->setNote(ann, QStringLiteral("second thoughts")).ok);
+    QVERIFY(store->setNote(ann, QStringLiteral("second thoughts")));
     store.reset();
 
     store = newStore();
-    store->open(JournalStore::OpenMode::ExistingOnly);
-    QCOMPARE(store->reading(ann)->note, QStringLiteral("second thoughts"));
-    QCOMPARE(store->reading(bea)->note, QStringLiteral("hers"));
-    QCOMPARE(store->reading(ann)->cards, someCards);
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::ExistingOnly)), JournalOpening::State::Open);
+    QCOMPARE(found(store->reading(ann))->note, QStringLiteral("second thoughts"));
+    QCOMPARE(found(store->reading(bea))->note, QStringLiteral("hers"));
+    QCOMPARE(found(store->reading(ann))->cards, someCards);
     // The search finds the new note, not the old one.
     JournalListModel list(*store);
-    list.setSearch(QStringLiteral("second"));
+    QVERIFY(list.setSearch(QStringLiteral("second")));
     QCOMPARE(list.rowCount(), 1);
-    list.setSearch(QStringLiteral("first"));
+    QVERIFY(list.setSearch(QStringLiteral("first")));
     QCOMPARE(list.rowCount(), 0);
 
-    const JournalResult gone = store->setNote(bea + 100, QStringLiteral("lost"));
-    QVERIFY(!gone.ok);
-    QVERIFY(!gone.reason.isEmpty());
+    const Result<void> gone = store->setNote(bea + 100, QStringLiteral("lost"));
+    QVERIFY(!gone);
+    QVERIFY(!gone.reason().isEmpty());
 }
 
 void TestJournalStore::deleteTakesItsCards()
 {
     auto store = newStore();
-    store->open(JournalStore::OpenMode::CreateIfMissing);
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
     const qint64 ann = keep(*store, QStringLiteral("Ann Lee"));
     const qint64 bea = keep(*store, QStringLiteral("Bea Lind"));
-    QVERIFY(store->remove(ann).ok);
-    QVERIFY(!store->reading(ann));
-    QCOMPARE(store->reading(bea)->cards, someCards);
-    QCOMPARE(store->count(), 1);
+    QVERIFY(store->remove(ann));
+    QVERIFY(store->reading(ann) && !store->reading(ann)->has_value());
+    QCOMPARE(found(store->reading(bea))->cards, someCards);
+    QCOMPARE(*store->count(), 1);
     Peek peek(journalFile());
     QCOMPARE(peek.rows(QStringLiteral("SELECT DISTINCT reading_id FROM spread_cards")),
         QStringList{QString::number(bea)});
@@ -312,15 +359,15 @@ void TestJournalStore::deleteTakesItsCards()
 void TestJournalStore::holdsTheSameReadingOnly()
 {
     auto store = newStore();
-    QVERIFY(!store->holds(details(QStringLiteral("Ann Lee")), someCards));
-    store->open(JournalStore::OpenMode::CreateIfMissing);
+    QVERIFY(!*store->holds(details(QStringLiteral("Ann Lee")), someCards));
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
     keep(*store, QStringLiteral("Ann Lee"));
-    QVERIFY(store->holds(details(QStringLiteral("Ann Lee")), someCards));
+    QVERIFY(*store->holds(details(QStringLiteral("Ann Lee")), someCards));
     QList<qint16> otherCards = someCards;
     otherCards.swapItemsAt(0, 1);
-    QVERIFY(!store->holds(details(QStringLiteral("Ann Lee")), otherCards));
-    QVERIFY(!store->holds(details(QStringLiteral("Ann Leigh")), someCards));
-    QVERIFY(!store->holds(details(QStringLiteral("Ann Lee"), QStringLiteral("6")), someCards));
+    QVERIFY(!*store->holds(details(QStringLiteral("Ann Lee")), otherCards));
+    QVERIFY(!*store->holds(details(QStringLiteral("Ann Leigh")), someCards));
+    QVERIFY(!*store->holds(details(QStringLiteral("Ann Lee"), QStringLiteral("6")), someCards));
 }
 
 void TestJournalStore::schemaAsDocumented()
@@ -328,7 +375,10 @@ void TestJournalStore::schemaAsDocumented()
     writeJournal();
     Peek peek(journalFile());
     QCOMPARE(peek.rows(QStringLiteral("SELECT type, name FROM sqlite_master ORDER BY name")),
-        (QStringList{"table|readings", "table|spread_cards", "index|sqlite_autoindex_spread_cards_1"}));
+        (QStringList{"table|readings", "index|readings_by_kept_at", "table|spread_cards",
+            "index|sqlite_autoindex_spread_cards_1"}));
+    QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM pragma_index_info('readings_by_kept_at')")),
+        (QStringList{"kept_at", "id"}));
     // name, declared type, NOT NULL, default, place in the primary key
     QCOMPARE(peek.rows(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM "
                                       "pragma_table_info('readings')")),
@@ -367,34 +417,253 @@ void TestJournalStore::migratesFromVersionZero()
     QCOMPARE(QFileInfo(journalFile()).size() > 0, emptyDatabase);
 
     auto store = newStore();
-    const JournalOpening opening = store->open(JournalStore::OpenMode::ExistingOnly);
-    QCOMPARE(opening.outcome, JournalOpening::Outcome::Opened);
-    QVERIFY(opening.setAsideAs.isEmpty());
+    const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::ExistingOnly);
+    QCOMPARE(stateOf(opening), JournalOpening::State::Open);
+    QVERIFY(opening->setAsideAs.isEmpty());
     QVERIFY(keep(*store, QStringLiteral("Ann Lee")));
     Peek peek(journalFile());
-    QCOMPARE(peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{"1"});
+    QCOMPARE(peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{"2"});
     QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
         (QStringList{"readings", "spread_cards"}));
 }
 
-void TestJournalStore::laterVersionIsLeftAlone()
+void TestJournalStore::migratesFromVersionOne()
 {
-    writeJournal();
+    // A journal of version 1 with a reading in it, as an earlier Velmora or another program left it.
+    QVERIFY(QDir().mkpath(QFileInfo(journalFile()).absolutePath()));
     {
         Peek peek(journalFile());
-        QVERIFY(peek.exec(QStringLiteral("PRAGMA user_version = 2")));
+        for (const QString& statement : versionOneTables)
+            QVERIFY2(peek.exec(statement), qPrintable(statement));
+        QVERIFY(
+            peek.exec(QStringLiteral("INSERT INTO readings VALUES (7, '2026-01-02T03:04:05Z', 'Ann Lee', 5, "
+                                     "'March', 1980, 8, 6, 'kept by hand')")));
+        for (int position = 1; position <= 9; ++position) {
+            QVERIFY(peek.exec(QStringLiteral("INSERT INTO spread_cards VALUES (7, %1, %2)")
+                                  .arg(position)
+                                  .arg(someCards.at(position - 1))));
+        }
+    }
+    auto store = newStore();
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::ExistingOnly)), JournalOpening::State::Open);
+    QCOMPARE(found(store->reading(7))->note, QStringLiteral("kept by hand"));
+    QCOMPARE(found(store->reading(7))->cards, someCards);
+    Peek peek(journalFile());
+    QCOMPARE(peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{"2"});
+    QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = "
+                                      "'readings_by_kept_at'")),
+        QStringList{"readings_by_kept_at"});
+}
+
+void TestJournalStore::laterVersionIsLeftAlone()
+{
+    // In rollback mode, as a later version may leave it: opening must not turn it to WAL (which
+    // changes its header) before it finds the version.
+    QVERIFY(QDir().mkpath(QFileInfo(journalFile()).absolutePath()));
+    {
+        Peek peek(journalFile());
+        for (const QString& statement : versionOneTables)
+            QVERIFY(peek.exec(statement));
+        QVERIFY(peek.exec(QStringLiteral("PRAGMA user_version = 99")));
+        QCOMPARE(peek.rows(QStringLiteral("PRAGMA journal_mode")), QStringList{"delete"});
     }
     const QByteArray before = contents(journalFile());
     auto store = newStore();
-    const JournalOpening opening = store->open(JournalStore::OpenMode::CreateIfMissing);
-    QCOMPARE(opening.outcome, JournalOpening::Outcome::Failed);
-    QVERIFY2(opening.reason.contains(QStringLiteral("later version")), qPrintable(opening.reason));
-    QVERIFY(opening.setAsideAs.isEmpty());
+    const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::CreateIfMissing);
+    QVERIFY(!opening);
+    QVERIFY2(opening.reason().contains(QStringLiteral("later version")), qPrintable(opening.reason()));
     QVERIFY(!store->isOpen());
-    QVERIFY(!store->keep(details(QStringLiteral("Ann Lee")), someCards, {}).ok);
+    QVERIFY(!store->keep(details(QStringLiteral("Ann Lee")), someCards, {}));
+    store.reset();
     QCOMPARE(contents(journalFile()), before);
     QCOMPARE(
         QDir(QFileInfo(journalFile()).absolutePath()).entryList(QDir::Files), QStringList{"journal.sqlite"});
+}
+
+void TestJournalStore::foreignTablesAreLeftAlone_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    const QString version1 = QStringLiteral("PRAGMA user_version = 1");
+    // clang-format off
+    QTest::newRow("readings without kept_at") << QStringList{
+        "CREATE TABLE readings (id INTEGER PRIMARY KEY, name TEXT, day INTEGER, month TEXT, year INTEGER, life_path INTEGER, destiny INTEGER, note TEXT)",
+        versionOneTables.at(1), version1};
+    QTest::newRow("readings without note") << QStringList{
+        "CREATE TABLE readings (id INTEGER PRIMARY KEY, kept_at TEXT, name TEXT, day INTEGER, month TEXT, year INTEGER, life_path INTEGER, destiny INTEGER)",
+        versionOneTables.at(1), version1};
+    QTest::newRow("no spread_cards") << QStringList{versionOneTables.at(0), version1};
+    QTest::newRow("another program's tables, version 0") << QStringList{"CREATE TABLE invoices (id INTEGER PRIMARY KEY, total REAL)"};
+    // clang-format on
+}
+
+void TestJournalStore::foreignTablesAreLeftAlone()
+{
+    QFETCH(QStringList, statements);
+    QVERIFY(QDir().mkpath(QFileInfo(journalFile()).absolutePath()));
+    {
+        Peek peek(journalFile());
+        for (const QString& statement : statements)
+            QVERIFY2(peek.exec(statement), qPrintable(statement));
+    }
+    const QByteArray before = contents(journalFile());
+    auto store = newStore();
+    const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::CreateIfMissing);
+    QVERIFY(!opening);
+    QVERIFY2(
+        opening.reason().contains(QStringLiteral("not a Velmora journal")), qPrintable(opening.reason()));
+    QVERIFY(!store->isOpen());
+    store.reset();
+    // Not set aside either: it may be another program's file.
+    QCOMPARE(contents(journalFile()), before);
+    QCOMPARE(
+        QDir(QFileInfo(journalFile()).absolutePath()).entryList(QDir::Files), QStringList{"journal.sqlite"});
+}
+
+void TestJournalStore::failuresAreNotAbsences()
+{
+    auto store = newStore();
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
+    const qint64 ann = keep(*store, QStringLiteral("Ann Lee"));
+    QVERIFY(ann);
+    Peek peek(journalFile());
+    // The cards cannot be read: the reading is not given half-filled, and the question whether the
+    // journal holds it is not answered no.
+    QVERIFY(peek.exec(QStringLiteral("ALTER TABLE spread_cards RENAME TO spread_cards_away")));
+    const Result<std::optional<KeptReading>> withoutCards = store->reading(ann);
+    QVERIFY(!withoutCards);
+    QVERIFY2(
+        withoutCards.reason().contains(QStringLiteral("spread_cards")), qPrintable(withoutCards.reason()));
+    QVERIFY(!store->holds(details(QStringLiteral("Ann Lee")), someCards));
+    // The readings cannot be read: neither "no such reading" nor a count of 0.
+    QVERIFY(peek.exec(QStringLiteral("ALTER TABLE readings RENAME TO readings_away")));
+    QVERIFY(!store->reading(ann));
+    QVERIFY(!store->count());
+    QVERIFY(!store->count().reason().isEmpty());
+    QVERIFY(!store->setNote(ann, QStringLiteral("lost?")));
+}
+
+void TestJournalStore::longNoteReadInPart()
+{
+    auto store = newStore();
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
+    const QString note = QStringLiteral("0123456789").repeated(3);
+    const qint64 id = keep(*store, QStringLiteral("Ann Lee"), note);
+    const std::optional<KeptReading> part = found(store->reading(id, 25));
+    QVERIFY(part);
+    QCOMPARE(part->note, note.left(25));
+    QVERIFY(part->noteCut);
+    QCOMPARE(part->cards, someCards);
+    // Exactly as long as the limit: whole.
+    QCOMPARE(found(store->reading(id, 30))->note, note);
+    QVERIFY(!found(store->reading(id, 30))->noteCut);
+    QCOMPARE(found(store->reading(id))->note, note);
+}
+
+void TestJournalStore::keepsOnlyCardsOfTheDeck()
+{
+    auto store = newStore();
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
+    for (const qint16 card : {qint16(KeptReading::unknownCard), qint16(78)}) {
+        QList<qint16> cards = someCards;
+        cards[4] = card;
+        const Result<qint64> kept = store->keep(details(QStringLiteral("Ann Lee")), cards, {});
+        QVERIFY(!kept);
+        QVERIFY2(kept.reason().contains(QStringLiteral("unknown")), qPrintable(kept.reason()));
+    }
+    QCOMPARE(*store->count(), 0);
+    Peek peek(journalFile());
+    QCOMPARE(peek.rows(QStringLiteral("SELECT count(*) FROM spread_cards")), QStringList{"0"});
+}
+
+void TestJournalStore::privateFolderAndFile()
+{
+    // The data folder's parents are missing, as on a new account; one above is there already.
+    const mode_t oldMask = ::umask(022);
+    const QString home = m_folder->filePath(QStringLiteral("home"));
+    const QString share = home + QStringLiteral("/.local/share");
+    QVERIFY(QDir().mkpath(home));
+    QVERIFY(QFile::setPermissions(
+        home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
+    const QString fileName = share + QStringLiteral("/Velmora/journal.sqlite");
+    {
+        JournalStore store(fileName, m_clock);
+        QCOMPARE(stateOf(store.open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
+        QVERIFY(store.keep(details(QStringLiteral("Ann Lee")), someCards, QStringLiteral("private")));
+        QCOMPARE(modeOf(share + QStringLiteral("/Velmora")), 0700);
+        QCOMPARE(modeOf(fileName), 0600);
+        QCOMPARE(modeOf(fileName + QStringLiteral("-wal")), 0600);
+        QCOMPARE(modeOf(fileName + QStringLiteral("-shm")), 0600);
+    }
+    // The folders above follow the umask, and one already there keeps its mode.
+    QCOMPARE(modeOf(share), 0755);
+    QCOMPARE(modeOf(home + QStringLiteral("/.local")), 0755);
+    QCOMPARE(modeOf(home), 0750);
+
+    // A folder and a journal an earlier version left readable to all are made private.
+    QVERIFY(QFile::setPermissions(share + QStringLiteral("/Velmora"), QFile::Permissions(0x7755)));
+    QVERIFY(QFile::setPermissions(fileName, QFile::Permissions(0x6644)));
+    QCOMPARE(modeOf(fileName), 0644);
+    {
+        JournalStore store(fileName, m_clock);
+        QCOMPARE(stateOf(store.open(JournalStore::OpenMode::ExistingOnly)), JournalOpening::State::Open);
+    }
+    QCOMPARE(modeOf(share + QStringLiteral("/Velmora")), 0700);
+    QCOMPARE(modeOf(fileName), 0600);
+    ::umask(oldMask);
+}
+
+void TestJournalStore::fullDiskIsBrowsedReadOnly()
+{
+    SmallTmpfs disk(QFileInfo(journalFile()).absolutePath(), 1024);
+    SMALL_TMPFS_OR_SKIP(disk);
+    writeJournal();
+    // Closed, the journal has no -shm file; with no room at all, WAL mode cannot make one.
+    QVERIFY(!QFileInfo::exists(journalFile() + QStringLiteral("-shm")));
+    QVERIFY(disk.fillLeaving(0));
+    const QByteArray before = contents(journalFile());
+
+    auto store = newStore();
+    const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::ExistingOnly);
+    QCOMPARE(stateOf(opening), JournalOpening::State::ReadOnly);
+    QVERIFY2(opening->readOnlyReason.contains(QStringLiteral("disk holding the journal is full")),
+        qPrintable(opening->readOnlyReason));
+    QCOMPARE(*store->count(), 2);
+    QCOMPARE(found(store->reading(1))->name, QStringLiteral("Ann Lee"));
+    JournalListModel list(*store);
+    QVERIFY(list.refresh());
+    QCOMPARE(list.rowCount(), 2);
+    const Result<qint64> kept = store->keep(details(QStringLiteral("Cy Moor")), someCards, {});
+    QVERIFY(!kept);
+    QVERIFY2(kept.reason().contains(QStringLiteral("full")), qPrintable(kept.reason()));
+    QCOMPARE(contents(journalFile()), before);
+
+    // Room again: the next opening writes.
+    QVERIFY(disk.makeRoom());
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
+    QVERIFY(keep(*store, QStringLiteral("Cy Moor")));
+    QCOMPARE(*store->count(), 3);
+}
+
+void TestJournalStore::fullDiskKeepSaysSo()
+{
+    SmallTmpfs disk(QFileInfo(journalFile()).absolutePath(), 1024);
+    SMALL_TMPFS_OR_SKIP(disk);
+    auto store = newStore();
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
+    QVERIFY(keep(*store, QStringLiteral("Ann Lee")));
+    QVERIFY(disk.fillLeaving(0));
+    // A note longer than the room left.
+    const QString longNote = QStringLiteral("A long note. ").repeated(2000);
+    const Result<qint64> kept = store->keep(details(QStringLiteral("Bea Lind")), someCards, longNote);
+    QVERIFY(!kept);
+    QVERIFY2(kept.reason().contains(QStringLiteral("disk holding the journal is full")),
+        qPrintable(kept.reason()));
+    QVERIFY(!kept.reason().contains(QStringLiteral("I/O"), Qt::CaseInsensitive));
+    // Nothing was lost, and with room again the same keep lands.
+    QCOMPARE(*store->count(), 1);
+    QVERIFY(disk.makeRoom());
+    QVERIFY(keep(*store, QStringLiteral("Bea Lind"), longNote));
+    QCOMPARE(*store->count(), 2);
 }
 
 void TestJournalStore::damagedFileIsSetAside_data()
@@ -415,7 +684,7 @@ void TestJournalStore::damagedFileIsSetAside()
     } else {
         // Enough readings for several pages; closing the store folds the log into the file.
         auto store = newStore();
-        store->open(JournalStore::OpenMode::CreateIfMissing);
+        QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
         for (int n = 0; n < 60; ++n)
             keep(*store, QStringLiteral("Reader %1").arg(n),
                 QStringLiteral("A note of some length. ").repeated(20));
@@ -434,17 +703,17 @@ void TestJournalStore::damagedFileIsSetAside()
     }
 
     auto store = newStore();
-    const JournalOpening opening = store->open(JournalStore::OpenMode::ExistingOnly);
-    QCOMPARE(opening.outcome, JournalOpening::Outcome::Opened);
+    const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::ExistingOnly);
+    QCOMPARE(stateOf(opening), JournalOpening::State::Open);
     const QString expected = journalFile() + QStringLiteral(".damaged-")
         + m_clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    QCOMPARE(opening.setAsideAs, expected);
+    QCOMPARE(opening->setAsideAs, expected);
     // The damaged file is kept as it was, for whoever wants to rescue it; the new journal is empty
     // and takes readings.
     QCOMPARE(contents(expected), bytes);
-    QCOMPARE(store->count(), 0);
+    QCOMPARE(*store->count(), 0);
     QVERIFY(keep(*store, QStringLiteral("Ann Lee")));
-    QCOMPARE(store->count(), 1);
+    QCOMPARE(*store->count(), 1);
 }
 
 void TestJournalStore::secondDamageInTheSameSecond()
@@ -458,9 +727,9 @@ void TestJournalStore::secondDamageInTheSameSecond()
             file.write(QByteArray("not a database, round ") + QByteArray::number(round));
         }
         auto store = newStore();
-        const JournalOpening opening = store->open(JournalStore::OpenMode::ExistingOnly);
-        QCOMPARE(opening.outcome, JournalOpening::Outcome::Opened);
-        setAside.append(opening.setAsideAs);
+        const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::ExistingOnly);
+        QCOMPARE(stateOf(opening), JournalOpening::State::Open);
+        setAside.append(opening->setAsideAs);
     }
     QCOMPARE(setAside.at(1), setAside.at(0) + QStringLiteral("-2"));
     QCOMPARE(contents(setAside.at(0)), QByteArray("not a database, round 0"));
@@ -474,14 +743,14 @@ void TestJournalStore::unwritableFolder()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     auto store = newStore();
-    const JournalOpening opening = store->open(JournalStore::OpenMode::CreateIfMissing);
-    QCOMPARE(opening.outcome, JournalOpening::Outcome::Failed);
-    QVERIFY2(opening.reason.contains(QDir::toNativeSeparators(m_folder->filePath(QStringLiteral("Velmora")))),
-        qPrintable(opening.reason));
-    QVERIFY(opening.setAsideAs.isEmpty());
-    const JournalResult kept = store->keep(details(QStringLiteral("Ann Lee")), someCards, {});
-    QVERIFY(!kept.ok);
-    QVERIFY(!kept.reason.isEmpty());
+    const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::CreateIfMissing);
+    QVERIFY(!opening);
+    QVERIFY2(
+        opening.reason().contains(QDir::toNativeSeparators(m_folder->filePath(QStringLiteral("Velmora")))),
+        qPrintable(opening.reason()));
+    const Result<qint64> kept = store->keep(details(QStringLiteral("Ann Lee")), someCards, {});
+    QVERIFY(!kept);
+    QVERIFY(!kept.reason().isEmpty());
 }
 
 void TestJournalStore::cardsOutsideTheDeckAreUnknown()
@@ -500,14 +769,16 @@ void TestJournalStore::cardsOutsideTheDeckAreUnknown()
         QVERIFY(peek.exec(
             QStringLiteral("UPDATE spread_cards SET card = 'seven' WHERE reading_id = 1 AND position = 4")));
         QVERIFY(peek.exec(QStringLiteral("DELETE FROM spread_cards WHERE reading_id = 1 AND position = 5")));
+        QVERIFY(peek.exec(
+            QStringLiteral("UPDATE spread_cards SET card = 3.7 WHERE reading_id = 1 AND position = 6")));
         QVERIFY(peek.exec(QStringLiteral("INSERT INTO spread_cards VALUES (1, 10, 4)")));
     }
     auto store = newStore();
-    QCOMPARE(store->open(JournalStore::OpenMode::ExistingOnly).outcome, JournalOpening::Outcome::Opened);
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::ExistingOnly)), JournalOpening::State::Open);
     const qint16 unknown = KeptReading::unknownCard;
-    QCOMPARE(store->reading(1)->cards,
-        (QList<qint16>{unknown, unknown, unknown, unknown, unknown, 58, 69, 0, 77}));
-    QCOMPARE(store->reading(2)->cards, someCards);
+    QCOMPARE(found(store->reading(1))->cards,
+        (QList<qint16>{unknown, unknown, unknown, unknown, unknown, unknown, 69, 0, 77}));
+    QCOMPARE(found(store->reading(2))->cards, someCards);
 }
 
 void TestJournalStore::killedInTheMiddleOfAKeep()
@@ -559,7 +830,7 @@ void TestJournalStore::killedInTheMiddleOfAKeep()
         peek.rows(QStringLiteral("SELECT count(*) FROM readings")).value(0).toInt() >= 2 + surelyKept.size());
 
     auto store = newStore();
-    QCOMPARE(store->open(JournalStore::OpenMode::ExistingOnly).outcome, JournalOpening::Outcome::Opened);
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::ExistingOnly)), JournalOpening::State::Open);
     QVERIFY(keep(*store, QStringLiteral("After the kills")));
 }
 

@@ -3,16 +3,16 @@
 #include "files/ReadingFile.h"
 #include "journal/JournalStore.h"
 #include "support/ReadingFixture.h"
-#include "ui/widgets/FileDialog.h"
-#include "ui/journal/JournalWindow.h"
 #include "ui/form/MainForm.h"
-#include "ui/widgets/MessageBox.h"
+#include "ui/journal/JournalWindow.h"
 #include "ui/journal/NoteDialog.h"
-#include "ui/result/NumberPage.h"
 #include "ui/report/ReportPrinting.h"
 #include "ui/report/ReportWindow.h"
+#include "ui/result/NumberPage.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/result/SpreadPage.h"
+#include "ui/widgets/FileDialog.h"
+#include "ui/widgets/MessageBox.h"
 #include "ui/working/WorkingDialog.h"
 
 #include <QAccessible>
@@ -438,7 +438,7 @@ void TestAccessibility::shortcuts()
     } else if (effect == QLatin1String("report")) {
         QTRY_VERIFY(m_flow->resultWindow()->findChild<ReportWindow*>());
     } else if (effect == QLatin1String("kept")) {
-        QTRY_COMPARE(m_flow->journal().count(), 1);
+        QTRY_COMPARE(m_flow->journal().count().value(), 1);
     } else if (effect == QLatin1String("journal")) {
         QTRY_VERIFY(m_flow->journalWindow() && m_flow->journalWindow()->isVisible());
     } else if (effect == QLatin1String("reopened")) {

@@ -3,16 +3,17 @@
 #include "journal/JournalListModel.h"
 #include "journal/JournalStore.h"
 #include "support/ReadingFixture.h"
+#include "support/SmallTmpfs.h"
 #include "tables/TarotDeck.h"
 #include "ui/about/ExitAppeal.h"
+#include "ui/form/MainForm.h"
 #include "ui/journal/JournalSpreadView.h"
 #include "ui/journal/JournalWindow.h"
-#include "ui/form/MainForm.h"
-#include "ui/widgets/MessageBox.h"
 #include "ui/journal/NoteDialog.h"
 #include "ui/result/NumberPage.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/result/SpreadPage.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QAction>
 #include <QLabel>
@@ -20,9 +21,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTextEdit>
+#include <sys/stat.h>
 
 using namespace velmora;
 
@@ -46,6 +49,13 @@ private Q_SLOTS:
     void damagedJournalIsSetAside();
     void unwritableJournalKeepsTheReadingOnScreen();
     void unknownCardOpensTheRest();
+    void searchWaitsForAPause();
+    void largeJournalReadAsNeeded();
+    void longNoteShownInPart();
+    void foreignJournalIsRefused();
+    void fullDiskKeepsTheNote();
+    void readOnlyJournalSaysSoFirst();
+    void settingsFolderIsPrivate();
 
 private:
     // Makes the window the one that takes the keys (Qt's idea of the active window is what counts
@@ -107,6 +117,46 @@ private:
     }
     static bool exists(const QString& fileName) { return QFileInfo::exists(fileName); }
     QString journalFile() const { return JournalStore::defaultFileName(); }
+    QString storedNote(qint64 id) const
+    {
+        const Result<std::optional<KeptReading>> kept = m_flow->journal().reading(id);
+        return kept && kept->has_value() ? (*kept)->note : QStringLiteral("<not read>");
+    }
+    int keptCount() const
+    {
+        const Result<int> count = m_flow->journal().count();
+        return count ? *count : -1;
+    }
+    // Runs statements on the journal through a connection of the test's own, as another program would.
+    static bool editByHand(const QString& fileName, const QStringList& statements)
+    {
+        bool ok = true;
+        {
+            QSqlDatabase other
+                = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("by hand"));
+            other.setDatabaseName(fileName);
+            ok = other.open();
+            QSqlQuery query(other);
+            for (const QString& statement : statements) {
+                if (ok && !query.exec(statement)) {
+                    qWarning("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+                    ok = false;
+                }
+            }
+            query.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("by hand"));
+        return ok;
+    }
+    static QWidget* noteDialog()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("frmKeepNote") && window->isVisible())
+                return window;
+        }
+        return nullptr;
+    }
 
     ReadingFixture m_reading;
     ApplicationFlow* m_flow = nullptr;
@@ -161,12 +211,15 @@ void TestJournalWindow::keepFindAndReopen()
     // The search filters as the user types, by name and by note.
     auto* search = journal->findChild<QLineEdit*>("txtSearch");
     QTest::keyClicks(search, QStringLiteral("calm"));
+    journal->runPendingSearch();
     QCOMPARE(listedNames(journal), QStringList{"Ann Lee"});
     search->clear();
     QTest::keyClicks(search, QStringLiteral("lind"));
+    journal->runPendingSearch();
     QCOMPARE(listedNames(journal), QStringList{"Bea Lind"});
     search->clear();
     QTest::keyClicks(search, QStringLiteral("ann"));
+    journal->runPendingSearch();
     QCOMPARE(listedNames(journal), QStringList{"Ann Lee"});
 
     // The selected reading's cards stand as the result window lays out its spread: position k + 1
@@ -247,14 +300,14 @@ void TestJournalWindow::keepingTwiceAsks()
     const QList<MessageBox::Shown> asked = MessageBox::takeShown();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().text, QStringLiteral("This reading is already in your journal. Keep it again?"));
-    QCOMPARE(m_flow->journal().count(), 1);
+    QCOMPARE(keptCount(), 1);
     NoteDialog::clearNextAnswers();
 
     // Yes: kept again with its own note.
     MessageBox::setNextAnswer(QMessageBox::Yes);
     keep(result, QStringLiteral("second"));
     QCOMPARE(MessageBox::takeShown().size(), 1);
-    QCOMPARE(m_flow->journal().count(), 2);
+    QCOMPARE(keptCount(), 2);
 
     // A reading opened from the journal is the same reading.
     JournalWindow* journal = openJournal(result);
@@ -272,7 +325,7 @@ void TestJournalWindow::keepingTwiceAsks()
     result = m_reading.startReading();
     keep(result, {});
     QVERIFY(MessageBox::takeShown().isEmpty());
-    QCOMPARE(m_flow->journal().count(), 3);
+    QCOMPARE(keptCount(), 3);
 }
 
 void TestJournalWindow::cancelledNoteKeepsNothing()
@@ -325,18 +378,18 @@ void TestJournalWindow::noteSavedOnLeavingTheBox()
     note->moveCursor(QTextCursor::End);
     QTest::keyClicks(note, QStringLiteral(" and after"));
     // Not yet saved while the user writes.
-    QCOMPARE(m_flow->journal().reading(id)->note, QStringLiteral("Before"));
+    QCOMPARE(storedNote(id), QStringLiteral("Before"));
     // Tab leaves the box (it does not type a tab into the note).
     QTest::keyClick(note, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != note);
-    QCOMPARE(m_flow->journal().reading(id)->note, QStringLiteral("Before and after"));
-    QCOMPARE(m_flow->journal().reading(id)->cards, m_flow->state().spreadDraw);
+    QCOMPARE(storedNote(id), QStringLiteral("Before and after"));
+    QCOMPARE((*m_flow->journal().reading(id))->cards, m_flow->state().spreadDraw);
 
     // Closing the window with a changed note keeps it too.
     note->setFocus();
     QTest::keyClicks(note, QStringLiteral("!"));
     journal->close();
-    QCOMPARE(m_flow->journal().reading(id)->note, QStringLiteral("Before and after!"));
+    QCOMPARE(storedNote(id), QStringLiteral("Before and after!"));
     QVERIFY(MessageBox::takeShown().isEmpty());
 }
 
@@ -365,7 +418,7 @@ void TestJournalWindow::deleteAsksFirst()
     ReadingFixture::click(journal, "cmdDelete");
     QCOMPARE(MessageBox::takeShown().size(), 1);
     QCOMPARE(listedNames(journal), QStringList{"Ann Lee"});
-    QVERIFY(!m_flow->journal().reading(bea));
+    QVERIFY(!m_flow->journal().reading(bea)->has_value());
     QCOMPARE(shownCardNames(journal).size(), 9);
     QVERIFY(!shownCardNames(journal).first().isEmpty());
     {
@@ -383,7 +436,7 @@ void TestJournalWindow::deleteAsksFirst()
     QTest::keyClick(journal->list(), Qt::Key_Delete);
     QCOMPARE(MessageBox::takeShown().size(), 1);
     QCOMPARE(journal->model()->rowCount(), 0);
-    QCOMPARE(m_flow->journal().count(), 0);
+    QCOMPARE(keptCount(), 0);
     QVERIFY(!journal->findChild<QPushButton*>("cmdDelete")->isEnabled());
 }
 
@@ -455,17 +508,13 @@ void TestJournalWindow::unknownCardOpensTheRest()
     QVERIFY(result);
     QList<qint16> cards = m_flow->state().spreadDraw;
     keep(result, {});
-    {
-        // Edited by hand through a connection of its own, as another program would.
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("by hand"));
-        other.setDatabaseName(journalFile());
-        QVERIFY(other.open());
-        QVERIFY(
-            QSqlQuery(other).exec(QStringLiteral("UPDATE spread_cards SET card = 99 WHERE position = 2")));
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("by hand"));
+    // Edited by hand, as another program would: a card outside the deck, and one of 3.7 (which
+    // must not pass for card 4).
+    QVERIFY(editByHand(journalFile(),
+        {QStringLiteral("UPDATE spread_cards SET card = 99 WHERE position = 2"),
+            QStringLiteral("UPDATE spread_cards SET card = 3.7 WHERE position = 4")}));
     cards[1] = KeptReading::unknownCard;
+    cards[3] = KeptReading::unknownCard;
 
     JournalWindow* journal = openJournal(result);
     QVERIFY(journal);
@@ -484,6 +533,226 @@ void TestJournalWindow::unknownCardOpensTheRest()
     const QString text = result->spreadPage()->textBox()->toPlainText();
     QVERIFY(text.contains(QStringLiteral("Unknown card")));
     QVERIFY(text.contains(cardNames(cards).at(8)));
+
+    // Kept again, it would write a card outside the deck: refused before the note is asked for.
+    NoteDialog::setNextNote(QStringLiteral("never asked"));
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    pressKeys(result, QKeySequence(Qt::CTRL | Qt::Key_K));
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(
+        shown.first().text.contains(QStringLiteral("unknown to the deck")), qPrintable(shown.first().text));
+    QVERIFY(NoteDialog::hasPendingAnswers());
+    NoteDialog::clearNextAnswers();
+    QCOMPARE(keptCount(), 1);
+    QSqlQuery outside(m_flow->journal().database());
+    QVERIFY(
+        outside.exec(QStringLiteral("SELECT count(*) FROM spread_cards WHERE card NOT BETWEEN 0 AND 77 OR "
+                                    "typeof(card) != 'integer'")));
+    QVERIFY(outside.next());
+    QCOMPARE(outside.value(0).toInt(), 2); // the two edited by hand, and no new one
+}
+
+void TestJournalWindow::searchWaitsForAPause()
+{
+    ResultWindow* result = m_reading.startReading();
+    QVERIFY(result);
+    keep(result, QStringLiteral("A calm week"));
+    m_reading.goBack();
+    result = m_reading.startReading(QStringLiteral("Bea Lind"));
+    keep(result, QStringLiteral("The Tower"));
+    JournalWindow* journal = openJournal(result);
+    QVERIFY(journal);
+    auto* search = journal->findChild<QLineEdit*>("txtSearch");
+    // While the user types, the list stays as it is; once typing pauses, it is searched.
+    QTest::keyClicks(search, QStringLiteral("calm"));
+    QVERIFY(journal->searchPending());
+    QCOMPARE(listedNames(journal), (QStringList{"Bea Lind", "Ann Lee"}));
+    QTRY_COMPARE_WITH_TIMEOUT(listedNames(journal), QStringList{"Ann Lee"}, 5000);
+    QVERIFY(!journal->searchPending());
+    QCOMPARE(journal->selectedReadingId(), journal->model()->readingId(0));
+}
+
+void TestJournalWindow::largeJournalReadAsNeeded()
+{
+    // A journal of 2,000 readings written by another program; reading 1 is the oldest.
+    QVERIFY(QDir().mkpath(QFileInfo(journalFile()).absolutePath()));
+    QStringList statements{
+        QStringLiteral(
+            "CREATE TABLE readings (id INTEGER PRIMARY KEY, kept_at TEXT NOT NULL, name TEXT NOT NULL, "
+            "day INTEGER, month TEXT, year INTEGER, life_path INTEGER, destiny INTEGER, note TEXT NOT "
+            "NULL DEFAULT '')"),
+        QStringLiteral(
+            "CREATE TABLE spread_cards (reading_id INTEGER NOT NULL REFERENCES readings(id) ON DELETE "
+            "CASCADE, position INTEGER NOT NULL, card INTEGER NOT NULL, PRIMARY KEY (reading_id, "
+            "position))"),
+        QStringLiteral("PRAGMA user_version = 1"),
+        QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) INSERT "
+            "INTO readings SELECT i, strftime('%Y-%m-%dT%H:%M:%SZ', '2020-01-01', '+' || i || ' "
+            "hours'), 'Reader ' || i, 5, 'March', 1980, 8, 6, 'note of reading ' || i FROM n"),
+        QStringLiteral(
+            "INSERT INTO spread_cards SELECT id, p, (id + p) % 78 FROM readings, (SELECT 1 AS p UNION "
+            "SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION "
+            "SELECT 8 UNION SELECT 9)"),
+    };
+    QVERIFY(editByHand(journalFile(), statements));
+    JournalWindow* journal = openJournal(m_flow->mainForm());
+    QVERIFY(journal);
+    // The first rows are read, not all 2,000.
+    QVERIFY(journal->model()->rowCount() > 20);
+    QVERIFY2(journal->model()->rowCount() < 2000, qPrintable(QString::number(journal->model()->rowCount())));
+    QCOMPARE(listedNames(journal).first(), QStringLiteral("Reader 2000"));
+
+    // The oldest, selected, is found again by its id after a search that keeps it.
+    journal->selectReading(1);
+    QCOMPARE(journal->selectedReadingId(), qint64(1));
+    QCOMPARE(journal->list()->currentIndex().row(), 1999);
+    QTest::keyClicks(journal->findChild<QLineEdit*>("txtSearch"), QStringLiteral("note of"));
+    journal->runPendingSearch();
+    QCOMPARE(journal->selectedReadingId(), qint64(1));
+    QCOMPARE(journal->list()->currentIndex().row(), 1999);
+    QCOMPARE(
+        journal->findChild<QPlainTextEdit*>("txtNote")->toPlainText(), QStringLiteral("note of reading 1"));
+    // A search that leaves it out selects the first reading it finds.
+    journal->findChild<QLineEdit*>("txtSearch")->setText(QStringLiteral("Reader 17"));
+    journal->runPendingSearch();
+    QCOMPARE(listedNames(journal).first(), QStringLiteral("Reader 1799"));
+    QCOMPARE(journal->selectedReadingId(), qint64(1799));
+}
+
+void TestJournalWindow::longNoteShownInPart()
+{
+    ResultWindow* result = m_reading.startReading();
+    QVERIFY(result);
+    keep(result, {});
+    const int length = JournalWindow::noteShownLimit + 50000;
+    QVERIFY(editByHand(journalFile(),
+        {QStringLiteral("UPDATE readings SET note = printf('%.*c', %1, 'n') || 'END'").arg(length - 3)}));
+    JournalWindow* journal = openJournal(result);
+    QVERIFY(journal);
+    activate(journal);
+    auto* note = journal->findChild<QPlainTextEdit*>("txtNote");
+    QCOMPARE(note->toPlainText().size(), JournalWindow::noteShownLimit);
+    QVERIFY(note->isReadOnly());
+    auto* cut = journal->findChild<QLabel*>("lblNoteCut");
+    QVERIFY(cut);
+    QVERIFY(cut->isVisible());
+    // Leaving the box and closing the window write nothing back: the rest is kept unchanged.
+    note->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(note, Qt::Key_Tab);
+    journal->close();
+    const QString stored = storedNote(1);
+    QCOMPARE(stored.size(), length);
+    QVERIFY(stored.endsWith(QStringLiteral("nEND")));
+    QVERIFY(MessageBox::takeShown().isEmpty());
+}
+
+void TestJournalWindow::foreignJournalIsRefused()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(journalFile()).absolutePath()));
+    QVERIFY(editByHand(
+        journalFile(), {QStringLiteral("CREATE TABLE invoices (id INTEGER PRIMARY KEY, total REAL)")}));
+    QFile file(journalFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    pressKeys(m_flow->mainForm(), QKeySequence(Qt::CTRL | Qt::Key_J));
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().icon, QMessageBox::Critical);
+    QVERIFY2(
+        shown.first().text.contains(QStringLiteral("not a Velmora journal")), qPrintable(shown.first().text));
+    QVERIFY(!m_flow->journalWindow());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(QFileInfo(journalFile()).absoluteDir().entryList(QDir::Files), QStringList{"journal.sqlite"});
+}
+
+void TestJournalWindow::fullDiskKeepsTheNote()
+{
+    SmallTmpfs disk(QFileInfo(journalFile()).absolutePath(), 1024);
+    SMALL_TMPFS_OR_SKIP(disk);
+    ResultWindow* result = m_reading.startReading();
+    QVERIFY(result);
+    keep(result, QStringLiteral("first"));
+    QCOMPARE(keptCount(), 1);
+    m_reading.goBack();
+    result = m_reading.startReading(QStringLiteral("Bea Lind"));
+    QVERIFY(disk.fillLeaving(0));
+    const QString note = QStringLiteral("Words worth keeping. ").repeated(1000);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    keep(result, note);
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().text.contains(QStringLiteral("disk holding the journal is full")),
+        qPrintable(shown.first().text));
+    // The note is offered again, as typed.
+    QWidget* dialog = noteDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QPlainTextEdit*>("txtNote")->toPlainText(), note);
+    QCOMPARE(keptCount(), 1);
+
+    // With room again, OK keeps it and the dialog closes.
+    QVERIFY(disk.makeRoom());
+    ReadingFixture::click(dialog, "cmdOK");
+    QTRY_VERIFY(!noteDialog());
+    QCOMPARE(keptCount(), 2);
+    QVERIFY(MessageBox::takeShown().isEmpty());
+}
+
+void TestJournalWindow::readOnlyJournalSaysSoFirst()
+{
+    SmallTmpfs disk(QFileInfo(journalFile()).absolutePath(), 1024);
+    SMALL_TMPFS_OR_SKIP(disk);
+    {
+        JournalStore earlier(journalFile(), m_reading.clock);
+        QVERIFY(earlier.open(JournalStore::OpenMode::CreateIfMissing));
+        QVERIFY(earlier.keep(makeReading(QStringLiteral("Cy Moor"), QStringLiteral("1"),
+                                 QStringLiteral("May"), QStringLiteral("1990")),
+            QList<qint16>{3, 14, 25, 36, 47, 58, 69, 0, 77}, QStringLiteral("kept before")));
+    }
+    QVERIFY(disk.setReadOnly(true));
+    ResultWindow* result = m_reading.startReading();
+    QVERIFY(result);
+    NoteDialog::setNextNote(QStringLiteral("never asked"));
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    pressKeys(result, QKeySequence(Qt::CTRL | Qt::Key_K));
+    QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().text.contains(QStringLiteral("read-only")), qPrintable(shown.first().text));
+    QVERIFY(NoteDialog::hasPendingAnswers());
+    NoteDialog::clearNextAnswers();
+
+    // It can still be browsed, and says it cannot be changed.
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    JournalWindow* journal = openJournal(result);
+    QVERIFY(journal);
+    shown = MessageBox::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().text.contains(QStringLiteral("read-only")), qPrintable(shown.first().text));
+    QCOMPARE(listedNames(journal), QStringList{"Cy Moor"});
+    QVERIFY(journal->findChild<QPlainTextEdit*>("txtNote")->isReadOnly());
+    QVERIFY(!journal->findChild<QPushButton*>("cmdDelete")->isEnabled());
+    journal->close();
+    m_reading.finish();
+    QVERIFY(disk.setReadOnly(false));
+}
+
+void TestJournalWindow::settingsFolderIsPrivate()
+{
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Velmora");
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
+        QSKIP("XDG_CONFIG_HOME is not the test's own");
+    // Made readable to all, as an earlier version left it: the next start makes it private.
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7755)));
+    m_reading.finish();
+    m_flow = m_reading.startFlow();
+    struct stat status = {};
+    QCOMPARE(::stat(QFile::encodeName(folder).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 0777), 0700);
 }
 
 VELMORA_GUI_TEST_MAIN(TestJournalWindow)

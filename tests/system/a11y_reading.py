@@ -323,7 +323,7 @@ def journal_steps(velmora, result):
     readings = wait_for("the list 'Kept readings'", lambda: find(journal, "table", "Kept readings"))
     search = wait_for("the box 'Search the journal'", lambda: find(journal, "text", "Search the journal"))
     wait_for(f"'{NAME}' among the kept readings", lambda: find(readings, "table cell", NAME))
-    # The search filters as it is typed: a text found nowhere empties the list, words of the note
+    # The search filters once typing pauses: a text found nowhere empties the list, words of the note
     # bring the reading back.
     search.queryEditableText().setTextContents("zebra")
     wait_for("an empty list for 'zebra'", lambda: not find(readings, "table cell", NAME))

@@ -23,6 +23,15 @@
 
 namespace velmora {
 
+namespace {
+
+QString shown(const QString& fileName)
+{
+    return QDir::toNativeSeparators(fileName);
+}
+
+} // namespace
+
 JournalWindow::JournalWindow(JournalStore& journal, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_journal(journal)
@@ -32,16 +41,21 @@ JournalWindow::JournalWindow(JournalStore& journal, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(verdana(8.25));
     m_model = new JournalListModel(journal, this);
-    buildLayout();
+    QLayout* searchRow = buildSearchRow();
+    QLabel* listLabel = buildList();
+    QLabel* noteLabel = buildReadingPane();
+    buildButtons();
+    addShortcuts();
+    arrangeLayout(searchRow, listLabel, noteLabel);
     refresh();
     centreOnScreen(this);
 }
 
 JournalWindow::~JournalWindow() = default;
 
-void JournalWindow::buildLayout()
+QLayout* JournalWindow::buildSearchRow()
 {
-    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    auto* label = new QLabel(QStringLiteral("&Search:"), this);
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("txtSearch"));
     m_search->setAccessibleName(QStringLiteral("Search the journal"));
@@ -49,15 +63,22 @@ void JournalWindow::buildLayout()
         QStringLiteral("Shows the readings whose name or note holds the text"));
     m_search->setPlaceholderText(QStringLiteral("A name, or words of a note"));
     m_search->setClearButtonEnabled(true);
-    searchLabel->setBuddy(m_search);
-    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
-        saveNote();
-        const qint64 selected = selectedReadingId();
-        m_model->setSearch(text);
-        selectReading(selected);
-    });
+    label->setBuddy(m_search);
+    // Each key starts the pause again; the search runs once the user stops typing.
+    m_searchPause.setSingleShot(true);
+    m_searchPause.setInterval(searchPauseMs);
+    connect(&m_searchPause, &QTimer::timeout, this, &JournalWindow::search);
+    connect(m_search, &QLineEdit::textChanged, &m_searchPause, qOverload<>(&QTimer::start));
 
-    auto* listLabel = new QLabel(QStringLiteral("Kept &readings, newest first:"), this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(m_search, 1);
+    return row;
+}
+
+QLabel* JournalWindow::buildList()
+{
+    auto* label = new QLabel(QStringLiteral("Kept &readings, newest first:"), this);
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("lstReadings"));
     m_list->setAccessibleName(QStringLiteral("Kept readings"));
@@ -69,11 +90,13 @@ void JournalWindow::buildLayout()
     m_list->setAlternatingRowColors(true);
     m_list->setWordWrap(false);
     m_list->verticalHeader()->hide();
+    // One height for every row: the view never measures rows it has not read.
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 8);
     sizeColumns();
     // A new query puts the header back to its defaults.
     connect(m_model, &QAbstractItemModel::modelReset, this, &JournalWindow::sizeColumns);
-    listLabel->setBuddy(m_list);
+    label->setBuddy(m_list);
     // Return and a double click open the reading (a single click where the desktop opens items so).
     connect(m_list, &QAbstractItemView::activated, this, &JournalWindow::openSelected);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
@@ -86,7 +109,11 @@ void JournalWindow::buildLayout()
     m_empty = new QLabel(this);
     m_empty->setObjectName(QStringLiteral("lblEmpty"));
     m_empty->setWordWrap(true);
+    return label;
+}
 
+QLabel* JournalWindow::buildReadingPane()
+{
     m_heading = new QLabel(this);
     m_heading->setObjectName(QStringLiteral("lblReading"));
     m_heading->setWordWrap(true);
@@ -96,7 +123,7 @@ void JournalWindow::buildLayout()
 
     m_cards = new JournalSpreadView(this);
 
-    auto* noteLabel = new QLabel(QStringLiteral("&Note:"), this);
+    auto* label = new QLabel(QStringLiteral("&Note:"), this);
     m_note = new QPlainTextEdit(this);
     m_note->setObjectName(QStringLiteral("txtNote"));
     m_note->setAccessibleName(QStringLiteral("Note"));
@@ -104,8 +131,20 @@ void JournalWindow::buildLayout()
         QStringLiteral("Your note on the selected reading, saved when you leave it"));
     m_note->setTabChangesFocus(true);
     m_note->installEventFilter(this);
-    noteLabel->setBuddy(m_note);
+    label->setBuddy(m_note);
 
+    m_noteCut = new QLabel(this);
+    m_noteCut->setObjectName(QStringLiteral("lblNoteCut"));
+    m_noteCut->setWordWrap(true);
+    m_noteCut->setText(
+        QStringLiteral("This note is too long to show whole: only its start is shown. The rest is "
+                       "kept unchanged, and the note cannot be edited here."));
+    m_noteCut->hide();
+    return label;
+}
+
+void JournalWindow::buildButtons()
+{
     m_open = new QPushButton(QStringLiteral("&Open"), this);
     m_open->setObjectName(QStringLiteral("cmdOpen"));
     m_open->setToolTip(QStringLiteral("Shows the reading with the spread it was kept with"));
@@ -113,10 +152,13 @@ void JournalWindow::buildLayout()
     m_delete = new QPushButton(QStringLiteral("&Delete"), this);
     m_delete->setObjectName(QStringLiteral("cmdDelete"));
     connect(m_delete, &QPushButton::clicked, this, &JournalWindow::deleteSelected);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    m_close = new QPushButton(QStringLiteral("&Close"), this);
+    m_close->setObjectName(QStringLiteral("cmdClose"));
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+}
 
+void JournalWindow::addShortcuts()
+{
     // Keys beside the mnemonics: Delete in the list, Ctrl+F to the search, Escape closes.
     auto* deleteKey = new QShortcut(QKeySequence(QKeySequence::Delete), m_list);
     deleteKey->setContext(Qt::WidgetShortcut);
@@ -126,10 +168,10 @@ void JournalWindow::buildLayout()
         findKey, &QShortcut::activated, m_search, [this] { m_search->setFocus(Qt::ShortcutFocusReason); });
     auto* escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escapeKey, &QShortcut::activated, this, &QWidget::close);
+}
 
-    auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(searchLabel);
-    searchRow->addWidget(m_search, 1);
+void JournalWindow::arrangeLayout(QLayout* searchRow, QLabel* listLabel, QLabel* noteLabel)
+{
     auto* left = new QVBoxLayout;
     left->addLayout(searchRow);
     left->addWidget(listLabel);
@@ -140,13 +182,14 @@ void JournalWindow::buildLayout()
     buttons->addWidget(m_open);
     buttons->addWidget(m_delete);
     buttons->addStretch(1);
-    buttons->addWidget(close);
+    buttons->addWidget(m_close);
     auto* right = new QVBoxLayout;
     right->addWidget(m_heading);
     right->addWidget(m_cards, 0, Qt::AlignHCenter);
     right->addSpacing(6);
     right->addWidget(noteLabel);
     right->addWidget(m_note, 1);
+    right->addWidget(m_noteCut);
     right->addLayout(buttons);
 
     auto* layout = new QHBoxLayout(this);
@@ -157,8 +200,8 @@ void JournalWindow::buildLayout()
 
 void JournalWindow::sizeColumns()
 {
-    // Widths from the longest texts a column holds, not measured row by row: a journal of a
-    // thousand readings opens as fast as an empty one. The name takes the rest.
+    // Widths from the longest texts a column holds, not measured row by row: a journal of
+    // 100,000 readings opens as fast as an empty one. The name takes the rest.
     QHeaderView* header = m_list->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(JournalListModel::NameColumn, QHeaderView::Stretch);
@@ -182,8 +225,23 @@ void JournalWindow::refresh()
 {
     saveNote();
     const qint64 selected = selectedReadingId();
-    m_model->refresh();
+    m_listFailure = m_model->refresh();
     selectReading(selected);
+}
+
+void JournalWindow::search()
+{
+    m_searchPause.stop();
+    saveNote();
+    const qint64 selected = selectedReadingId();
+    m_listFailure = m_model->setSearch(m_search->text());
+    selectReading(selected);
+}
+
+void JournalWindow::runPendingSearch()
+{
+    if (m_searchPause.isActive())
+        search();
 }
 
 qint64 JournalWindow::selectedReadingId() const
@@ -194,7 +252,9 @@ qint64 JournalWindow::selectedReadingId() const
 
 void JournalWindow::selectReading(qint64 readingId)
 {
-    int row = m_model->rowOf(readingId);
+    // Found again by its id; a reading the list no longer holds gives way to the first one.
+    const Result<std::optional<int>> found = m_model->rowOf(readingId);
+    int row = found && found->has_value() ? **found : -1;
     if (row < 0 && m_model->rowCount() > 0)
         row = 0;
     if (row >= 0) {
@@ -206,13 +266,20 @@ void JournalWindow::selectReading(qint64 readingId)
     }
     showSelected();
     showListState();
+    if (!found) {
+        MessageBox::critical(this,
+            QStringLiteral("The journal %1 cannot be read.\n%2")
+                .arg(shown(m_journal.fileName()), found.reason()));
+    }
 }
 
 void JournalWindow::showListState()
 {
     const bool empty = m_model->rowCount() == 0;
     m_empty->setVisible(empty);
-    if (m_model->search().isEmpty()) {
+    if (!m_listFailure) {
+        m_empty->setText(QStringLiteral("The journal cannot be read: %1").arg(m_listFailure.reason()));
+    } else if (m_model->search().isEmpty()) {
         m_empty->setText(
             QStringLiteral("No reading is kept yet. On a reading, File, Keep in Journal (Ctrl+K) "
                            "keeps it here with a note."));
@@ -224,36 +291,49 @@ void JournalWindow::showListState()
 void JournalWindow::showSelected()
 {
     const qint64 id = selectedReadingId();
-    const std::optional<KeptReading> kept = id ? m_journal.reading(id) : std::nullopt;
-    m_noteReading = kept ? id : 0;
-    m_note->setEnabled(bool(kept));
+    // The note alone is read, and no more of it than the box shows.
+    const Result<std::optional<KeptReading>> read
+        = id ? m_journal.reading(id, noteShownLimit) : Result<std::optional<KeptReading>>(std::nullopt);
+    const std::optional<KeptReading> kept = read ? *read : std::nullopt;
     m_open->setEnabled(bool(kept));
-    m_delete->setEnabled(bool(kept));
+    m_delete->setEnabled(kept && !m_journal.isReadOnly());
     if (!kept) {
-        m_heading->clear();
+        m_noteReading = 0;
+        m_heading->setText(
+            read ? QString() : QStringLiteral("This reading cannot be read: %1").arg(read.reason()));
         m_cards->clear();
-        m_storedNote.clear();
-        m_note->clear();
+        showNote({}, false);
+        m_note->setEnabled(false);
         return;
     }
     const QString birthDate = QStringList{kept->day, kept->month, kept->year}.join(u' ').trimmed();
     m_heading->setText(
         QStringLiteral("%1, born %2\nKept %3").arg(kept->name, birthDate, keptAtText(kept->keptAt)));
     m_cards->showCards(kept->cards);
-    m_storedNote = kept->note;
-    m_note->setPlainText(kept->note);
+    m_note->setEnabled(true);
+    showNote(kept->note, kept->noteCut);
+    // A note shown cut short is never saved back: that would lose the rest of it.
+    m_noteReading = kept->noteCut ? 0 : id;
+}
+
+void JournalWindow::showNote(const QString& note, bool cut)
+{
+    m_storedNote = note;
+    m_note->setPlainText(note);
+    m_note->setReadOnly(cut || m_journal.isReadOnly());
+    m_noteCut->setVisible(cut);
 }
 
 void JournalWindow::saveNote()
 {
     if (!m_noteReading || m_note->toPlainText() == m_storedNote)
         return;
-    const JournalResult saved = m_journal.setNote(m_noteReading, m_note->toPlainText());
-    if (!saved.ok) {
+    const Result<void> saved = m_journal.setNote(m_noteReading, m_note->toPlainText());
+    if (!saved) {
         // The text stays in the box, to be saved again when the user leaves it next.
         MessageBox::critical(this,
             QStringLiteral("The note could not be saved in the journal %1.\n%2")
-                .arg(QDir::toNativeSeparators(m_journal.fileName()), saved.reason));
+                .arg(shown(m_journal.fileName()), saved.reason()));
         return;
     }
     m_storedNote = m_note->toPlainText();
@@ -288,25 +368,35 @@ void JournalWindow::openSelected()
 void JournalWindow::deleteSelected()
 {
     const qint64 id = selectedReadingId();
-    const std::optional<KeptReading> kept = id ? m_journal.reading(id) : std::nullopt;
-    if (!kept)
+    const Result<std::optional<KeptReading>> kept
+        = id ? m_journal.reading(id, 0) : Result<std::optional<KeptReading>>(std::nullopt);
+    if (!kept) {
+        MessageBox::critical(this,
+            QStringLiteral("The journal %1 cannot be read.\n%2")
+                .arg(shown(m_journal.fileName()), kept.reason()));
         return;
+    }
+    if (!kept->has_value())
+        return;
+    const KeptReading& reading = **kept;
     if (!MessageBox::askYesNo(this,
             QStringLiteral("Delete the reading of %1, kept %2, from the journal? Its cards and its note go "
                            "with it.")
-                .arg(kept->name, keptAtText(kept->keptAt))))
+                .arg(reading.name, keptAtText(reading.keptAt))))
         return;
-    const JournalResult removed = m_journal.remove(id);
-    if (!removed.ok) {
+    const Result<void> removed = m_journal.remove(id);
+    if (!removed) {
         MessageBox::critical(this,
             QStringLiteral("The reading could not be deleted from the journal %1.\n%2")
-                .arg(QDir::toNativeSeparators(m_journal.fileName()), removed.reason));
+                .arg(shown(m_journal.fileName()), removed.reason()));
         return;
     }
     // What the note box held goes with the reading; the next reading in the list takes its place.
     const int row = m_list->currentIndex().row();
     m_noteReading = 0;
-    m_model->refresh();
+    m_listFailure = m_model->refresh();
+    while (m_model->rowCount() <= row && m_model->canFetchMore())
+        m_model->fetchMore();
     selectReading(m_model->readingId(qMin(row, m_model->rowCount() - 1)));
 }
 

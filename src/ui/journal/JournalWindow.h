@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/Result.h"
+
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -14,15 +18,20 @@ class JournalListModel;
 class JournalSpreadView;
 class JournalStore;
 
-// The journal of kept readings: the list, newest first, a search over names and notes as the user
-// types, and for the selected reading its nine cards and its note, which is saved when the user
-// leaves the box. Open (or a double click, or Return in the list) asks the application flow to
-// show the reading with its kept spread; Delete asks, then deletes it.
+// The journal of kept readings: the list, newest first, a search over names and notes once the
+// user pauses in typing, and for the selected reading its nine cards and its note, which is saved
+// when the user leaves the box. Open (or a double click, or Return in the list) asks the
+// application flow to show the reading with its kept spread; Delete asks, then deletes it.
 class JournalWindow : public QWidget
 {
     Q_OBJECT
 
 public:
+    // The pause in typing after which the search runs, as desktop search fields wait.
+    static constexpr int searchPauseMs = 150;
+    // The most of a note the box shows; a longer note is kept as it is and not edited here.
+    static constexpr int noteShownLimit = 100000;
+
     explicit JournalWindow(JournalStore& journal, QWidget* parent = nullptr);
     ~JournalWindow() override;
 
@@ -31,6 +40,9 @@ public:
     // 0 when nothing is selected.
     qint64 selectedReadingId() const;
     void selectReading(qint64 readingId);
+    // Runs a search the user's typing has started at once, without waiting for the pause.
+    void runPendingSearch();
+    bool searchPending() const { return m_searchPause.isActive(); }
 
     // Room for the list's five columns beside the cards.
     QSize sizeHint() const override { return {980, 640}; }
@@ -47,9 +59,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildLayout();
+    QLayout* buildSearchRow();
+    QLabel* buildList();
+    QLabel* buildReadingPane();
+    void buildButtons();
+    void addShortcuts();
+    void arrangeLayout(QLayout* searchRow, QLabel* listLabel, QLabel* noteLabel);
     void sizeColumns();
+    void search();
     void showSelected();
+    void showNote(const QString& note, bool cut);
     void saveNote();
     void openSelected();
     void deleteSelected();
@@ -58,17 +77,23 @@ private:
     JournalStore& m_journal;
     JournalListModel* m_model = nullptr;
     QLineEdit* m_search = nullptr;
+    QTimer m_searchPause;
     QTableView* m_list = nullptr;
     QLabel* m_empty = nullptr;
     QLabel* m_heading = nullptr;
     JournalSpreadView* m_cards = nullptr;
     QPlainTextEdit* m_note = nullptr;
+    QLabel* m_noteCut = nullptr;
     QPushButton* m_open = nullptr;
     QPushButton* m_delete = nullptr;
-    // The reading the note box holds, and its note as the journal has it.
+    QPushButton* m_close = nullptr;
+    // The reading the note box holds for saving (0 when its note cannot be changed here), and its
+    // note as the journal has it.
     qint64 m_noteReading = 0;
     QString m_storedNote;
     bool m_selecting = false;
+    // Why the list could not be read, when it could not.
+    Result<void> m_listFailure;
 };
 
 } // namespace velmora

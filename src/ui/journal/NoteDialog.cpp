@@ -33,23 +33,38 @@ void NoteDialog::clearNextAnswers()
     nextAnswers.clear();
 }
 
-void NoteDialog::ask(QWidget* parent, std::function<void(const QString& note)> onAccepted)
+bool NoteDialog::hasPendingAnswers()
 {
+    return !nextAnswers.isEmpty();
+}
+
+void NoteDialog::ask(QWidget* parent, OnAccepted onAccepted)
+{
+    QString offered;
     if (!nextAnswers.isEmpty()) {
         const std::optional<QString> answer = nextAnswers.dequeue();
-        if (answer)
-            onAccepted(*answer);
-        return;
+        if (!answer || onAccepted(parent, *answer))
+            return;
+        offered = *answer;
     }
     // open(), not exec(): no nested event loop, and the window that asked stays blocked until the
     // dialog closes.
-    auto* dialog = new NoteDialog(parent);
-    connect(dialog, &QDialog::accepted, dialog, [dialog, onAccepted] { onAccepted(dialog->note()); });
+    auto* dialog = new NoteDialog(parent, std::move(onAccepted));
+    dialog->m_note->setPlainText(offered);
+    dialog->m_note->moveCursor(QTextCursor::End);
     dialog->open();
 }
 
-NoteDialog::NoteDialog(QWidget* parent)
+void NoteDialog::tryAccept()
+{
+    // A note that could not be kept stays here, so it is not lost.
+    if (m_onAccepted(this, note()))
+        accept();
+}
+
+NoteDialog::NoteDialog(QWidget* parent, OnAccepted onAccepted)
     : QDialog(parent)
+    , m_onAccepted(std::move(onAccepted))
 {
     setObjectName(QStringLiteral("frmKeepNote"));
     setWindowTitle(QStringLiteral("Keep in Journal - ") + appTitle());
@@ -68,7 +83,7 @@ NoteDialog::NoteDialog(QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &NoteDialog::tryAccept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
