@@ -2,10 +2,10 @@
 
 #include "files/Scrambler.h"
 #include "platform/RegularFile.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 
@@ -172,19 +172,9 @@ SaveResult writeReadingFile(const QString& path, const ReadingDetails& details)
                     .arg(MaxReadingLineBytes)};
     }
 
-    // QSaveFile writes to a temporary file beside the target and renames it over the target only
-    // when everything is written; direct writing, which could leave half a file, stays off.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, reasonOf(file, QStringLiteral("The file could not be created"))};
-    const QByteArray bytes = readingFileBytes(details);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = reasonOf(file, QStringLiteral("The file could not be written"));
-        file.cancelWriting();
-        return {false, reason};
-    }
-    if (!file.commit())
-        return {false, reasonOf(file, QStringLiteral("The file could not be written"))};
+    const Result<void> written = writeWholeFile(path, readingFileBytes(details));
+    if (!written)
+        return {false, written.reason()};
     return {true, {}};
 }
 

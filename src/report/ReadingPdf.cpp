@@ -2,14 +2,15 @@
 
 #include "links/WebLinks.h"
 #include "platform/AppInfo.h"
+#include "platform/WholeFile.h"
 #include "report/Report.h"
 #include "richtext/TextDocument.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -328,16 +329,16 @@ PdfResult writeReadingPdf(QIODevice* device, const ReadingPdfContent& content, c
 
 PdfResult saveReadingPdf(const QString& path, const ReadingPdfContent& content, const QPageSize& pageSize)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    const PdfResult written = writeReadingPdf(&file, content, pageSize);
-    if (!written.ok) {
-        file.cancelWriting();
-        return written;
-    }
-    if (!file.commit())
-        return {false, file.errorString()};
+    // The PDF is made in memory, then written whole: QPdfWriter never says that a write to its
+    // device failed, so a file would be left cut short on a full disk.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const PdfResult made = writeReadingPdf(&buffer, content, pageSize);
+    if (!made.ok)
+        return made;
+    const Result<void> written = writeWholeFile(path, buffer.data());
+    if (!written)
+        return {false, written.reason()};
     return {true, {}};
 }
 
