@@ -273,7 +273,7 @@ QString suggestedPdfFileName(const QString& name, QDate madeOn)
     return base + QStringLiteral(".pdf");
 }
 
-PdfResult writeReadingPdf(QIODevice* device, const ReadingPdfContent& content, const QPageSize& pageSize)
+Result<void> writeReadingPdf(QIODevice* device, const ReadingPdfContent& content, const QPageSize& pageSize)
 {
     QPdfWriter writer(device);
     writer.setPageSize(pageSize);
@@ -303,9 +303,8 @@ PdfResult writeReadingPdf(QIODevice* device, const ReadingPdfContent& content, c
 
     QPainter painter;
     if (!painter.begin(&writer))
-        return {false,
-            device->errorString().isEmpty() ? QStringLiteral("The PDF could not be started")
-                                            : device->errorString()};
+        return Failure{device->errorString().isEmpty() ? QStringLiteral("The PDF could not be started")
+                                                       : device->errorString()};
     const QFont footerFont = documentFont(8);
     for (int index = 0; index < pages; ++index) {
         if (index > 0)
@@ -324,22 +323,18 @@ PdfResult writeReadingPdf(QIODevice* device, const ReadingPdfContent& content, c
             QStringLiteral("Page %1 of %2").arg(index + 1).arg(pages));
     }
     painter.end();
-    return {true, {}};
+    return {};
 }
 
-PdfResult saveReadingPdf(const QString& path, const ReadingPdfContent& content, const QPageSize& pageSize)
+Result<void> saveReadingPdf(const QString& path, const ReadingPdfContent& content, const QPageSize& pageSize)
 {
     // The PDF is made in memory, then written whole: QPdfWriter never says that a write to its
     // device failed, so a file would be left cut short on a full disk.
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    const PdfResult made = writeReadingPdf(&buffer, content, pageSize);
-    if (!made.ok)
+    if (const Result<void> made = writeReadingPdf(&buffer, content, pageSize); !made)
         return made;
-    const Result<void> written = writeWholeFile(path, buffer.data());
-    if (!written)
-        return {false, written.reason()};
-    return {true, {}};
+    return writeWholeFile(path, buffer.data());
 }
 
 } // namespace velmora

@@ -382,7 +382,7 @@ void TestReportWindow::openChecksTheFile()
     QFETCH(QString, make);
     const QString path = m_folder.filePath(fileName);
     if (make == QLatin1String("file"))
-        QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
+        QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok());
     std::optional<NamedPipe> pipe;
     if (make == QLatin1String("pipe"))
         QVERIFY(pipe.emplace(path).isValid());

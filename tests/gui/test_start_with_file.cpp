@@ -3,10 +3,10 @@
 #include "files/ReadingFile.h"
 #include "support/NamedPipe.h"
 #include "support/ReadingFixture.h"
-#include "ui/widgets/AppIcon.h"
 #include "ui/form/MainForm.h"
-#include "ui/widgets/MessageBox.h"
 #include "ui/result/ResultWindow.h"
+#include "ui/widgets/AppIcon.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +49,7 @@ void TestStartWithFile::readingOpensAtStart()
     // file manager hands it over.
     QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("my readings")));
     const QString path = m_folder.filePath(QStringLiteral("my readings/Zoë Ann.vlm"));
-    QVERIFY(writeReadingFile(path, ReadingDetails{"Zoë Ann", "29", "February", "2000"}).ok);
+    QVERIFY(writeReadingFile(path, ReadingDetails{"Zoë Ann", "29", "February", "2000"}).ok());
 
     m_flow = m_reading.startFlowWith(path);
     QVERIFY(MessageBox::takeShown().isEmpty());
@@ -94,7 +94,7 @@ void TestStartWithFile::refusedFileLeavesTheForm()
     QFETCH(QString, make);
     QString path = fileName.isEmpty() ? QString() : m_folder.filePath(fileName);
     if (make == QLatin1String("file"))
-        QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
+        QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok());
     else if (make == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(path));
     std::optional<NamedPipe> pipe;

@@ -6,14 +6,14 @@
 #include "reading/ReadingState.h"
 #include "report/PdfContent.h"
 #include "report/Report.h"
+#include "ui/form/ReadingFileActions.h"
+#include "ui/report/ReportPrinting.h"
+#include "ui/result/NumberPage.h"
+#include "ui/result/ResultWindow.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/MessageBox.h"
-#include "ui/result/NumberPage.h"
-#include "ui/form/ReadingFileActions.h"
-#include "ui/report/ReportPrinting.h"
-#include "ui/result/ResultWindow.h"
 #include "ui/widgets/RichTextBox.h"
 #include "ui/widgets/WindowPlacement.h"
 #include "ui_ReportWindow.h"
@@ -135,11 +135,11 @@ void ReportWindow::exportPdf()
         return;
     // The document on screen is the report of the PDF; nothing is composed again.
     const ReadingPdfContent content = readingPdfContent(m_state, m_ui->RTB->document(), today);
-    const PdfResult saved = saveReadingPdf(fileName, content, pdfPageSize());
-    if (!saved.ok) {
+    const Result<void> saved = saveReadingPdf(fileName, content, pdfPageSize());
+    if (!saved) {
         MessageBox::critical(this,
             QStringLiteral("The reading could not be exported to %1.\n%2")
-                .arg(QDir::toNativeSeparators(fileName), saved.reason));
+                .arg(QDir::toNativeSeparators(fileName), saved.reason()));
     }
 }
 
