@@ -44,13 +44,13 @@ QString fileLine(const QString& path, const QString& reason)
 int exportReadingPdf(const QString& pdfPath, const QString& readingPath, const Clock& clock,
     RandomGenerator& random, const QPageSize& pageSize, QString* errorLine)
 {
-    const ReadResult read = readChosenReadingFile(readingPath);
-    if (!read.ok) {
-        *errorLine = fileLine(readingPath, read.reason);
+    const Result<ReadingDetails> read = readChosenReadingFile(readingPath);
+    if (!read) {
+        *errorLine = fileLine(readingPath, read.reason());
         return 1;
     }
     // The details go through the form's lists and its check, as opening the file in the form would.
-    const ReadingDetails details = detailsAsANewFormTakesThem(read.details);
+    const ReadingDetails details = detailsAsANewFormTakesThem(*read);
     const DetailsProblem problem
         = checkDetails(details.name, details.day.toInt(), monthOfYear(details.month), details.year.toInt());
     if (problem != DetailsProblem::None) {
@@ -67,10 +67,10 @@ int exportReadingPdf(const QString& pdfPath, const QString& readingPath, const C
 
     QTextDocument report;
     appendRuns(&report, composeReport(reportSources(state)));
-    const PdfResult saved
+    const Result<void> saved
         = saveReadingPdf(pdfPath, readingPdfContent(state, &report, clock.now().date()), pageSize);
-    if (!saved.ok) {
-        *errorLine = fileLine(pdfPath, saved.reason);
+    if (!saved) {
+        *errorLine = fileLine(pdfPath, saved.reason());
         return 1;
     }
     return 0;

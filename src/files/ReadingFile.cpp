@@ -2,10 +2,10 @@
 
 #include "files/Scrambler.h"
 #include "platform/RegularFile.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 
@@ -154,7 +154,7 @@ QByteArray readingFileBytes(const ReadingDetails& details)
     return bytes;
 }
 
-SaveResult writeReadingFile(const QString& path, const ReadingDetails& details)
+Result<void> writeReadingFile(const QString& path, const ReadingDetails& details)
 {
     // The checks come first so that details the file cannot give back never replace a good file.
     QStringList unstorable;
@@ -162,66 +162,50 @@ SaveResult writeReadingFile(const QString& path, const ReadingDetails& details)
         unstorable += unstorableCharacters(text);
     unstorable.removeDuplicates();
     if (!unstorable.isEmpty())
-        return {false,
-            QStringLiteral("These characters cannot be stored in a reading file: %1")
-                .arg(describeCharacters(unstorable))};
+        return Failure{QStringLiteral("These characters cannot be stored in a reading file: %1")
+                           .arg(describeCharacters(unstorable))};
     for (const QString& text : detailTexts(details)) {
         if (toWindows1252(text).size() > MaxReadingLineBytes)
-            return {false,
-                QStringLiteral("A detail is longer than the %1 characters a reading file keeps")
-                    .arg(MaxReadingLineBytes)};
+            return Failure{QStringLiteral("A detail is longer than the %1 characters a reading file keeps")
+                               .arg(MaxReadingLineBytes)};
     }
 
-    // QSaveFile writes to a temporary file beside the target and renames it over the target only
-    // when everything is written; direct writing, which could leave half a file, stays off.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, reasonOf(file, QStringLiteral("The file could not be created"))};
-    const QByteArray bytes = readingFileBytes(details);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = reasonOf(file, QStringLiteral("The file could not be written"));
-        file.cancelWriting();
-        return {false, reason};
-    }
-    if (!file.commit())
-        return {false, reasonOf(file, QStringLiteral("The file could not be written"))};
-    return {true, {}};
+    return writeWholeFile(path, readingFileBytes(details));
 }
 
-ReadResult readReadingFile(QIODevice& device)
+Result<ReadingDetails> readReadingFile(QIODevice& device)
 {
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
-        return {false, reasonOf(device, QStringLiteral("The file could not be opened")), {}};
+        return Failure{reasonOf(device, QStringLiteral("The file could not be opened"))};
     if (!device.isReadable())
-        return {false, QStringLiteral("The file is not open for reading"), {}};
+        return Failure{QStringLiteral("The file is not open for reading")};
 
     std::array<QString, 4> texts;
     QByteArray line;
     for (QString& text : texts) {
         const LineRead read = readLine(device, line);
         if (read == LineRead::Failed)
-            return {false, reasonOf(device, QStringLiteral("The file could not be read")), {}};
+            return Failure{reasonOf(device, QStringLiteral("The file could not be read"))};
         if (read == LineRead::EndOfData)
             break;
         text = fromWindows1252(unscrambleBytes(line));
     }
-    return {true, {}, {texts[0], texts[1], texts[2], texts[3]}};
+    return ReadingDetails{texts[0], texts[1], texts[2], texts[3]};
 }
 
-ReadResult readReadingFile(const QString& path)
+Result<ReadingDetails> readReadingFile(const QString& path)
 {
     QFile file;
-    const RegularFileOpen opened = openRegularFile(file, path);
-    if (!opened.ok)
-        return {false, opened.reason, {}};
+    if (const Result<void> opened = openRegularFile(file, path); !opened)
+        return opened.failure();
     return readReadingFile(file);
 }
 
-ReadResult readChosenReadingFile(const QString& path)
+Result<ReadingDetails> readChosenReadingFile(const QString& path)
 {
     if (!hasReadingFileExtension(path))
-        return {false,
-            QStringLiteral("A reading file's name ends in .%1").arg(QLatin1String(ReadingFileExtension)), {}};
+        return Failure{
+            QStringLiteral("A reading file's name ends in .%1").arg(QLatin1String(ReadingFileExtension))};
     return readReadingFile(path);
 }
 

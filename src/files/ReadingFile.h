@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -48,36 +50,23 @@ QString describeCharacters(const QStringList& characters);
 // names is left out or breaks the line; writeReadingFile() refuses such details.
 QByteArray readingFileBytes(const ReadingDetails& details);
 
-struct SaveResult
-{
-    bool ok = false;
-    QString reason; // why the file was not written, for the message naming the file; empty on success
-};
-
 // Writes the reading file in one piece: the file is whole afterwards, or an existing file at the
 // path is left as it was. Fails, writing nothing, when a detail holds a character that cannot be
-// stored or a line longer than MaxReadingLineBytes.
-SaveResult writeReadingFile(const QString& path, const ReadingDetails& details);
+// stored or a line longer than MaxReadingLineBytes. The reason is for the message naming the file.
+Result<void> writeReadingFile(const QString& path, const ReadingDetails& details);
 
-struct ReadResult
-{
-    bool ok = false;
-    QString reason; // why the file could not be read; empty on success
-    ReadingDetails details; // unscrambled; a line missing from the file reads as empty
-};
-
-// Reads the details from a reading file. At most four lines are read, each up to its line break
-// (CR LF, or a lone LF or CR); a line keeps at most MaxReadingLineBytes bytes, the rest of it is
-// read past. Nothing after the fourth line is touched. Fails when the path names anything but a
-// regular file (a named pipe is refused without waiting on it), when the file cannot be opened or
-// when a read fails; a file of any other content gives whatever details its lines unscramble to,
-// for the caller to judge.
-ReadResult readReadingFile(const QString& path);
+// Reads the details from a reading file, unscrambled; a line missing from the file reads as empty.
+// At most four lines are read, each up to its line break (CR LF, or a lone LF or CR); a line keeps
+// at most MaxReadingLineBytes bytes, the rest of it is read past. Nothing after the fourth line is
+// touched. Fails when the path names anything but a regular file (a named pipe is refused without
+// waiting on it), when the file cannot be opened or when a read fails; a file of any other content
+// gives whatever details its lines unscramble to, for the caller to judge.
+Result<ReadingDetails> readReadingFile(const QString& path);
 // The same from a device; one that is not open yet is opened for reading.
-ReadResult readReadingFile(QIODevice& device);
+Result<ReadingDetails> readReadingFile(QIODevice& device);
 
 // What opening a saved reading does with the file a user names: a name that does not end in
 // "vlm" is refused, then the file is read. The reason says which went wrong.
-ReadResult readChosenReadingFile(const QString& path);
+Result<ReadingDetails> readChosenReadingFile(const QString& path);
 
 } // namespace velmora

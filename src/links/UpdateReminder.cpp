@@ -2,8 +2,8 @@
 
 #include "files/Scrambler.h"
 #include "platform/Clock.h"
+#include "platform/WholeFile.h"
 
-#include <QSaveFile>
 #include <QSettings>
 
 namespace velmora {
@@ -86,8 +86,7 @@ void UpdateReminder::replaceDamagedStore()
     // (QSettings saves whole files as well). A file that cannot be replaced, read-only for one,
     // ends the reminder without a word.
     const QString path = m_settings.fileName();
-    QSaveFile empty(path);
-    if (!empty.open(QIODevice::WriteOnly) || !empty.commit())
+    if (!writeWholeFile(path, {}))
         return;
     QSettings fresh(path, m_settings.format());
     if (fresh.status() == QSettings::NoError && fresh.isWritable())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QString>
 
 class QFile;
@@ -10,11 +12,6 @@ namespace velmora {
 // which the usual open would wait on for a writer for good, is refused at once, like a device or
 // a folder. On success file is open for reading; otherwise it stays closed and the result says
 // why, for the caller's message.
-struct RegularFileOpen
-{
-    bool ok = false;
-    QString reason;
-};
-RegularFileOpen openRegularFile(QFile& file, const QString& path);
+Result<void> openRegularFile(QFile& file, const QString& path);
 
 } // namespace velmora

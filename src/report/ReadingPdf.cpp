@@ -2,15 +2,16 @@
 
 #include "links/WebLinks.h"
 #include "platform/AppInfo.h"
+#include "platform/WholeFile.h"
 #include "report/Report.h"
 #include "richtext/TextDocument.h"
 #include "spread/SpreadGrid.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -261,7 +262,7 @@ QString suggestedPdfFileName(const QString& name, QDate madeOn)
     return base + QStringLiteral(".pdf");
 }
 
-PdfResult writeReadingPdf(QIODevice* device, const ReadingPdfContent& content, const QPageSize& pageSize)
+Result<void> writeReadingPdf(QIODevice* device, const ReadingPdfContent& content, const QPageSize& pageSize)
 {
     QPdfWriter writer(device);
     writer.setPageSize(pageSize);
@@ -291,9 +292,8 @@ PdfResult writeReadingPdf(QIODevice* device, const ReadingPdfContent& content, c
 
     QPainter painter;
     if (!painter.begin(&writer))
-        return {false,
-            device->errorString().isEmpty() ? QStringLiteral("The PDF could not be started")
-                                            : device->errorString()};
+        return Failure{device->errorString().isEmpty() ? QStringLiteral("The PDF could not be started")
+                                                       : device->errorString()};
     const QFont footerFont = documentFont(8);
     for (int index = 0; index < pages; ++index) {
         if (index > 0)
@@ -312,22 +312,18 @@ PdfResult writeReadingPdf(QIODevice* device, const ReadingPdfContent& content, c
             QStringLiteral("Page %1 of %2").arg(index + 1).arg(pages));
     }
     painter.end();
-    return {true, {}};
+    return {};
 }
 
-PdfResult saveReadingPdf(const QString& path, const ReadingPdfContent& content, const QPageSize& pageSize)
+Result<void> saveReadingPdf(const QString& path, const ReadingPdfContent& content, const QPageSize& pageSize)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    const PdfResult written = writeReadingPdf(&file, content, pageSize);
-    if (!written.ok) {
-        file.cancelWriting();
-        return written;
-    }
-    if (!file.commit())
-        return {false, file.errorString()};
-    return {true, {}};
+    // The PDF is made in memory, then written whole: QPdfWriter never says that a write to its
+    // device failed, so a file would be left cut short on a full disk.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (const Result<void> made = writeReadingPdf(&buffer, content, pageSize); !made)
+        return made;
+    return writeWholeFile(path, buffer.data());
 }
 
 } // namespace velmora

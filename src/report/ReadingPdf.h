@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Result.h"
 #include "richtext/TextRuns.h"
 
 #include <QDate>
@@ -45,12 +46,6 @@ struct ReadingPdfContent
     QList<PdfWorking> workings; // how the two numbers were worked out; none leaves that part out
 };
 
-struct PdfResult
-{
-    bool ok = false;
-    QString reason; // why nothing was written; empty on success
-};
-
 // The paper a PDF is laid out on when no printer says otherwise: Letter in the United States and
 // Canada, A4 everywhere else.
 QPageSize localePageSize(const QLocale& locale);
@@ -62,10 +57,12 @@ QString suggestedPdfFileName(const QString& name, QDate madeOn);
 // The reading as a designed document: a title block, the report with the card pictures beside
 // each card set and the spread laid out as the result window's grid (positions 1 2 3 along the
 // top, under the grid numbers 3 6 9), the working, "Page N of M" on every page and
-// the site line once at the end. Margins of 15 mm; fonts embedded.
-PdfResult writeReadingPdf(QIODevice* device, const ReadingPdfContent& content, const QPageSize& pageSize);
+// the site line once at the end. Margins of 15 mm; fonts embedded. QPdfWriter does not say when a
+// write to the device fails, so the device should be one that cannot fail, a QBuffer; a file is
+// written by saveReadingPdf().
+Result<void> writeReadingPdf(QIODevice* device, const ReadingPdfContent& content, const QPageSize& pageSize);
 
 // The same into a file, whole or not at all: on any failure an existing file stays as it was.
-PdfResult saveReadingPdf(const QString& path, const ReadingPdfContent& content, const QPageSize& pageSize);
+Result<void> saveReadingPdf(const QString& path, const ReadingPdfContent& content, const QPageSize& pageSize);
 
 } // namespace velmora

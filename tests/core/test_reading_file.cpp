@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "files/ReadingFile.h"
 #include "files/Scrambler.h"
+#include "support/FailureReason.h"
 #include "support/NamedPipe.h"
 
 #include <QBuffer>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <optional>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
@@ -252,9 +254,9 @@ void TestReadingFile::unstorableMeansNotGivenBack()
             QStringLiteral("A") + character + QStringLiteral("B"), "5", "March", "1980"};
         QByteArray bytes = readingFileBytes(details);
         QBuffer buffer(&bytes);
-        const ReadResult read = readReadingFile(buffer);
-        QVERIFY(read.ok);
-        const bool givenBack = read.details == details;
+        const Result<ReadingDetails> read = readReadingFile(buffer);
+        QVERIFY(read.ok());
+        const bool givenBack = *read == details;
         const bool named = !velmora::unstorableCharacters(details.name).isEmpty();
         QVERIFY2(
             givenBack != named, qPrintable(QStringLiteral("U+%1").arg(character.toUcs4().value(0), 4, 16)));
@@ -279,9 +281,8 @@ void TestReadingFile::bytesOnDisk()
     QFETCH(ReadingDetails, details);
     QFETCH(QByteArray, bytes);
     const QString path = m_dir.filePath(QStringLiteral("known.vlm"));
-    const SaveResult saved = writeReadingFile(path, details);
-    QVERIFY2(saved.ok, qPrintable(saved.reason));
-    QVERIFY(saved.reason.isEmpty());
+    const Result<void> saved = writeReadingFile(path, details);
+    QVERIFY2(saved.ok(), qPrintable(failureReason(saved)));
     QCOMPARE(fileBytes(path), bytes);
 }
 
@@ -311,12 +312,11 @@ void TestReadingFile::saveThenRead()
 {
     QFETCH(ReadingDetails, details);
     const QString path = m_dir.filePath(QStringLiteral("round.vlm"));
-    const SaveResult saved = writeReadingFile(path, details);
-    QVERIFY2(saved.ok, qPrintable(saved.reason));
-    const ReadResult read = readReadingFile(path);
-    QVERIFY2(read.ok, qPrintable(read.reason));
-    QVERIFY(read.reason.isEmpty());
-    QCOMPARE(read.details, details);
+    const Result<void> saved = writeReadingFile(path, details);
+    QVERIFY2(saved.ok(), qPrintable(failureReason(saved)));
+    const Result<ReadingDetails> read = readReadingFile(path);
+    QVERIFY2(read.ok(), qPrintable(failureReason(read)));
+    QCOMPARE(*read, details);
 }
 
 void TestReadingFile::readLines_data()
@@ -369,9 +369,9 @@ void TestReadingFile::readLines()
     QFETCH(ReadingDetails, details);
     const QString path = m_dir.filePath(QStringLiteral("lines.vlm"));
     QVERIFY(writeBytes(path, bytes));
-    const ReadResult read = readReadingFile(path);
-    QVERIFY2(read.ok, qPrintable(read.reason));
-    QCOMPARE(read.details, details);
+    const Result<ReadingDetails> read = readReadingFile(path);
+    QVERIFY2(read.ok(), qPrintable(failureReason(read)));
+    QCOMPARE(*read, details);
 }
 
 void TestReadingFile::extension_data()
@@ -414,55 +414,54 @@ void TestReadingFile::unreadableFiles_data()
 void TestReadingFile::unreadableFiles()
 {
     QFETCH(QString, kind);
-    ReadResult read;
+    std::optional<Result<ReadingDetails>> read;
     if (kind == QLatin1String("missing")) {
-        read = readReadingFile(m_dir.filePath(QStringLiteral("nothing-here.vlm")));
+        read.emplace(readReadingFile(m_dir.filePath(QStringLiteral("nothing-here.vlm"))));
     } else if (kind == QLatin1String("folder")) {
         const QString path = m_dir.filePath(QStringLiteral("folder.vlm"));
         QVERIFY(QDir().mkpath(path));
-        read = readReadingFile(path);
+        read.emplace(readReadingFile(path));
     } else if (kind == QLatin1String("unreadable")) {
         const QString path = m_dir.filePath(QStringLiteral("locked.vlm"));
         QVERIFY(writeBytes(path, "Boo!Mff\r\n6\r\nNbsdi\r\n2:91\r\n"));
         QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
         if (QFile probe(path); probe.open(QIODevice::ReadOnly))
             QSKIP("permission bits do not stop this user from reading (running as root)");
-        read = readReadingFile(path);
+        read.emplace(readReadingFile(path));
     } else if (kind == QLatin1String("pipe")) {
         NamedPipe pipe(m_dir.filePath(QStringLiteral("pipe.vlm")));
         QVERIFY(pipe.isValid());
-        read = readReadingFile(pipe.path());
+        read.emplace(readReadingFile(pipe.path()));
     } else if (kind == QLatin1String("device")) {
         const QString path = m_dir.filePath(QStringLiteral("device.vlm"));
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        read = readReadingFile(path);
+        read.emplace(readReadingFile(path));
     } else {
         FailingDevice device;
         QVERIFY(device.open(QIODevice::ReadOnly));
-        read = readReadingFile(device);
-        QCOMPARE(read.reason, QStringLiteral("Input/output error"));
+        read.emplace(readReadingFile(device));
+        QCOMPARE(read->reason(), QStringLiteral("Input/output error"));
     }
-    QVERIFY(!read.ok);
-    QVERIFY(!read.reason.isEmpty());
-    QCOMPARE(read.details, ReadingDetails{});
+    QVERIFY(!read->ok());
+    QVERIFY(!read->reason().isEmpty());
 }
 
 void TestReadingFile::saveRefusesUnstorableDetails()
 {
     const QString path = m_dir.filePath(QStringLiteral("kept.vlm"));
-    QVERIFY(writeReadingFile(path, annLee).ok);
+    QVERIFY(writeReadingFile(path, annLee).ok());
     const QByteArray before = fileBytes(path);
 
-    const SaveResult saved = writeReadingFile(path, {u"Zaÿa\tĀ"_s, "5", "March", "1980"});
-    QVERIFY(!saved.ok);
+    const Result<void> saved = writeReadingFile(path, {u"Zaÿa\tĀ"_s, "5", "March", "1980"});
+    QVERIFY(!saved.ok());
     // The reason names each character, the invisible tab by its code.
-    QVERIFY2(saved.reason.contains(u"ÿ U+0009 Ā"_s), qPrintable(saved.reason));
+    QVERIFY2(saved.reason().contains(u"ÿ U+0009 Ā"_s), qPrintable(saved.reason()));
     QCOMPARE(fileBytes(path), before);
 
-    const SaveResult tooLong
+    const Result<void> tooLong
         = writeReadingFile(path, {QString(MaxReadingLineBytes + 1, u'a'), "5", "March", "1980"});
-    QVERIFY(!tooLong.ok);
-    QVERIFY(!tooLong.reason.isEmpty());
+    QVERIFY(!tooLong.ok());
+    QVERIFY(!tooLong.reason().isEmpty());
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("kept*")}, QDir::Files | QDir::Hidden),
         QStringList{QStringLiteral("kept.vlm")});
@@ -471,9 +470,9 @@ void TestReadingFile::saveRefusesUnstorableDetails()
 void TestReadingFile::saveIntoMissingFolder()
 {
     const QString folder = m_dir.filePath(QStringLiteral("not-there"));
-    const SaveResult saved = writeReadingFile(folder + QStringLiteral("/reading.vlm"), annLee);
-    QVERIFY(!saved.ok);
-    QVERIFY(!saved.reason.isEmpty());
+    const Result<void> saved = writeReadingFile(folder + QStringLiteral("/reading.vlm"), annLee);
+    QVERIFY(!saved.ok());
+    QVERIFY(!saved.reason().isEmpty());
     QVERIFY(!QFileInfo::exists(folder));
 }
 
@@ -482,7 +481,7 @@ void TestReadingFile::saveIntoReadOnlyFolder()
     const QString folder = m_dir.filePath(QStringLiteral("read-only"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/reading.vlm");
-    QVERIFY(writeReadingFile(path, annLee).ok);
+    QVERIFY(writeReadingFile(path, annLee).ok());
     const QByteArray before = fileBytes(path);
 
     const QFile::Permissions writable = QFile::permissions(folder);
@@ -493,9 +492,9 @@ void TestReadingFile::saveIntoReadOnlyFolder()
         QSKIP("permission bits do not stop this user from writing (running as root)");
     }
 
-    const SaveResult saved = writeReadingFile(path, {"Bob Ray", "1", "January", "1900"});
-    QVERIFY(!saved.ok);
-    QVERIFY(!saved.reason.isEmpty());
+    const Result<void> saved = writeReadingFile(path, {"Bob Ray", "1", "January", "1900"});
+    QVERIFY(!saved.ok());
+    QVERIFY(!saved.reason().isEmpty());
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("reading.vlm")});
 }
@@ -545,9 +544,9 @@ void TestReadingFile::hugeFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     CountingDevice counting(file);
     QVERIFY(counting.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
-    const ReadResult read = readReadingFile(counting);
-    QVERIFY2(read.ok, qPrintable(read.reason));
-    QCOMPARE(read.details, expected);
+    const Result<ReadingDetails> read = readReadingFile(counting);
+    QVERIFY2(read.ok(), qPrintable(failureReason(read)));
+    QCOMPARE(*read, expected);
     if (lineBreaks) {
         // Four short lines are read, and nothing after them.
         QVERIFY2(counting.bytesRead() <= 4 * (MaxReadingLineBytes + 2),
@@ -558,9 +557,9 @@ void TestReadingFile::hugeFile()
     }
 
     // The same through the path.
-    const ReadResult byPath = readReadingFile(path);
-    QVERIFY2(byPath.ok, qPrintable(byPath.reason));
-    QCOMPARE(byPath.details, expected);
+    const Result<ReadingDetails> byPath = readReadingFile(path);
+    QVERIFY2(byPath.ok(), qPrintable(failureReason(byPath)));
+    QCOMPARE(*byPath, expected);
 }
 
 VELMORA_CORE_TEST_MAIN(TestReadingFile)

@@ -7,6 +7,7 @@
 #include "report/ReportSources.h"
 #include "richtext/TextDocument.h"
 #include "spread/SpreadDraw.h"
+#include "support/FailureReason.h"
 #include "support/FakeServices.h"
 
 #include <QBuffer>
@@ -145,9 +146,9 @@ void TestReadingPdf::writesAPdf()
 {
     QBuffer buffer;
     QVERIFY(buffer.open(QIODevice::WriteOnly));
-    const PdfResult written = writeReadingPdf(
+    const Result<void> written = writeReadingPdf(
         &buffer, readingPdfContent(m_state, &m_report, QDate(2026, 12, 13)), QPageSize(QPageSize::A4));
-    QVERIFY2(written.ok, qPrintable(written.reason));
+    QVERIFY2(written.ok(), qPrintable(failureReason(written)));
     QVERIFY(buffer.data().startsWith("%PDF-"));
     QVERIFY(buffer.data().trimmed().endsWith("%%EOF"));
 }
@@ -198,15 +199,15 @@ void TestReadingPdf::failedSaveKeepsTheEarlierFile()
 {
     const ReadingPdfContent content = readingPdfContent(m_state, &m_report, QDate(2026, 12, 13));
     const QString missing = m_folder.filePath(QStringLiteral("no such folder/ann.pdf"));
-    const PdfResult refused = saveReadingPdf(missing, content, QPageSize(QPageSize::A4));
-    QVERIFY(!refused.ok);
-    QVERIFY(!refused.reason.isEmpty());
+    const Result<void> refused = saveReadingPdf(missing, content, QPageSize(QPageSize::A4));
+    QVERIFY(!refused.ok());
+    QCOMPARE(refused.reason(), QStringLiteral("No such file or directory"));
     QVERIFY(!QFile::exists(missing));
 
     // A target that is a folder cannot be replaced; it stays a folder.
     const QString folder = m_folder.filePath(QStringLiteral("folder.pdf"));
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(!saveReadingPdf(folder, content, QPageSize(QPageSize::A4)).ok);
+    QVERIFY(!saveReadingPdf(folder, content, QPageSize(QPageSize::A4)).ok());
     QVERIFY(QFileInfo(folder).isDir());
 
     // A written file replaces the earlier one whole.
@@ -215,7 +216,7 @@ void TestReadingPdf::failedSaveKeepsTheEarlierFile()
     QVERIFY(earlier.open(QIODevice::WriteOnly));
     earlier.write("an earlier PDF");
     earlier.close();
-    QVERIFY(saveReadingPdf(path, content, QPageSize(QPageSize::Letter)).ok);
+    QVERIFY(saveReadingPdf(path, content, QPageSize(QPageSize::Letter)).ok());
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.readAll().startsWith("%PDF-"));

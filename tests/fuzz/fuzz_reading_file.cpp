@@ -105,19 +105,17 @@ bool isEntry(const QComboBox* list, const QString& text)
     return false;
 }
 
-ReadResult readBytes(QByteArray bytes, qint64* position = nullptr)
+Result<ReadingDetails> readBytes(QByteArray bytes, qint64* position = nullptr)
 {
     QBuffer buffer(&bytes);
-    const ReadResult read = readReadingFile(buffer);
+    Result<ReadingDetails> read = readReadingFile(buffer);
     if (position)
         *position = buffer.pos();
     return read;
 }
 
-void checkRead(const QByteArray& bytes, const ReadResult& read, qint64 position)
+void checkRead(const QByteArray& bytes, const ReadingDetails& read, qint64 position)
 {
-    FUZZ_CHECK(read.ok, read.reason);
-    FUZZ_CHECK(read.reason.isEmpty(), read.reason);
 
     const Split split = splitLines(bytes);
     FUZZ_CHECK(position == split.end,
@@ -125,7 +123,7 @@ void checkRead(const QByteArray& bytes, const ReadResult& read, qint64 position)
             .arg(position)
             .arg(bytes.size())
             .arg(split.end));
-    const QString texts[] = {read.details.name, read.details.day, read.details.month, read.details.year};
+    const QString texts[] = {read.name, read.day, read.month, read.year};
     for (int i = 0; i < 4; ++i) {
         FUZZ_CHECK(texts[i].size() <= MaxReadingLineBytes, QString::number(texts[i].size()));
         // Each line unscrambled, one character per byte, a 0x00 byte dropped.
@@ -137,12 +135,12 @@ void checkRead(const QByteArray& bytes, const ReadResult& read, qint64 position)
     }
 
     // Saving what was read and reading that back gives the same details.
-    const QByteArray saved = readingFileBytes(read.details);
-    FUZZ_CHECK(saved.count("\r\n") == 4 && saved.endsWith("\r\n"), describe(read.details));
+    const QByteArray saved = readingFileBytes(read);
+    FUZZ_CHECK(saved.count("\r\n") == 4 && saved.endsWith("\r\n"), describe(read));
     qint64 savedPosition = 0;
-    const ReadResult again = readBytes(saved, &savedPosition);
-    FUZZ_CHECK(again.ok && again.details == read.details,
-        describe(read.details) + QStringLiteral(" came back as ") + describe(again.details));
+    const Result<ReadingDetails> again = readBytes(saved, &savedPosition);
+    FUZZ_CHECK(again.ok(), again.reason());
+    FUZZ_CHECK(*again == read, describe(read) + QStringLiteral(" came back as ") + describe(*again));
     FUZZ_CHECK(savedPosition == saved.size(), QString::number(savedPosition));
 }
 
@@ -214,8 +212,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes = fileBytes(data, size);
     qint64 position = 0;
-    const ReadResult read = readBytes(bytes, &position);
-    checkRead(bytes, read, position);
-    checkForm(read.details);
+    const Result<ReadingDetails> read = readBytes(bytes, &position);
+    FUZZ_CHECK(read.ok(), read.reason());
+    checkRead(bytes, *read, position);
+    checkForm(*read);
     return 0;
 }

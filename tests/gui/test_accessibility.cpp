@@ -400,7 +400,7 @@ void TestAccessibility::shortcuts()
     QFile::remove(saved);
     QFile::remove(printed);
     if (effect == QLatin1String("reading")) {
-        QVERIFY(writeReadingFile(saved, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
+        QVERIFY(writeReadingFile(saved, ReadingDetails{"Bea", "2", "June", "1985"}).ok());
         FileDialog::setNextFileName(saved);
     } else if (effect == QLatin1String("saved")) {
         FileDialog::setNextFileName(saved);
@@ -448,8 +448,8 @@ void TestAccessibility::shortcuts()
     } else if (effect == QLatin1String("closed")) {
         QTRY_VERIFY(!m_flow->journalWindow() || !m_flow->journalWindow()->isVisible());
     } else if (effect == QLatin1String("saved")) {
-        QTRY_VERIFY(readReadingFile(saved).ok);
-        QCOMPARE(readReadingFile(saved).details, (ReadingDetails{"Ann Lee", "5", "March", "1980"}));
+        QTRY_VERIFY(readReadingFile(saved).ok());
+        QCOMPARE(readReadingFile(saved).value(), (ReadingDetails{"Ann Lee", "5", "March", "1980"}));
     } else {
         QTRY_VERIFY(QFile(printed).size() > 0);
     }

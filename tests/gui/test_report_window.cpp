@@ -4,13 +4,14 @@
 #include "report/Report.h"
 #include "support/NamedPipe.h"
 #include "support/ReadingFixture.h"
-#include "ui/widgets/FileDialog.h"
+#include "support/TmpfsDisk.h"
 #include "ui/form/MainForm.h"
-#include "ui/widgets/MessageBox.h"
-#include "ui/result/NumberPage.h"
 #include "ui/report/ReportPrinting.h"
 #include "ui/report/ReportWindow.h"
+#include "ui/result/NumberPage.h"
 #include "ui/result/ResultWindow.h"
+#include "ui/widgets/FileDialog.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void openChecksTheFile();
     void fileWithOnlyTheName();
     void overlongNameKeepsTheDate();
+    void fullDisk_data();
+    void fullDisk();
 
 private:
     ResultWindow* startReading(
@@ -378,7 +382,7 @@ void TestReportWindow::openChecksTheFile()
     QFETCH(QString, make);
     const QString path = m_folder.filePath(fileName);
     if (make == QLatin1String("file"))
-        QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
+        QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok());
     std::optional<NamedPipe> pipe;
     if (make == QLatin1String("pipe"))
         QVERIFY(pipe.emplace(path).isValid());
@@ -441,6 +445,68 @@ void TestReportWindow::overlongNameKeepsTheDate()
     QVERIFY(m_flow->resultWindow());
     QCOMPARE(m_flow->state().current.name, QString(nameBox->maxLength(), u'A'));
     QCOMPARE(m_flow->state().current.birthDate, QStringLiteral("5 March 1980"));
+}
+
+void TestReportWindow::fullDisk_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("freeKb");
+    QTest::addColumn<QString>("failure"); // the message's first line; empty when the file fits
+
+    // A reading file takes 25 bytes, the PDF several hundred KB.
+    // clang-format off
+    QTest::newRow("Save, 0 KB free") << QByteArray("cmdSave") << "ann.vlm" << 0 << "The reading could not be saved to %1.";
+    QTest::newRow("Save, 8 KB free") << QByteArray("cmdSave") << "ann.vlm" << 8 << "";
+    QTest::newRow("Save, 300 KB free") << QByteArray("cmdSave") << "ann.vlm" << 300 << "";
+    QTest::newRow("Export PDF, 0 KB free") << QByteArray("cmdExportPdf") << "ann.pdf" << 0 << "The reading could not be exported to %1.";
+    QTest::newRow("Export PDF, 8 KB free") << QByteArray("cmdExportPdf") << "ann.pdf" << 8 << "The reading could not be exported to %1.";
+    QTest::newRow("Export PDF, 300 KB free") << QByteArray("cmdExportPdf") << "ann.pdf" << 300 << "The reading could not be exported to %1.";
+    // clang-format on
+}
+
+void TestReportWindow::fullDisk()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QString, fileName);
+    QFETCH(int, freeKb);
+    QFETCH(QString, failure);
+    TmpfsDisk disk(2048);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    QVERIFY(startReading("Ann Lee", "5", "March", "1980"));
+    ReportWindow* report = openReport();
+
+    // The earlier file, 100 KB that a failed save must leave byte for byte.
+    const QString path = disk.filePath(fileName);
+    QByteArray earlier(100 * 1024, Qt::Uninitialized);
+    QRandomGenerator(21).fillRange(reinterpret_cast<quint32*>(earlier.data()), earlier.size() / 4);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size() && file.flush());
+    file.close();
+    QVERIFY2(disk.fillTo(freeKb), qPrintable(QString::number(disk.freeBytes())));
+
+    FileDialog::setNextFileName(path);
+    if (!failure.isEmpty())
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+    click(report, button.constData());
+    const auto shown = MessageBox::takeShown();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray now = file.readAll();
+    if (failure.isEmpty()) {
+        QVERIFY(shown.isEmpty());
+        QCOMPARE(now, readingFileBytes(ReadingDetails{"Ann Lee", "5", "March", "1980"}));
+    } else {
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().icon, QMessageBox::Critical);
+        QCOMPARE(shown.first().text,
+            failure.arg(QDir::toNativeSeparators(path)) + QStringLiteral("\nNo space left on device"));
+        QCOMPARE(now.size(), earlier.size());
+        QVERIFY(now == earlier);
+    }
+    // Nothing is left behind beside the file.
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        (QStringList{fileName, QStringLiteral("filler")}));
 }
 
 VELMORA_GUI_TEST_MAIN(TestReportWindow)

@@ -54,7 +54,7 @@ void TestStartWithFile::readingOpensAtStart()
     // file manager hands it over.
     QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("my readings")));
     const QString path = m_folder.filePath(QStringLiteral("my readings/Zoë Ann.vlm"));
-    QVERIFY(writeReadingFile(path, ReadingDetails{"Zoë Ann", "29", "February", "2000"}).ok);
+    QVERIFY(writeReadingFile(path, ReadingDetails{"Zoë Ann", "29", "February", "2000"}).ok());
 
     m_flow = m_reading.startFlowWith(path);
     QVERIFY(MessageBox::takeShown().isEmpty());
@@ -99,7 +99,7 @@ void TestStartWithFile::refusedFileLeavesTheForm()
     QFETCH(QString, make);
     QString path = fileName.isEmpty() ? QString() : m_folder.filePath(fileName);
     if (make == QLatin1String("file"))
-        QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
+        QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok());
     else if (make == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(path));
     std::optional<NamedPipe> pipe;

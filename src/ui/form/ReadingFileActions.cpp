@@ -24,11 +24,11 @@ void chooseAndSaveReading(QWidget* parent, const CurrentReading& reading)
     const QString fileName = FileDialog::askReadingFileToSave(parent);
     if (fileName.isEmpty())
         return;
-    const SaveResult saved = writeReadingFile(fileName, details);
-    if (!saved.ok) {
+    const Result<void> saved = writeReadingFile(fileName, details);
+    if (!saved) {
         MessageBox::critical(parent,
             QStringLiteral("The reading could not be saved to %1.\n%2")
-                .arg(QDir::toNativeSeparators(fileName), saved.reason));
+                .arg(QDir::toNativeSeparators(fileName), saved.reason()));
     }
 }
 
@@ -42,15 +42,15 @@ bool chooseAndOpenReading(MainForm& form)
 
 bool openReadingFile(MainForm& form, const QString& fileName)
 {
-    const ReadResult read = readChosenReadingFile(fileName);
-    if (!read.ok) {
+    const Result<ReadingDetails> read = readChosenReadingFile(fileName);
+    if (!read) {
         MessageBox::critical(&form, QStringLiteral("Please Check The File."));
         return false;
     }
-    form.setName(read.details.name);
-    form.selectDay(read.details.day);
-    form.selectMonth(read.details.month);
-    form.selectYear(read.details.year);
+    form.setName(read->name);
+    form.selectDay(read->day);
+    form.selectMonth(read->month);
+    form.selectYear(read->year);
     return true;
 }
 

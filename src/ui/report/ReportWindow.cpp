@@ -137,11 +137,11 @@ void ReportWindow::exportPdf()
         return;
     // The document on screen is the report of the PDF; nothing is composed again.
     const ReadingPdfContent content = readingPdfContent(m_state, m_ui->RTB->document(), today);
-    const PdfResult saved = saveReadingPdf(fileName, content, pdfPageSize());
-    if (!saved.ok) {
+    const Result<void> saved = saveReadingPdf(fileName, content, pdfPageSize());
+    if (!saved) {
         MessageBox::critical(this,
             QStringLiteral("The reading could not be exported to %1.\n%2")
-                .arg(QDir::toNativeSeparators(fileName), saved.reason));
+                .arg(QDir::toNativeSeparators(fileName), saved.reason()));
     }
 }
 

@@ -1,0 +1,206 @@
+#include "TestMain.h"
+#include "platform/WholeFile.h"
+#include "support/FailureReason.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace velmora;
+
+namespace {
+
+QByteArray randomBytes(qsizetype size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator(seed).fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
+    return bytes;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+int modeOf(const QString& path)
+{
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// While it lives, no file of this process can grow past a number of bytes: a write that would
+// cross the limit writes what fits and the next one fails with EFBIG, as on a disk that fills up
+// during the save. SIGXFSZ, which would end the process, is ignored meanwhile.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_before.rlim_max};
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_before = {};
+    void (*m_signal)(int) = nullptr;
+    bool m_set = false;
+};
+
+} // namespace
+
+// Writing a whole file: the bytes and modes of what is written, and every way a save can fail,
+// after which the file that was there is unchanged and no temporary file is left.
+class TestWholeFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void writes_data();
+    void writes();
+    void followsSymbolicLink();
+    void failures_data();
+    void failures();
+
+private:
+    std::optional<QTemporaryDir> m_dir;
+};
+
+void TestWholeFile::init()
+{
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestWholeFile::writes_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("earlierMode"); // -1: no file there yet
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("mode");
+
+    const QByteArray pdf = "%PDF-" + randomBytes(3 * 1024 * 1024, 1);
+    // clang-format off
+    QTest::newRow("a new file, umask 022") << 0022 << -1 << pdf << 0644;
+    QTest::newRow("a new file, umask 077") << 0077 << -1 << pdf << 0600;
+    QTest::newRow("a new empty file") << 0027 << -1 << QByteArray() << 0640;
+    QTest::newRow("a replaced file keeps its mode") << 0077 << 0604 << pdf << 0604;
+    QTest::newRow("a replaced executable keeps its mode") << 0022 << 0750 << QByteArray("#!/bin/sh\n") << 0750;
+    // clang-format on
+}
+
+void TestWholeFile::writes()
+{
+    QFETCH(int, umask);
+    QFETCH(int, earlierMode);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, mode);
+    const QString path = m_dir->filePath(QStringLiteral("reading.pdf"));
+    if (earlierMode >= 0) {
+        QVERIFY(writeBytes(path, randomBytes(200 * 1024, 2)));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(earlierMode)) == 0);
+    }
+    const mode_t before = ::umask(mode_t(umask));
+    const auto restore = qScopeGuard([before] { ::umask(before); });
+
+    const Result<void> written = writeWholeFile(path, bytes);
+    QVERIFY2(written.ok(), qPrintable(failureReason(written)));
+    QCOMPARE(fileBytes(path), bytes);
+    QCOMPARE(modeOf(path), mode);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"reading.pdf"});
+}
+
+void TestWholeFile::followsSymbolicLink()
+{
+    const QString target = m_dir->filePath(QStringLiteral("target.vlm"));
+    const QString link = m_dir->filePath(QStringLiteral("link.vlm"));
+    QVERIFY(writeBytes(target, "earlier"));
+    QVERIFY(QFile::link(QStringLiteral("target.vlm"), link));
+
+    QVERIFY(writeWholeFile(link, "later").ok());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(fileBytes(target), QByteArray("later"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        (QStringList{"link.vlm", "target.vlm"}));
+}
+
+void TestWholeFile::failures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+
+    // clang-format off
+    QTest::newRow("the folder does not exist") << "missing folder" << "No such file or directory";
+    QTest::newRow("the path names a folder") << "folder" << "The path names a folder, not a file";
+    // The first write is cut short at the limit, the next one fails.
+    QTest::newRow("the disk fills up during the writes") << "limit 4000" << "File too large";
+    QTest::newRow("not one byte fits") << "limit 0" << "File too large";
+    QTest::newRow("a read-only folder") << "read-only folder" << "Permission denied";
+    QTest::newRow("a read-only file") << "read-only file" << "Permission denied";
+    // clang-format on
+}
+
+void TestWholeFile::failures()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    const QString folder = m_dir->filePath(QStringLiteral("documents"));
+    QVERIFY(QDir().mkpath(folder));
+    QString path = folder + QStringLiteral("/reading.pdf");
+    const QByteArray earlier = randomBytes(100 * 1024, 3);
+    QVERIFY(writeBytes(path, earlier));
+    const QStringList entries
+        = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    std::optional<FileSizeLimit> limit;
+    // The temporary folder can be removed only when this one is writable again.
+    const auto unlock = qScopeGuard([folder] { ::chmod(QFile::encodeName(folder).constData(), 0700); });
+    if (fault == QLatin1String("missing folder")) {
+        path = m_dir->filePath(QStringLiteral("not there/reading.pdf"));
+    } else if (fault == QLatin1String("folder")) {
+        path = folder;
+    } else if (fault.startsWith(QLatin1String("limit "))) {
+        QVERIFY(limit.emplace(rlim_t(fault.mid(6).toInt())).isSet());
+    } else {
+        const bool ofFolder = fault == QLatin1String("read-only folder");
+        const QString locked = ofFolder ? folder : path;
+        QVERIFY(::chmod(QFile::encodeName(locked).constData(), ofFolder ? 0555 : 0444) == 0);
+        if (::access(QFile::encodeName(locked).constData(), W_OK) == 0)
+            QSKIP("permission bits do not stop this user from writing (running as root)");
+    }
+
+    const QByteArray pdf = "%PDF-" + randomBytes(64 * 1024, 4);
+    const Result<void> written = writeWholeFile(path, pdf);
+    limit.reset();
+    QVERIFY(!written.ok());
+    QCOMPARE(written.reason(), reason);
+    QCOMPARE(fileBytes(folder + QStringLiteral("/reading.pdf")), earlier);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("not there"))));
+}
+
+VELMORA_CORE_TEST_MAIN(TestWholeFile)
+#include "test_whole_file.moc"
