@@ -40,8 +40,8 @@ public:
     const T* operator->() const { return &value(); }
     const T& operator*() const& { return value(); }
 
-    // The reason; only when !ok().
-    const QString& reason() const { return std::get<1>(m_state).reason; }
+    // Why it failed; empty when it did not, so a test may print it either way.
+    QString reason() const { return ok() ? QString() : std::get<1>(m_state).reason; }
     Failure failure() const { return std::get<1>(m_state); }
 
 private:
@@ -61,8 +61,8 @@ public:
     bool ok() const { return !m_failure.has_value(); }
     explicit operator bool() const { return ok(); }
 
-    // The reason; only when !ok().
-    const QString& reason() const { return m_failure->reason; }
+    // Why it failed; empty when it did not, so a test may print it either way.
+    QString reason() const { return m_failure ? m_failure->reason : QString(); }
     Failure failure() const { return *m_failure; }
 
 private:
