@@ -1,7 +1,6 @@
 #include "TestMain.h"
 #include "files/ReadingFile.h"
 #include "files/Scrambler.h"
-#include "support/FailureReason.h"
 #include "support/NamedPipe.h"
 
 #include <QBuffer>
@@ -282,7 +281,7 @@ void TestReadingFile::bytesOnDisk()
     QFETCH(QByteArray, bytes);
     const QString path = m_dir.filePath(QStringLiteral("known.vlm"));
     const Result<void> saved = writeReadingFile(path, details);
-    QVERIFY2(saved.ok(), qPrintable(failureReason(saved)));
+    QVERIFY2(saved.ok(), qPrintable(saved.reason()));
     QCOMPARE(fileBytes(path), bytes);
 }
 
@@ -313,9 +312,9 @@ void TestReadingFile::saveThenRead()
     QFETCH(ReadingDetails, details);
     const QString path = m_dir.filePath(QStringLiteral("round.vlm"));
     const Result<void> saved = writeReadingFile(path, details);
-    QVERIFY2(saved.ok(), qPrintable(failureReason(saved)));
+    QVERIFY2(saved.ok(), qPrintable(saved.reason()));
     const Result<ReadingDetails> read = readReadingFile(path);
-    QVERIFY2(read.ok(), qPrintable(failureReason(read)));
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
     QCOMPARE(*read, details);
 }
 
@@ -370,7 +369,7 @@ void TestReadingFile::readLines()
     const QString path = m_dir.filePath(QStringLiteral("lines.vlm"));
     QVERIFY(writeBytes(path, bytes));
     const Result<ReadingDetails> read = readReadingFile(path);
-    QVERIFY2(read.ok(), qPrintable(failureReason(read)));
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
     QCOMPARE(*read, details);
 }
 
@@ -545,7 +544,7 @@ void TestReadingFile::hugeFile()
     CountingDevice counting(file);
     QVERIFY(counting.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
     const Result<ReadingDetails> read = readReadingFile(counting);
-    QVERIFY2(read.ok(), qPrintable(failureReason(read)));
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
     QCOMPARE(*read, expected);
     if (lineBreaks) {
         // Four short lines are read, and nothing after them.
@@ -558,7 +557,7 @@ void TestReadingFile::hugeFile()
 
     // The same through the path.
     const Result<ReadingDetails> byPath = readReadingFile(path);
-    QVERIFY2(byPath.ok(), qPrintable(failureReason(byPath)));
+    QVERIFY2(byPath.ok(), qPrintable(byPath.reason()));
     QCOMPARE(*byPath, expected);
 }
 

@@ -7,7 +7,6 @@
 #include "report/ReportSources.h"
 #include "richtext/TextDocument.h"
 #include "spread/SpreadDraw.h"
-#include "support/FailureReason.h"
 #include "support/FakeServices.h"
 
 #include <QBuffer>
@@ -148,7 +147,7 @@ void TestReadingPdf::writesAPdf()
     QVERIFY(buffer.open(QIODevice::WriteOnly));
     const Result<void> written = writeReadingPdf(
         &buffer, readingPdfContent(m_state, &m_report, QDate(2026, 12, 13)), QPageSize(QPageSize::A4));
-    QVERIFY2(written.ok(), qPrintable(failureReason(written)));
+    QVERIFY2(written.ok(), qPrintable(written.reason()));
     QVERIFY(buffer.data().startsWith("%PDF-"));
     QVERIFY(buffer.data().trimmed().endsWith("%%EOF"));
 }

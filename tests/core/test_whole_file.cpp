@@ -1,6 +1,5 @@
 #include "TestMain.h"
 #include "platform/WholeFile.h"
-#include "support/FailureReason.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,7 +127,7 @@ void TestWholeFile::writes()
     const auto restore = qScopeGuard([before] { ::umask(before); });
 
     const Result<void> written = writeWholeFile(path, bytes);
-    QVERIFY2(written.ok(), qPrintable(failureReason(written)));
+    QVERIFY2(written.ok(), qPrintable(written.reason()));
     QCOMPARE(fileBytes(path), bytes);
     QCOMPARE(modeOf(path), mode);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"reading.pdf"});
