@@ -187,9 +187,9 @@ void TestReadingPdf::picturesStandAtTheMarks()
 
     QBuffer buffer;
     QVERIFY(buffer.open(QIODevice::WriteOnly));
-    const PdfResult written = writeReadingPdf(
+    const Result<void> written = writeReadingPdf(
         &buffer, readingPdfContent(m_state, &report, QDate(2026, 12, 13)), QPageSize(QPageSize::A4));
-    QVERIFY2(written.ok, qPrintable(written.reason));
+    QVERIFY2(written.ok(), qPrintable(written.reason()));
     // Each card picture is one image object of the PDF.
     QCOMPARE(int(buffer.data().count("/Subtype /Image")), pictures);
 }
