@@ -3,16 +3,18 @@
 #include "journal/JournalListModel.h"
 #include "journal/JournalStore.h"
 #include "support/ReadingFixture.h"
+#include "support/TestFiles.h"
+#include "support/WindowKeys.h"
 #include "tables/TarotDeck.h"
 #include "ui/about/ExitAppeal.h"
+#include "ui/form/MainForm.h"
 #include "ui/journal/JournalSpreadView.h"
 #include "ui/journal/JournalWindow.h"
-#include "ui/form/MainForm.h"
-#include "ui/widgets/MessageBox.h"
 #include "ui/journal/NoteDialog.h"
 #include "ui/result/NumberPage.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/result/SpreadPage.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QAction>
 #include <QLabel>
@@ -48,14 +50,6 @@ private Q_SLOTS:
     void unknownCardOpensTheRest();
 
 private:
-    // Makes the window the one that takes the keys (Qt's idea of the active window is what counts
-    // for keys handed to it directly).
-    static void activate(QWidget* window)
-    {
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        QTRY_COMPARE(QApplication::activeWindow(), window);
-    }
     static void pressKeys(QWidget* window, const QKeySequence& keys)
     {
         activate(window);
@@ -391,11 +385,7 @@ void TestJournalWindow::damagedJournalIsSetAside()
 {
     QVERIFY(QDir().mkpath(QFileInfo(journalFile()).absolutePath()));
     const QByteArray garbage = QByteArray("This is no journal.\n").repeated(300);
-    {
-        QFile file(journalFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(garbage);
-    }
+    QVERIFY(writeBytes(journalFile(), garbage));
     MessageBox::setNextAnswer(QMessageBox::Ok);
     JournalWindow* journal = openJournal(m_flow->mainForm());
     QVERIFY(journal);
