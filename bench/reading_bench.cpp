@@ -40,6 +40,7 @@
 #include "platform/SingleInstance.h"
 #include "reading/CurrentReading.h"
 #include "reading/ReadingState.h"
+#include "spread/SpreadGrid.h"
 #include "tables/TarotDeck.h"
 #include "ui/form/MainForm.h"
 #include "ui/journal/JournalWindow.h"
@@ -276,7 +277,7 @@ int journalFigures(int runs)
                 = makeReading(QString::fromUtf8(person.name) + u' ' + QString::number(n),
                     QLatin1String(person.day), QLatin1String(person.month), QLatin1String(person.year));
             QList<qint16> cards;
-            for (int k = 0; k < 9; ++k)
+            for (int k = 0; k < spreadPositionCount; ++k)
                 cards.append(qint16((n + 8 * k) % tarotDeckSize));
             if (!store.keep(reading, cards, QStringLiteral("A note of a few words on reading %1.").arg(n)))
                 fail("a reading could not be kept");

@@ -134,6 +134,7 @@ void TestCardPictures::deckPictureKeys_data()
 {
     QTest::addColumn<int>("cardIndex");
     QTest::addColumn<QString>("key");
+    // clang-format off
     QTest::newRow("first card") << 0 << "00 The Fool";
     QTest::newRow("older name 1") << 1 << "01 The Magician or Juggler";
     QTest::newRow("older name 2") << 2 << "02 The High Priestess or Popess";
@@ -145,6 +146,7 @@ void TestCardPictures::deckPictureKeys_data()
     QTest::newRow("Page of Cups") << 46 << "10 Page of Cups";
     QTest::newRow("Seven of Swords") << 56 << "06 Seven of Swords";
     QTest::newRow("last card") << 77 << "13 King of Pentacles";
+    // clang-format on
 }
 
 void TestCardPictures::deckPictureKeys()
@@ -222,11 +224,13 @@ void TestCardPictures::deckPictureShowsItsCard_data()
     QTest::addColumn<QString>("cardName");
     // Justice and Strength swap places against the deck folder's numbering (there Strength is 08
     // and Justice 11), so they are named here, not taken from their keys.
+    // clang-format off
     QTest::newRow("8 Justice") << 8 << "Justice";
     QTest::newRow("11 Strength") << 11 << "Strength";
     for (int i = 0; i < tarotDeckSize; ++i) {
         if (i != 8 && i != 11)
             QTest::addRow("%d %s", i, qPrintable(deckPictureKey(i))) << i << cardNameOfKey(deckPictureKey(i));
+        // clang-format on
     }
 }
 
@@ -252,8 +256,10 @@ void TestCardPictures::numberCardPictures_data()
         {"the seven of swords", "Seven of Swords"}, {"strength", "Strength"}, {"the star", "The Star"},
         {"eight of wands", "Eight of Wands"}, {"the hermit", "The Hermit"}, {"the moon", "The Moon"},
         {"nine of cups", "Nine of Cups"}, {"justice", "Justice"}, {"the fool", "The Fool"}};
+    // clang-format off
     for (const auto& [key, name] : keys)
         QTest::newRow(key) << QString::fromLatin1(key) << QString::fromLatin1(name);
+    // clang-format on
 }
 
 void TestCardPictures::numberCardPictures()

@@ -78,7 +78,9 @@ void TestContentTexts::identifiedTexts_data()
         const QJsonObject record = it.value().toObject();
         const QJsonArray paragraphs
             = record.contains("paragraphs") ? record.value("paragraphs").toArray() : QJsonArray{record};
+        // clang-format off
         QTest::newRow(qPrintable(it.key())) << it.key() << paragraphs;
+        // clang-format on
     }
 }
 
@@ -110,9 +112,9 @@ void TestContentTexts::cardSetMajorsShareDeckTexts_data()
     QTest::addColumn<int>("length");
     for (const QJsonValue& value : m_record.value("cardSetMajors").toArray()) {
         const QJsonObject card = value.toObject();
-        QTest::addRow("set %d position %d", card.value("number").toInt(), card.value("position").toInt())
-            << card.value("deckIndex").toInt() << card.value("begins").toString()
-            << card.value("length").toInt();
+        // clang-format off
+        QTest::addRow("set %d position %d", card.value("number").toInt(), card.value("position").toInt()) << card.value("deckIndex").toInt() << card.value("begins").toString() << card.value("length").toInt();
+        // clang-format on
     }
 }
 
@@ -131,8 +133,10 @@ void TestContentTexts::catalogueSlots_data()
     QTest::addColumn<int>("slot");
     QTest::addColumn<QJsonObject>("record");
     const QJsonObject catalogue = m_record.value("catalogue").toObject();
+    // clang-format off
     for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
         QTest::addRow("slot %s", qPrintable(it.key())) << it.key().toInt() << it.value().toObject();
+    // clang-format on
 }
 
 void TestContentTexts::catalogueSlots()

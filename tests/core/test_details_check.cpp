@@ -25,6 +25,7 @@ void TestDetailsCheck::check_data()
     QTest::addColumn<DetailsProblem>("expected");
 
     using P = DetailsProblem;
+    // clang-format off
     QTest::newRow("an ordinary date") << "Ann" << 5 << 3 << 1980 << P::None;
     QTest::newRow("empty name comes before a wrong date") << "" << 31 << 2 << 2001 << P::MissingName;
     QTest::newRow("blanks count as a name") << "   " << 1 << 1 << 1970 << P::None;
@@ -42,6 +43,7 @@ void TestDetailsCheck::check_data()
     QTest::newRow("30 April") << "Ann" << 30 << 4 << 1990 << P::None;
     QTest::newRow("31 March") << "Ann" << 31 << 3 << 1990 << P::None;
     QTest::newRow("31 December 2050") << "Ann" << 31 << 12 << 2050 << P::None;
+    // clang-format on
 }
 
 void TestDetailsCheck::check()

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 #include "files/ReadingFile.h"
 #include "files/Scrambler.h"
-#include "support/NamedPipe.h"
+#include "support/TestFiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -81,12 +81,6 @@ QByteArray fileBytes(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 const ReadingDetails annLee{
@@ -171,19 +165,17 @@ void TestReadingFile::scrambledTexts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("scrambled");
 
-    QTest::newRow("the settings key") << "Duration"
-                                      << "Evsbujpo";
-    QTest::newRow("an ISO 8601 date-time") << "2024-05-01T09:30:00"
-                                           << "3135.16.12U1:;41;11";
+    // clang-format off
+    QTest::newRow("the settings key") << "Duration" << "Evsbujpo";
+    QTest::newRow("an ISO 8601 date-time") << "2024-05-01T09:30:00" << "3135.16.12U1:;41;11";
     QTest::newRow("a Latin-1 letter") << u"Zoë"_s << u"[pì"_s;
-    QTest::newRow("letters scrambled into the undefined codes")
-        << u"€ŒŽœ"_s << units({0x81, 0x8D, 0x8F, 0x9D});
+    QTest::newRow("letters scrambled into the undefined codes") << u"€ŒŽœ"_s << units({0x81, 0x8D, 0x8F, 0x9D});
     QTest::newRow("ÿ is pushed past 255 and left out") << u"aÿb"_s << "bc";
     QTest::newRow("a letter outside Windows-1252 is left out") << u"AĀB"_s << "BC";
     QTest::newRow("an emoji is left out whole") << u"A🌙B"_s << "BC";
     QTest::newRow("a lone surrogate is left out") << units({u'A', 0xD800, u'B'}) << "BC";
-    QTest::newRow("empty") << ""
-                           << "";
+    QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void TestReadingFile::scrambledTexts()
@@ -198,13 +190,13 @@ void TestReadingFile::unscrambledTexts_data()
     QTest::addColumn<QString>("scrambled");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("the settings key") << "Evsbujpo"
-                                      << "Duration";
-    QTest::newRow("an ISO 8601 date-time") << "3135.16.12U1:;41;11"
-                                           << "2024-05-01T09:30:00";
+    // clang-format off
+    QTest::newRow("the settings key") << "Evsbujpo" << "Duration";
+    QTest::newRow("an ISO 8601 date-time") << "3135.16.12U1:;41;11" << "2024-05-01T09:30:00";
     QTest::newRow("undefined codes give letters back") << units({0x81, 0x8D, 0x8F, 0x9D}) << u"€ŒŽœ"_s;
     QTest::newRow("code 0 falls below 0 and is left out") << units({u'B', 0, u'C'}) << "AB";
     QTest::newRow("a character outside Windows-1252 is left out") << u"BĀC"_s << "AB";
+    // clang-format on
 }
 
 void TestReadingFile::unscrambledTexts()
@@ -219,6 +211,7 @@ void TestReadingFile::unstorableCharacters_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("unstorable");
 
+    // clang-format off
     QTest::newRow("plain name") << "Ann Lee" << QStringList();
     QTest::newRow("Windows-1252 letters") << u"Zoë Ñúñez-Œuvre €"_s << QStringList();
     QTest::newRow("a line break in the name stays a line break") << "Ann\nLee" << QStringList();
@@ -228,8 +221,8 @@ void TestReadingFile::unstorableCharacters_data()
     QTest::newRow("letters outside Windows-1252") << u"Łucja Ōta"_s << QStringList{u"Ł"_s, u"Ō"_s};
     QTest::newRow("an emoji is one character") << u"Ann 🌙"_s << QStringList{u"🌙"_s};
     QTest::newRow("a lone surrogate") << units({u'A', 0xDC00}) << QStringList{units({0xDC00})};
-    QTest::newRow("each listed once, in order of first occurrence")
-        << u"ÿ\tĀÿ\tĀ"_s << QStringList{u"ÿ"_s, "\t", u"Ā"_s};
+    QTest::newRow("each listed once, in order of first occurrence") << u"ÿ\tĀÿ\tĀ"_s << QStringList{u"ÿ"_s, "\t", u"Ā"_s};
+    // clang-format on
 }
 
 void TestReadingFile::unstorableCharacters()
@@ -267,12 +260,12 @@ void TestReadingFile::bytesOnDisk_data()
     QTest::addColumn<ReadingDetails>("details");
     QTest::addColumn<QByteArray>("bytes");
 
+    // clang-format off
     QTest::newRow("Ann Lee, 5 March 1980") << annLee << QByteArray("Boo!Mff\r\n6\r\nNbsdi\r\n2:91\r\n");
     // The program stores the name trimmed, so a name of blanks arrives empty: an empty first line.
-    QTest::newRow("empty name") << ReadingDetails{"", "31", "December", "2050"}
-                                << QByteArray("\r\n42\r\nEfdfncfs\r\n3161\r\n");
-    QTest::newRow("undefined codes are written as they are") << ReadingDetails{
-        u"Zoë €"_s, "1", "January", "1900"} << QByteArray("[p\xEC!\x81\r\n2\r\nKbovbsz\r\n2:11\r\n");
+    QTest::newRow("empty name") << ReadingDetails{"", "31", "December", "2050"} << QByteArray("\r\n42\r\nEfdfncfs\r\n3161\r\n");
+    QTest::newRow("undefined codes are written as they are") << ReadingDetails{ u"Zoë €"_s, "1", "January", "1900"} << QByteArray("[p\xEC!\x81\r\n2\r\nKbovbsz\r\n2:11\r\n");
+    // clang-format on
 }
 
 void TestReadingFile::bytesOnDisk()
@@ -289,13 +282,12 @@ void TestReadingFile::saveThenRead_data()
 {
     QTest::addColumn<ReadingDetails>("details");
 
+    // clang-format off
     QTest::newRow("plain") << annLee;
     QTest::newRow("empty name") << ReadingDetails{"", "29", "February", "2000"};
     QTest::newRow("accented letters") << ReadingDetails{u"Zoë Ñúñez-Ångström"_s, "1", "January", "1900"};
-    QTest::newRow("letters scrambled into the undefined codes")
-        << ReadingDetails{u"€uro Œuvre Žiga œil"_s, "9", "September", "1903"};
-    QTest::newRow("control characters that do not break the line")
-        << ReadingDetails{QStringLiteral("A\x01\nB\rC"), "2", "May", "2050"};
+    QTest::newRow("letters scrambled into the undefined codes") << ReadingDetails{u"€uro Œuvre Žiga œil"_s, "9", "September", "1903"};
+    QTest::newRow("control characters that do not break the line") << ReadingDetails{QStringLiteral("A\x01\nB\rC"), "2", "May", "2050"};
     QString everyCode;
     for (int code = 0; code <= 255; ++code) {
         const QString character = fromWindows1252(byte(code));
@@ -303,8 +295,8 @@ void TestReadingFile::saveThenRead_data()
             everyCode += character;
     }
     QTest::newRow("every storable character") << ReadingDetails{everyCode, "3", "June", "1999"};
-    QTest::newRow("the longest line")
-        << ReadingDetails{QString(MaxReadingLineBytes, u'é'), "4", "July", "1950"};
+    QTest::newRow("the longest line") << ReadingDetails{QString(MaxReadingLineBytes, u'é'), "4", "July", "1950"};
+    // clang-format on
 }
 
 void TestReadingFile::saveThenRead()
@@ -323,43 +315,30 @@ void TestReadingFile::readLines_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<ReadingDetails>("details");
 
+    // clang-format off
     QTest::newRow("only the name line") << QByteArray("Boo!Mff\r\n") << ReadingDetails{"Ann Lee", "", "", ""};
-    QTest::newRow("the name without its line break")
-        << QByteArray("Boo!Mff") << ReadingDetails{"Ann Lee", "", "", ""};
+    QTest::newRow("the name without its line break") << QByteArray("Boo!Mff") << ReadingDetails{"Ann Lee", "", "", ""};
     QTest::newRow("empty file") << QByteArray() << ReadingDetails{};
     QTest::newRow("LF line breaks") << QByteArray("Boo!Mff\n6\nNbsdi\n2:91\n") << annLee;
     QTest::newRow("CR line breaks") << QByteArray("Boo!Mff\r6\rNbsdi\r2:91\r") << annLee;
     QTest::newRow("mixed line breaks, none at the end") << QByteArray("Boo!Mff\r6\nNbsdi\r\n2:91") << annLee;
-    QTest::newRow("CR CR is two line breaks")
-        << QByteArray("Boo!Mff\r\r6\r\n") << ReadingDetails{"Ann Lee", "", "5", ""};
-    QTest::newRow("LF CR is two line breaks")
-        << QByteArray("Boo!Mff\n\r6") << ReadingDetails{"Ann Lee", "", "5", ""};
-    QTest::newRow("lines after the fourth are ignored")
-        << QByteArray("Boo!Mff\r\n6\r\nNbsdi\r\n2:91\r\nFyusb\r\n") << annLee;
+    QTest::newRow("CR CR is two line breaks") << QByteArray("Boo!Mff\r\r6\r\n") << ReadingDetails{"Ann Lee", "", "5", ""};
+    QTest::newRow("LF CR is two line breaks") << QByteArray("Boo!Mff\n\r6") << ReadingDetails{"Ann Lee", "", "5", ""};
+    QTest::newRow("lines after the fourth are ignored") << QByteArray("Boo!Mff\r\n6\r\nNbsdi\r\n2:91\r\nFyusb\r\n") << annLee;
     QTest::newRow("a zero byte is left out") << QByteArray("B\0oo", 4) << ReadingDetails{"Ann", "", "", ""};
-    QTest::newRow("a line of exactly the longest length keeps its line break")
-        << QByteArray(MaxReadingLineBytes, 'B') + "\r\n6\r\n"
-        << ReadingDetails{QString(MaxReadingLineBytes, u'A'), "5", "", ""};
+    QTest::newRow("a line of exactly the longest length keeps its line break") << QByteArray(MaxReadingLineBytes, 'B') + "\r\n6\r\n" << ReadingDetails{QString(MaxReadingLineBytes, u'A'), "5", "", ""};
     // An overlong line keeps its first MaxReadingLineBytes bytes; the rest of it, up to its line
     // break, is dropped, so that the lines after it keep their places.
     const QByteArray overlong(MaxReadingLineBytes + 3, 'B');
     const ReadingDetails cutName{QString(MaxReadingLineBytes, u'A'), "5", "March", "1980"};
-    QTest::newRow("the rest of an overlong line is dropped up to its CR LF") << overlong
-            + "\r\n6\r\nNbsdi\r\n2:91\r\n" << cutName;
-    QTest::newRow("the rest of an overlong line is dropped up to its LF") << overlong + "\n6\nNbsdi\n2:91\n"
-                                                                          << cutName;
-    QTest::newRow("the rest of an overlong line is dropped up to its CR")
-        << overlong + "\r6\rNbsdi\r2:91" << cutName;
-    QTest::newRow("one byte over the limit") << QByteArray(MaxReadingLineBytes + 1, 'B')
-            + "\r\n6\r\nNbsdi\r\n2:91\r\n" << cutName;
-    QTest::newRow("an overlong line far longer than the limit")
-        << QByteArray(5 * MaxReadingLineBytes + 17, 'B') + "\r\n6\r\nNbsdi\r\n2:91\r\n"
-        << cutName;
-    QTest::newRow("an overlong date line leaves the year in its place")
-        << QByteArray("Boo!Mff\r\n") + overlong + "\r\nNbsdi\r\n2:91\r\n"
-        << ReadingDetails{"Ann Lee", QString(MaxReadingLineBytes, u'A'), "March", "1980"};
-    QTest::newRow("an overlong last line without a line break") << QByteArray("Boo!Mff\r\n")
-            + overlong << ReadingDetails{"Ann Lee", QString(MaxReadingLineBytes, u'A'), "", ""};
+    QTest::newRow("the rest of an overlong line is dropped up to its CR LF") << overlong + "\r\n6\r\nNbsdi\r\n2:91\r\n" << cutName;
+    QTest::newRow("the rest of an overlong line is dropped up to its LF") << overlong + "\n6\nNbsdi\n2:91\n" << cutName;
+    QTest::newRow("the rest of an overlong line is dropped up to its CR") << overlong + "\r6\rNbsdi\r2:91" << cutName;
+    QTest::newRow("one byte over the limit") << QByteArray(MaxReadingLineBytes + 1, 'B') + "\r\n6\r\nNbsdi\r\n2:91\r\n" << cutName;
+    QTest::newRow("an overlong line far longer than the limit") << QByteArray(5 * MaxReadingLineBytes + 17, 'B') + "\r\n6\r\nNbsdi\r\n2:91\r\n" << cutName;
+    QTest::newRow("an overlong date line leaves the year in its place") << QByteArray("Boo!Mff\r\n") + overlong + "\r\nNbsdi\r\n2:91\r\n" << ReadingDetails{"Ann Lee", QString(MaxReadingLineBytes, u'A'), "March", "1980"};
+    QTest::newRow("an overlong last line without a line break") << QByteArray("Boo!Mff\r\n") + overlong << ReadingDetails{"Ann Lee", QString(MaxReadingLineBytes, u'A'), "", ""};
+    // clang-format on
 }
 
 void TestReadingFile::readLines()
@@ -378,6 +357,7 @@ void TestReadingFile::extension_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("accepted");
 
+    // clang-format off
     QTest::newRow("vlm") << "/home/ann/reading.vlm" << true;
     QTest::newRow("VLM") << "/home/ann/reading.VLM" << false;
     QTest::newRow("Vlm") << "reading.Vlm" << false;
@@ -388,6 +368,7 @@ void TestReadingFile::extension_data()
     QTest::newRow("the last three characters, dot or not") << "readingvlm" << true;
     QTest::newRow("shorter than three characters") << "lm" << false;
     QTest::newRow("empty") << "" << false;
+    // clang-format on
 }
 
 void TestReadingFile::extension()
@@ -401,6 +382,7 @@ void TestReadingFile::unreadableFiles_data()
 {
     QTest::addColumn<QString>("kind");
 
+    // clang-format off
     QTest::newRow("missing file") << "missing";
     QTest::newRow("a folder") << "folder";
     QTest::newRow("a file without read permission") << "unreadable";
@@ -408,6 +390,7 @@ void TestReadingFile::unreadableFiles_data()
     // Reading one of these would wait for a writer for good, or never end.
     QTest::newRow("a named pipe") << "pipe";
     QTest::newRow("a device") << "device";
+    // clang-format on
 }
 
 void TestReadingFile::unreadableFiles()
@@ -416,9 +399,10 @@ void TestReadingFile::unreadableFiles()
     std::optional<Result<ReadingDetails>> read;
     if (kind == QLatin1String("missing")) {
         read.emplace(readReadingFile(m_dir.filePath(QStringLiteral("nothing-here.vlm"))));
-    } else if (kind == QLatin1String("folder")) {
-        const QString path = m_dir.filePath(QStringLiteral("folder.vlm"));
-        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("folder") || kind == QLatin1String("pipe")) {
+        const QString path = m_dir.filePath(kind + QStringLiteral(".vlm"));
+        MadePath made;
+        QVERIFY(made.make(kind, path));
         read.emplace(readReadingFile(path));
     } else if (kind == QLatin1String("unreadable")) {
         const QString path = m_dir.filePath(QStringLiteral("locked.vlm"));
@@ -427,10 +411,6 @@ void TestReadingFile::unreadableFiles()
         if (QFile probe(path); probe.open(QIODevice::ReadOnly))
             QSKIP("permission bits do not stop this user from reading (running as root)");
         read.emplace(readReadingFile(path));
-    } else if (kind == QLatin1String("pipe")) {
-        NamedPipe pipe(m_dir.filePath(QStringLiteral("pipe.vlm")));
-        QVERIFY(pipe.isValid());
-        read.emplace(readReadingFile(pipe.path()));
     } else if (kind == QLatin1String("device")) {
         const QString path = m_dir.filePath(QStringLiteral("device.vlm"));
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
@@ -502,8 +482,10 @@ void TestReadingFile::hugeFile_data()
 {
     QTest::addColumn<bool>("lineBreaks");
 
+    // clang-format off
     QTest::newRow("random bytes") << true;
     QTest::newRow("random bytes without line breaks") << false;
+    // clang-format on
 }
 
 void TestReadingFile::hugeFile()

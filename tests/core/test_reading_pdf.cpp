@@ -8,6 +8,7 @@
 #include "richtext/TextDocument.h"
 #include "spread/SpreadDraw.h"
 #include "support/FakeServices.h"
+#include "support/TestFiles.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -62,12 +63,14 @@ void TestReadingPdf::paper_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QPageSize::PageSizeId>("paper");
+    // clang-format off
     QTest::newRow("United States") << "en_US" << QPageSize::Letter;
     QTest::newRow("Canada, English") << "en_CA" << QPageSize::Letter;
     QTest::newRow("Canada, French") << "fr_CA" << QPageSize::Letter;
     QTest::newRow("United Kingdom") << "en_GB" << QPageSize::A4;
     QTest::newRow("Mexico") << "es_MX" << QPageSize::A4;
     QTest::newRow("the C locale") << "C" << QPageSize::A4;
+    // clang-format on
 }
 
 void TestReadingPdf::paper()
@@ -82,19 +85,14 @@ void TestReadingPdf::fileName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("fileName");
     const QDate day(2026, 12, 13);
-    QTest::newRow("a plain name") << "Ann Lee"
-                                  << "Velmora reading for Ann Lee, 2026-12-13.pdf";
-    QTest::newRow("a slash would make a folder") << "Ann/Lee"
-                                                 << "Velmora reading for Ann_Lee, 2026-12-13.pdf";
-    QTest::newRow("what other desktops refuse") << "A:B*C?\"D\"<E>|F\\G"
-                                                << "Velmora reading for A_B_C__D__E__F_G, 2026-12-13.pdf";
-    QTest::newRow("control characters and runs of blanks")
-        << "Ann\tLee  \nBo"
-        << "Velmora reading for Ann Lee Bo, 2026-12-13.pdf";
-    QTest::newRow("letters beyond ASCII stay") << "Zoë Åkesson"
-                                               << "Velmora reading for Zoë Åkesson, 2026-12-13.pdf";
-    QTest::newRow("no name") << ""
-                             << "Velmora reading for , 2026-12-13.pdf";
+    // clang-format off
+    QTest::newRow("a plain name") << "Ann Lee" << "Velmora reading for Ann Lee, 2026-12-13.pdf";
+    QTest::newRow("a slash would make a folder") << "Ann/Lee" << "Velmora reading for Ann_Lee, 2026-12-13.pdf";
+    QTest::newRow("what other desktops refuse") << "A:B*C?\"D\"<E>|F\\G" << "Velmora reading for A_B_C__D__E__F_G, 2026-12-13.pdf";
+    QTest::newRow("control characters and runs of blanks") << "Ann\tLee  \nBo" << "Velmora reading for Ann Lee Bo, 2026-12-13.pdf";
+    QTest::newRow("letters beyond ASCII stay") << "Zoë Åkesson" << "Velmora reading for Zoë Åkesson, 2026-12-13.pdf";
+    QTest::newRow("no name") << "" << "Velmora reading for , 2026-12-13.pdf";
+    // clang-format on
 }
 
 void TestReadingPdf::fileName()
@@ -211,10 +209,7 @@ void TestReadingPdf::failedSaveKeepsTheEarlierFile()
 
     // A written file replaces the earlier one whole.
     const QString path = m_folder.filePath(QStringLiteral("ann.pdf"));
-    QFile earlier(path);
-    QVERIFY(earlier.open(QIODevice::WriteOnly));
-    earlier.write("an earlier PDF");
-    earlier.close();
+    QVERIFY(writeBytes(path, "an earlier PDF"));
     QVERIFY(saveReadingPdf(path, content, QPageSize(QPageSize::Letter)).ok());
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));

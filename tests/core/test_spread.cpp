@@ -134,17 +134,13 @@ void TestSpread::rulesWithPlayingCardNames_data()
     QTest::addColumn<CardNames>("names"); // for the deck indexes 0 to 8, which are the draw
     QTest::addColumn<QList<int>>("applied");
 
-    QTest::newRow("rule 13 alone") << CardNames{{0, "Knight of Diamonds"}, {5, "Seven of Spades"}}
-                                   << QList<int>{13};
-    QTest::newRow("rules 18 and 24 share their cards")
-        << CardNames{{2, "Six of Diamonds"}, {7, "Eight of Clubs"}} << QList<int>{18, 24};
-    QTest::newRow("only some of a rule's cards")
-        << CardNames{{1, "Ace of Hearts"}, {2, "Three of Hearts"}} << QList<int>{};
-    QTest::newRow("a name differing in case does not count")
-        << CardNames{{0, "Knight of diamonds"}, {5, "Seven of Spades"}} << QList<int>{};
-    QTest::newRow("a five-card rule, extra cards do not hinder") << CardNames{{0, "Knight of Spades"},
-        {1, "Three of Spades"}, {2, "Five of Spades"}, {3, "Five of Clubs"}, {4, "Seven of Clubs"},
-        {8, "Ten of Diamonds"}} << QList<int>{1};
+    // clang-format off
+    QTest::newRow("rule 13 alone") << CardNames{{0, "Knight of Diamonds"}, {5, "Seven of Spades"}} << QList<int>{13};
+    QTest::newRow("rules 18 and 24 share their cards") << CardNames{{2, "Six of Diamonds"}, {7, "Eight of Clubs"}} << QList<int>{18, 24};
+    QTest::newRow("only some of a rule's cards") << CardNames{{1, "Ace of Hearts"}, {2, "Three of Hearts"}} << QList<int>{};
+    QTest::newRow("a name differing in case does not count") << CardNames{{0, "Knight of diamonds"}, {5, "Seven of Spades"}} << QList<int>{};
+    QTest::newRow("a five-card rule, extra cards do not hinder") << CardNames{{0, "Knight of Spades"}, {1, "Three of Spades"}, {2, "Five of Spades"}, {3, "Five of Clubs"}, {4, "Seven of Clubs"}, {8, "Ten of Diamonds"}} << QList<int>{1};
+    // clang-format on
 }
 
 void TestSpread::rulesWithPlayingCardNames()
@@ -165,8 +161,10 @@ void TestSpread::rulesWithPlayingCardNames()
 void TestSpread::everyRuleOnItsOwnCards_data()
 {
     QTest::addColumn<int>("rule");
+    // clang-format off
     for (int rule = 0; rule < specialInterpretationCount; ++rule)
         QTest::addRow("rule %d", rule) << rule;
+    // clang-format on
 }
 
 void TestSpread::everyRuleOnItsOwnCards()

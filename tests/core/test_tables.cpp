@@ -41,28 +41,15 @@ void TestTables::profiles_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QStringList>("fields"); // label, planet, lucky day, best day, colours, stones
 
-    QTest::newRow("1") << 1
-                       << QStringList{"1", "Sun", "Sunday", "1st, 10th, 19th, 28th", "Yellow And Brown",
-                              "Topaz And Amber"};
-    QTest::newRow("2") << 2
-                       << QStringList{"2", "Moon", "Monday", "2nd, 11th, 20th, 29th",
-                              "Cream, White And Green", "Pearl, Jade, Moonstone"};
-    QTest::newRow("4") << 4
-                       << QStringList{
-                              "4", "Sun", "Sunday", "4th, 13th, 22nd, 31st", "Blue, Grey", "Sapphire"};
-    QTest::newRow("6: the days of 9 without the 24th")
-        << 6
-        << QStringList{"6", "Venus", "Friday", "3rd, 6th, 9th, 12th, 15th, 18th, 21st, 27th, 30th",
-               "Pink or Blue", "Emerald And Turquoise"};
-    QTest::newRow("9: Sun, but Tuesday")
-        << 9
-        << QStringList{"9", "Sun", "Tuesday", "3rd, 6th, 9th, 12th, 15th, 18th, 21st, 24th, 27th, 30th",
-               "Red", "Ruby, Garnet"};
-    QTest::newRow("11 is not 2") << 11
-                                 << QStringList{
-                                        "11", "Saturn", "Saturday", "11th, 29th", "Indigo Blue", "Amethyst"};
-    QTest::newRow("22 is not 4: a lower-case 'and' in its stones")
-        << 22 << QStringList{"22", "Pluto", "Friday", "22nd", "White And Black", "White and Black Pearl"};
+    // clang-format off
+    QTest::newRow("1") << 1 << QStringList{"1", "Sun", "Sunday", "1st, 10th, 19th, 28th", "Yellow And Brown", "Topaz And Amber"};
+    QTest::newRow("2") << 2 << QStringList{"2", "Moon", "Monday", "2nd, 11th, 20th, 29th", "Cream, White And Green", "Pearl, Jade, Moonstone"};
+    QTest::newRow("4") << 4 << QStringList{ "4", "Sun", "Sunday", "4th, 13th, 22nd, 31st", "Blue, Grey", "Sapphire"};
+    QTest::newRow("6: the days of 9 without the 24th") << 6 << QStringList{"6", "Venus", "Friday", "3rd, 6th, 9th, 12th, 15th, 18th, 21st, 27th, 30th", "Pink or Blue", "Emerald And Turquoise"};
+    QTest::newRow("9: Sun, but Tuesday") << 9 << QStringList{"9", "Sun", "Tuesday", "3rd, 6th, 9th, 12th, 15th, 18th, 21st, 24th, 27th, 30th", "Red", "Ruby, Garnet"};
+    QTest::newRow("11 is not 2") << 11 << QStringList{ "11", "Saturn", "Saturday", "11th, 29th", "Indigo Blue", "Amethyst"};
+    QTest::newRow("22 is not 4: a lower-case 'and' in its stones") << 22 << QStringList{"22", "Pluto", "Friday", "22nd", "White And Black", "White and Black Pearl"};
+    // clang-format on
 }
 
 void TestTables::profiles()
@@ -97,23 +84,15 @@ void TestTables::cardSets_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QStringList>("titles");
-    QTest::newRow("1") << 1
-                       << QStringList{"The Magician - Major Arcana", "The Sun - Major Arcana",
-                              "Wheel of Fortune - Major Arcana", "The Aces - Minor Arcana"};
-    QTest::newRow("2") << 2
-                       << QStringList{"Judgement - Major Arcana", "The High Priestess - Major Arcana",
-                              "The Knights - Minor Arcana"};
-    QTest::newRow("3") << 3
-                       << QStringList{"The Empress - Major Arcana", "The Hanged Man - Major Arcana",
-                              "The World - Major Arcana", "The Queens - Minor Arcana"};
-    QTest::newRow("5") << 5
-                       << QStringList{"Temperance - Major Arcana", "The High Priestess - Major Arcana",
-                              "The Fives - Minor Arcana"};
-    QTest::newRow("7") << 7
-                       << QStringList{"The Chariot - Major Arcana", "The Tower - Major Arcana",
-                              "The Sevens - Minor Arcana"};
+    // clang-format off
+    QTest::newRow("1") << 1 << QStringList{"The Magician - Major Arcana", "The Sun - Major Arcana", "Wheel of Fortune - Major Arcana", "The Aces - Minor Arcana"};
+    QTest::newRow("2") << 2 << QStringList{"Judgement - Major Arcana", "The High Priestess - Major Arcana", "The Knights - Minor Arcana"};
+    QTest::newRow("3") << 3 << QStringList{"The Empress - Major Arcana", "The Hanged Man - Major Arcana", "The World - Major Arcana", "The Queens - Minor Arcana"};
+    QTest::newRow("5") << 5 << QStringList{"Temperance - Major Arcana", "The High Priestess - Major Arcana", "The Fives - Minor Arcana"};
+    QTest::newRow("7") << 7 << QStringList{"The Chariot - Major Arcana", "The Tower - Major Arcana", "The Sevens - Minor Arcana"};
     QTest::newRow("11") << 11 << QStringList{"Justice - Major Arcana"};
     QTest::newRow("22") << 22 << QStringList{"The Fool - Major Arcana"};
+    // clang-format on
 }
 
 void TestTables::cardSets()
@@ -169,6 +148,7 @@ void TestTables::deckOrder_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name");
+    // clang-format off
     QTest::newRow("first") << 0 << "The Fool";
     QTest::newRow("Justice is 8") << 8 << "Justice";
     QTest::newRow("Strength is 11") << 11 << "Strength";
@@ -181,6 +161,7 @@ void TestTables::deckOrder_data()
     QTest::newRow("Seven of Swords") << 56 << "Seven of Swords";
     QTest::newRow("first Pentacle") << 64 << "Ace of Pentacles";
     QTest::newRow("last") << 77 << "King of Pentacles";
+    // clang-format on
 }
 
 void TestTables::deckOrder()
@@ -218,8 +199,9 @@ void TestTables::wholeDeck_data()
                 qFatal("deck_keywords.json names card %lld %s", qlonglong(index), qPrintable(name));
             name = byRule;
         }
-        QTest::addRow("%lld %s", qlonglong(index), qPrintable(name))
-            << int(index) << name << card.value("keywords").toString();
+        // clang-format off
+        QTest::addRow("%lld %s", qlonglong(index), qPrintable(name)) << int(index) << name << card.value("keywords").toString();
+        // clang-format on
     }
 }
 
@@ -350,9 +332,9 @@ void TestTables::combinationRulesAsRecorded_data()
         qFatal("combination_rules.json holds %lld rules", qlonglong(rules.size()));
     for (const QJsonValue& value : rules) {
         const QJsonObject rule = value.toObject();
-        QTest::addRow("rule %d", rule.value("rule").toInt())
-            << rule.value("rule").toInt() << rule.value("cards").toVariant().toStringList()
-            << rule.value("text").toString();
+        // clang-format off
+        QTest::addRow("rule %d", rule.value("rule").toInt()) << rule.value("rule").toInt() << rule.value("cards").toVariant().toStringList() << rule.value("text").toString();
+        // clang-format on
     }
 }
 

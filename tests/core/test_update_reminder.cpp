@@ -2,6 +2,7 @@
 #include "files/Scrambler.h"
 #include "links/UpdateReminder.h"
 #include "support/FakeServices.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,21 +135,18 @@ void TestUpdateReminder::daysSinceTheLastOffer_data()
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<bool>("asks");
 
+    // clang-format off
     QTest::newRow("same day") << today << today << false;
     QTest::newRow("14 days ago") << today.addDays(-14) << today << false;
     QTest::newRow("15 days ago") << today.addDays(-15) << today << true;
     QTest::newRow("14 days ahead") << today.addDays(14) << today << false;
     QTest::newRow("15 days ahead") << today.addDays(15) << today << true;
     // Calendar days count, not the hours between the two moments.
-    QTest::newRow("15 calendar days, under 15 times 24 hours")
-        << QDateTime(QDate(2026, 11, 28), QTime(23, 59)) << QDateTime(QDate(2026, 12, 13), QTime(0, 1))
-        << true;
-    QTest::newRow("14 calendar days, nearly 15 times 24 hours")
-        << QDateTime(QDate(2026, 11, 29), QTime(0, 1)) << QDateTime(QDate(2026, 12, 13), QTime(23, 59))
-        << false;
-    QTest::newRow("over the turn of the year")
-        << QDateTime(QDate(2026, 12, 20), QTime(9, 0)) << QDateTime(QDate(2027, 1, 4), QTime(9, 0)) << true;
+    QTest::newRow("15 calendar days, under 15 times 24 hours") << QDateTime(QDate(2026, 11, 28), QTime(23, 59)) << QDateTime(QDate(2026, 12, 13), QTime(0, 1)) << true;
+    QTest::newRow("14 calendar days, nearly 15 times 24 hours") << QDateTime(QDate(2026, 11, 29), QTime(0, 1)) << QDateTime(QDate(2026, 12, 13), QTime(23, 59)) << false;
+    QTest::newRow("over the turn of the year") << QDateTime(QDate(2026, 12, 20), QTime(9, 0)) << QDateTime(QDate(2027, 1, 4), QTime(9, 0)) << true;
     QTest::newRow("a year ago, same day of the month") << today.addYears(-1) << today << true;
+    // clang-format on
 }
 
 void TestUpdateReminder::daysSinceTheLastOffer()
@@ -171,8 +169,10 @@ void TestUpdateReminder::daysSinceTheLastOffer()
 void TestUpdateReminder::answers_data()
 {
     QTest::addColumn<bool>("yes");
+    // clang-format off
     QTest::newRow("Yes") << true;
     QTest::newRow("No") << false;
+    // clang-format on
 }
 
 void TestUpdateReminder::answers()
@@ -198,11 +198,13 @@ void TestUpdateReminder::unreadableValueCountsAsFirstRun_data()
     QTest::addColumn<QString>("plainValue");
     QTest::addColumn<bool>("scrambled");
 
+    // clang-format off
     QTest::newRow("empty") << "" << true;
     QTest::newRow("no date") << "next Tuesday" << true;
     QTest::newRow("no such day") << "2026-02-30T10:00:00" << true;
     // Written by hand without scrambling: unscrambled, it is no date.
     QTest::newRow("readable date") << "2026-11-01T10:00:00" << false;
+    // clang-format on
 }
 
 void TestUpdateReminder::unreadableValueCountsAsFirstRun()
@@ -243,21 +245,18 @@ void TestUpdateReminder::damagedFileCountsAsFirstRun_data()
     const QByteArray stale = (scrambleText(QStringLiteral("Duration")) + QLatin1Char('=')
         + scrambleText(iso(today.addDays(-30))) + QLatin1Char('\n'))
                                  .toUtf8();
+    // clang-format off
     QTest::newRow("broken section header before a stale date") << QByteArray("[Settings\n") + stale;
     QTest::newRow("broken section header alone") << QByteArray("[Settings\n");
-    QTest::newRow("a good date, then a broken section header")
-        << QByteArray("[Settings]\n") + stale + "[More\n";
+    QTest::newRow("a good date, then a broken section header") << QByteArray("[Settings]\n") + stale + "[More\n";
+    // clang-format on
 }
 
 void TestUpdateReminder::damagedFileCountsAsFirstRun()
 {
     QFETCH(QByteArray, contents);
     QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
-    {
-        QFile file(m_path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-    }
+    QVERIFY(writeBytes(m_path, contents));
     // The file as a new start of the program finds it, looked at through a copy of a new name:
     // QSettings trusts what it once read of a file for as long as the file looks unchanged, and
     // would report neither its damage nor its mending a second time.
@@ -298,10 +297,12 @@ void TestUpdateReminder::damagedFileCountsAsFirstRun()
 void TestUpdateReminder::unusableStoreEndsSilently_data()
 {
     QTest::addColumn<QString>("damage");
+    // clang-format off
     QTest::newRow("folder in place of the file") << "folder";
     QTest::newRow("file in place of the folder") << "file";
     QTest::newRow("read-only file") << "read-only";
     QTest::newRow("read-only file with a broken section header") << "read-only format";
+    // clang-format on
 }
 
 void TestUpdateReminder::unusableStoreEndsSilently()

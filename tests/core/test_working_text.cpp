@@ -56,45 +56,17 @@ void TestWorkingText::wholeTexts_data()
     QTest::addColumn<QString>("which");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("28 December 1999: the year stays at 10")
-        << "date:28 December 1999"
-        << lines({"Birth date: 28 December 1999", "", "Day: 28", "2 + 8 = 10", "1 + 0 = 1",
-               "The day counts 1.", "", "Month: December",
-               "October to December count 1 to 3, so December counts 3.", "", "Year: 1999",
-               "1 + 9 + 9 + 9 = 28", "2 + 8 = 10", "The year counts 10.",
-               "Each part is reduced once only, so the year stays at 10.", "", "Total: day + month + year",
-               "1 + 3 + 10 = 14", "1 + 4 = 5", "", "Your Life Path Number is 5."});
-    QTest::newRow("6 December 2000: total 11 kept")
-        << "date:6 December 2000"
-        << lines({"Birth date: 6 December 2000", "", "Day: 6", "The day counts 6.", "", "Month: December",
-               "October to December count 1 to 3, so December counts 3.", "", "Year: 2000",
-               "2 + 0 + 0 + 0 = 2", "The year counts 2.", "", "Total: day + month + year", "6 + 3 + 2 = 11",
-               "11 is a master number and is kept.", "", "Your Life Path Number is 11."});
-    QTest::newRow("29 February 2000: the day's 11 is reduced")
-        << "date:29 February 2000"
-        << lines({"Birth date: 29 February 2000", "", "Day: 29", "2 + 9 = 11",
-               "11 is kept only as the total.", "1 + 1 = 2", "The day counts 2.", "", "Month: February",
-               "February counts 2.", "", "Year: 2000", "2 + 0 + 0 + 0 = 2", "The year counts 2.", "",
-               "Total: day + month + year", "2 + 2 + 2 = 6", "", "Your Life Path Number is 6."});
-    QTest::newRow("John Smith: a line for each word, the blank not counted")
-        << "name:John Smith"
-        << lines({"Name: John Smith", "", "Letters counted:", "J 1, O 6, H 8, N 5", "S 1, M 4, I 9, T 2, H 8",
-               "", "Not counted: blank", "", "Total of the letters: 44", "4 + 4 = 8", "",
-               "Your Destiny Number is 8."});
-    QTest::newRow("Ann: total 11 kept")
-        << "name:Ann"
-        << lines({"Name: Ann", "", "Letters counted:", "A 1, N 5, N 5", "", "Total of the letters: 11",
-               "11 is a master number and is kept.", "", "Your Destiny Number is 11."});
-    QTest::newRow("Andrew: digit sum 11 kept")
-        << "name:Andrew"
-        << lines({"Name: Andrew", "", "Letters counted:", "A 1, N 5, D 4, R 9, E 5, W 5", "",
-               "Total of the letters: 29", "2 + 9 = 11", "11 is a master number and is kept.", "",
-               "Your Destiny Number is 11."});
-    QTest::newRow("David: total 22 kept")
-        << "name:David"
-        << lines({"Name: David", "", "Letters counted:", "D 4, A 1, V 4, I 9, D 4", "",
-               "Total of the letters: 22", "22 is a master number and is kept.", "",
-               "Your Destiny Number is 22."});
+    // clang-format off
+    QTest::newRow("28 December 1999: the year stays at 10") << "date:28 December 1999" << lines({"Birth date: 28 December 1999", "", "Day: 28", "2 + 8 = 10", "1 + 0 = 1", "The day counts 1.", "", "Month: December", "October to December count 1 to 3, so December counts 3.", "", "Year: 1999", "1 + 9 + 9 + 9 = 28", "2 + 8 = 10", "The year counts 10.", "Each part is reduced once only, so the year stays at 10.", "", "Total: day + month + year", "1 + 3 + 10 = 14", "1 + 4 = 5", "", "Your Life Path Number is 5."});
+    QTest::newRow("6 December 2000: total 11 kept") << "date:6 December 2000" << lines({"Birth date: 6 December 2000", "", "Day: 6", "The day counts 6.", "", "Month: December", "October to December count 1 to 3, so December counts 3.", "", "Year: 2000", "2 + 0 + 0 + 0 = 2", "The year counts 2.", "", "Total: day + month + year", "6 + 3 + 2 = 11", "11 is a master number and is kept.", "", "Your Life Path Number is 11."});
+    QTest::newRow("29 February 2000: the day's 11 is reduced") << "date:29 February 2000" << lines({"Birth date: 29 February 2000", "", "Day: 29", "2 + 9 = 11", "11 is kept only as the total.", "1 + 1 = 2", "The day counts 2.", "", "Month: February", "February counts 2.", "", "Year: 2000", "2 + 0 + 0 + 0 = 2", "The year counts 2.", "", "Total: day + month + year", "2 + 2 + 2 = 6", "", "Your Life Path Number is 6."});
+    QTest::newRow("John Smith: a line for each word, the blank not counted") << "name:John Smith" << lines({"Name: John Smith", "", "Letters counted:", "J 1, O 6, H 8, N 5", "S 1, M 4, I 9, T 2, H 8", "", "Not counted: blank", "", "Total of the letters: 44", "4 + 4 = 8", "", "Your Destiny Number is 8."});
+    QTest::newRow("Ann: total 11 kept") << "name:Ann" << lines({"Name: Ann", "", "Letters counted:", "A 1, N 5, N 5", "", "Total of the letters: 11", "11 is a master number and is kept.", "", "Your Destiny Number is 11."});
+    QTest::newRow("Andrew: digit sum 11 kept") << "name:Andrew" << lines({"Name: Andrew", "", "Letters counted:", "A 1, N 5, D 4, R 9, E 5, W 5", "", "Total of the letters: 29", "2 + 9 = 11", "11 is a master number and is kept.", "", "Your Destiny Number is 11."});
+    QTest::newRow("David: total 22 kept") << "name:David" << lines({"Name: David", "", "Letters counted:", "D 4, A 1, V 4, I 9, D 4", "", "Total of the letters: 22", "22 is a master number and is kept.", "", "Your Destiny Number is 22."});
+    QTest::newRow("a name without letters: one sentence") << "name:1234 - 5" << "The name has no letters A to Z to count.";
+    QTest::newRow("an empty name: the same sentence") << "name:" << "The name has no letters A to Z to count.";
+    // clang-format on
     QTest::newRow("28 December 1999 on 13 December 2026: two Birth Cards, Year Cards from 2025 and 2026")
         << "cards:1999-12-28 2026-12-13"
         << lines({"Birth date: 28 December 1999", "", "Birth Cards: month + day + year",
@@ -161,10 +133,6 @@ void TestWorkingText::wholeTexts_data()
         << "The birth date is not a date of the calendar.";
     QTest::newRow("the same for the Personal Year") << "personal:2000-02-31 2026-12-13"
                                                     << "The birth date is not a date of the calendar.";
-    QTest::newRow("a name without letters: one sentence") << "name:1234 - 5"
-                                                          << "The name has no letters A to Z to count.";
-    QTest::newRow("an empty name: the same sentence") << "name:"
-                                                      << "The name has no letters A to Z to count.";
 }
 
 void TestWorkingText::wholeTexts()
@@ -177,6 +145,7 @@ void TestWorkingText::wholeTexts()
 void TestWorkingText::look_data()
 {
     QTest::addColumn<QString>("which");
+    // clang-format off
     QTest::newRow("Life Path 5") << "date:28 December 1999";
     QTest::newRow("Life Path 22") << "date:3 September 1999";
     QTest::newRow("Life Path 1 in two steps") << "date:9 September 1999";
@@ -193,6 +162,7 @@ void TestWorkingText::look_data()
     QTest::newRow("cards of no date") << "cards:2000-02-31 2026-12-13";
     QTest::newRow("Personal Year") << "personal:1999-12-28 2026-12-13";
     QTest::newRow("Personal Year of a total of 19") << "personal:1990-09-27 2026-06-01";
+    // clang-format on
 }
 
 void TestWorkingText::look()
@@ -258,11 +228,11 @@ void TestWorkingText::lettersOverTheLimit_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("line");
+    // clang-format off
     QTest::newRow("none left out") << "John Smith" << QString();
-    QTest::newRow("one left out") << QString(QString(3640, u'I') + u"IG")
-                                  << "The total stops at 32,767:\r\n1 later letter was not counted.";
-    QTest::newRow("many left out") << QString(QString(32767, u'Z'))
-                                   << "The total stops at 32,767:\r\n28,672 later letters were not counted.";
+    QTest::newRow("one left out") << QString(QString(3640, u'I') + u"IG") << "The total stops at 32,767:\r\n1 later letter was not counted.";
+    QTest::newRow("many left out") << QString(QString(32767, u'Z')) << "The total stops at 32,767:\r\n28,672 later letters were not counted.";
+    // clang-format on
 }
 
 void TestWorkingText::lettersOverTheLimit()

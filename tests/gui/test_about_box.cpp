@@ -3,10 +3,10 @@
 #include "links/WebLinks.h"
 #include "support/FakeServices.h"
 #include "ui/about/AboutBox.h"
-#include "ui/widgets/AppIcon.h"
 #include "ui/form/MainForm.h"
-#include "ui/widgets/MessageBox.h"
 #include "ui/result/ResultWindow.h"
+#include "ui/widgets/AppIcon.h"
+#include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Twips.h"
 
 #include <QAction>
@@ -136,6 +136,7 @@ void TestAboutBox::layout_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("place");
+    // clang-format off
     QTest::newRow("picIcon") << "picIcon" << twips(90, 120, 480, 480);
     QTest::newRow("Label2") << "Label2" << twips(750, 120, 3690, 270);
     QTest::newRow("Label1") << "Label1" << twips(750, 510, 6225, 1785);
@@ -144,8 +145,8 @@ void TestAboutBox::layout_data()
     QTest::newRow("lblCoBrand") << "lblCoBrand" << twips(4680, 3075, 2295, 195);
     QTest::newRow("cmdOK") << "cmdOK" << twips(5715, 3600, 1260, 345);
     // The rule runs from x -60 to 7200 at 3510, two pixels thick.
-    QTest::newRow("Line2") << "Line2"
-                           << QRect(twipsToPixels(-60), twipsToPixels(3510), twipsToPixels(7260), 2);
+    QTest::newRow("Line2") << "Line2" << QRect(twipsToPixels(-60), twipsToPixels(3510), twipsToPixels(7260), 2);
+    // clang-format on
 }
 
 void TestAboutBox::layout()
@@ -184,11 +185,13 @@ void TestAboutBox::modalOverItsOpener_data()
     QTest::addColumn<int>("result");
     const int accepted = QDialog::Accepted;
     const int rejected = QDialog::Rejected;
+    // clang-format off
     for (const char* opener : {"details form", "result window"}) {
         QTest::addRow("%s, OK", opener) << opener << "OK" << accepted;
         QTest::addRow("%s, Enter", opener) << opener << "Enter" << accepted;
         QTest::addRow("%s, Escape", opener) << opener << "Escape" << rejected;
         QTest::addRow("%s, close box", opener) << opener << "close box" << rejected;
+        // clang-format on
     }
 }
 

@@ -3,6 +3,7 @@
 #include "files/ReadingFile.h"
 #include "journal/JournalStore.h"
 #include "support/ReadingFixture.h"
+#include "support/WindowKeys.h"
 #include "ui/form/MainForm.h"
 #include "ui/journal/JournalWindow.h"
 #include "ui/journal/NoteDialog.h"
@@ -65,15 +66,6 @@ private:
             qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
         return iface;
     }
-    // Makes the window the one that takes the keys. Only Qt's own idea of the active window
-    // matters, as the tests hand the keys to the window directly: on an X server without a
-    // window manager the server's keyboard focus may stay elsewhere.
-    static void activate(QWidget* window)
-    {
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        QTRY_COMPARE(QApplication::activeWindow(), window);
-    }
 
     ReadingFixture m_reading;
     ApplicationFlow* m_flow = nullptr;
@@ -119,127 +111,49 @@ void TestAccessibility::controlNames_data()
     QTest::addColumn<QString>("name");
 
     // On Linux Qt names a list by its current entry, so a list's purpose is its description.
-    QTest::newRow("name box") << "form"
-                              << "txtName"
-                              << "Name";
-    QTest::newRow("day list") << "form"
-                              << "cboDate"
-                              << "Birth day";
-    QTest::newRow("month list") << "form"
-                                << "cboMonth"
-                                << "Birth month";
-    QTest::newRow("year list") << "form"
-                               << "cboYear"
-                               << "Birth year";
-    QTest::newRow("show button") << "form"
-                                 << "cmdProceed"
-                                 << "Show Tarot Numerology Reading";
-    QTest::newRow("open button") << "form"
-                                 << "cmdOpen"
-                                 << "Open Previously Saved Reading";
+    // clang-format off
+    QTest::newRow("name box") << "form" << "txtName" << "Name";
+    QTest::newRow("day list") << "form" << "cboDate" << "Birth day";
+    QTest::newRow("month list") << "form" << "cboMonth" << "Birth month";
+    QTest::newRow("year list") << "form" << "cboYear" << "Birth year";
+    QTest::newRow("show button") << "form" << "cmdProceed" << "Show Tarot Numerology Reading";
+    QTest::newRow("open button") << "form" << "cmdOpen" << "Open Previously Saved Reading";
     // The tab strip speaks as the page in front.
-    QTest::newRow("tab strip") << "result"
-                               << "TS"
-                               << "Tarot & Life Path Number";
-    QTest::newRow("life path page") << "result"
-                                    << "picLifePath"
-                                    << "Tarot & Life Path Number";
-    QTest::newRow("destiny page") << "result"
-                                  << "picDestiny"
-                                  << "Tarot & Destiny Number";
-    QTest::newRow("spread page") << "result"
-                                 << "picNumerologySpread"
-                                 << "Numerology Spread";
-    QTest::newRow("life path number") << "result"
-                                      << "lblResult_0"
-                                      << "Life Path number";
-    QTest::newRow("planet") << "result"
-                            << "lblResult_1"
-                            << "Planet";
-    QTest::newRow("lucky day") << "result"
-                               << "lblResult_2"
-                               << "Lucky day";
-    QTest::newRow("best day") << "result"
-                              << "lblResult_3"
-                              << "Best day";
-    QTest::newRow("best colors") << "result"
-                                 << "lblResult_4"
-                                 << "Best colors";
-    QTest::newRow("lucky stones") << "result"
-                                  << "lblResult_5"
-                                  << "Lucky stones";
-    QTest::newRow("destiny number") << "result"
-                                    << "lblResult_6"
-                                    << "Destiny number";
-    QTest::newRow("destiny planet") << "result"
-                                    << "lblResult_7"
-                                    << "Planet";
-    QTest::newRow("life path number's button") << "result"
-                                               << "cmdLifePathWorking"
-                                               << "How the Life Path Number is worked out";
-    QTest::newRow("destiny number's button") << "result"
-                                             << "cmdDestinyWorking"
-                                             << "How the Destiny Number is worked out";
-    QTest::newRow("working window") << "working"
-                                    << "frmWorking"
-                                    << "How your Life Path Number is worked out";
-    QTest::newRow("working text") << "working"
-                                  << "txtWorking"
-                                  << "Steps";
-    QTest::newRow("working Close") << "working"
-                                   << "cmdClose"
-                                   << "Close";
-    QTest::newRow("number text") << "result"
-                                 << "txtLifePathDesc"
-                                 << "About the number";
-    QTest::newRow("planet text") << "result"
-                                 << "txtDestinyPlanetDesc"
-                                 << "About the planet";
-    QTest::newRow("card Next") << "result"
-                               << "cmdLifePathNext"
-                               << "Next";
-    QTest::newRow("card Back") << "result"
-                               << "cmdDestinyBack"
-                               << "Back";
-    QTest::newRow("spread text") << "result"
-                                 << "RTB"
-                                 << "About the spread";
-    QTest::newRow("result Save") << "result"
-                                 << "cmdSave"
-                                 << "Save";
-    QTest::newRow("result Back") << "result"
-                                 << "cmdBack"
-                                 << "Back";
-    QTest::newRow("report text") << "report"
-                                 << "RTB"
-                                 << "Report";
-    QTest::newRow("report Save") << "report"
-                                 << "cmdSave"
-                                 << "Save";
-    QTest::newRow("report Print") << "report"
-                                  << "cmdPrint"
-                                  << "Print";
-    QTest::newRow("report Export PDF") << "report"
-                                       << "cmdExportPdf"
-                                       << "Export PDF\u2026";
-    QTest::newRow("journal search") << "journal"
-                                    << "txtSearch"
-                                    << "Search the journal";
-    QTest::newRow("journal list") << "journal"
-                                  << "lstReadings"
-                                  << "Kept readings";
-    QTest::newRow("journal note") << "journal"
-                                  << "txtNote"
-                                  << "Note";
-    QTest::newRow("journal Open") << "journal"
-                                  << "cmdOpen"
-                                  << "Open";
-    QTest::newRow("journal Delete") << "journal"
-                                    << "cmdDelete"
-                                    << "Delete";
-    QTest::newRow("journal Close") << "journal"
-                                   << "cmdClose"
-                                   << "Close";
+    QTest::newRow("tab strip") << "result" << "TS" << "Tarot & Life Path Number";
+    QTest::newRow("life path page") << "result" << "picLifePath" << "Tarot & Life Path Number";
+    QTest::newRow("destiny page") << "result" << "picDestiny" << "Tarot & Destiny Number";
+    QTest::newRow("spread page") << "result" << "picNumerologySpread" << "Numerology Spread";
+    QTest::newRow("life path number") << "result" << "lblResult_0" << "Life Path number";
+    QTest::newRow("planet") << "result" << "lblResult_1" << "Planet";
+    QTest::newRow("lucky day") << "result" << "lblResult_2" << "Lucky day";
+    QTest::newRow("best day") << "result" << "lblResult_3" << "Best day";
+    QTest::newRow("best colors") << "result" << "lblResult_4" << "Best colors";
+    QTest::newRow("lucky stones") << "result" << "lblResult_5" << "Lucky stones";
+    QTest::newRow("destiny number") << "result" << "lblResult_6" << "Destiny number";
+    QTest::newRow("destiny planet") << "result" << "lblResult_7" << "Planet";
+    QTest::newRow("life path number's button") << "result" << "cmdLifePathWorking" << "How the Life Path Number is worked out";
+    QTest::newRow("destiny number's button") << "result" << "cmdDestinyWorking" << "How the Destiny Number is worked out";
+    QTest::newRow("working window") << "working" << "frmWorking" << "How your Life Path Number is worked out";
+    QTest::newRow("working text") << "working" << "txtWorking" << "Steps";
+    QTest::newRow("working Close") << "working" << "cmdClose" << "Close";
+    QTest::newRow("number text") << "result" << "txtLifePathDesc" << "About the number";
+    QTest::newRow("planet text") << "result" << "txtDestinyPlanetDesc" << "About the planet";
+    QTest::newRow("card Next") << "result" << "cmdLifePathNext" << "Next";
+    QTest::newRow("card Back") << "result" << "cmdDestinyBack" << "Back";
+    QTest::newRow("spread text") << "result" << "RTB" << "About the spread";
+    QTest::newRow("result Save") << "result" << "cmdSave" << "Save";
+    QTest::newRow("result Back") << "result" << "cmdBack" << "Back";
+    QTest::newRow("report text") << "report" << "RTB" << "Report";
+    QTest::newRow("report Save") << "report" << "cmdSave" << "Save";
+    QTest::newRow("report Print") << "report" << "cmdPrint" << "Print";
+    QTest::newRow("report Export PDF") << "report" << "cmdExportPdf" << "Export PDF\u2026";
+    QTest::newRow("journal search") << "journal" << "txtSearch" << "Search the journal";
+    QTest::newRow("journal list") << "journal" << "lstReadings" << "Kept readings";
+    QTest::newRow("journal note") << "journal" << "txtNote" << "Note";
+    QTest::newRow("journal Open") << "journal" << "cmdOpen" << "Open";
+    QTest::newRow("journal Delete") << "journal" << "cmdDelete" << "Delete";
+    QTest::newRow("journal Close") << "journal" << "cmdClose" << "Close";
+    // clang-format on
 }
 
 void TestAccessibility::controlNames()
@@ -307,11 +221,13 @@ void TestAccessibility::valuesReadAsText()
 void TestAccessibility::everyControlHasAName_data()
 {
     QTest::addColumn<QString>("window");
+    // clang-format off
     QTest::newRow("personal details form") << "form";
     QTest::newRow("result window") << "result";
     QTest::newRow("report window") << "report";
     QTest::newRow("working window") << "working";
     QTest::newRow("journal window") << "journal";
+    // clang-format on
 }
 
 void TestAccessibility::everyControlHasAName()
@@ -357,36 +273,24 @@ void TestAccessibility::shortcuts_data()
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("effect");
 
-    QTest::newRow("form: Ctrl+O opens a saved reading")
-        << "form" << QKeySequence(QStringLiteral("Ctrl+O")) << "reading";
-    QTest::newRow("form: the mnemonic Alt+O stays")
-        << "form" << QKeySequence(QStringLiteral("Alt+O")) << "reading";
-    QTest::newRow("form: Ctrl+Q is File, Exit")
-        << "form" << QKeySequence(QStringLiteral("Ctrl+Q")) << "appeal";
-    QTest::newRow("result: Ctrl+S opens the report")
-        << "result" << QKeySequence(QStringLiteral("Ctrl+S")) << "report";
-    QTest::newRow("result: the mnemonic Alt+S stays")
-        << "result" << QKeySequence(QStringLiteral("Alt+S")) << "report";
-    QTest::newRow("result: Ctrl+Q is File, Exit")
-        << "result" << QKeySequence(QStringLiteral("Ctrl+Q")) << "appeal";
-    QTest::newRow("report: Ctrl+S saves the reading")
-        << "report" << QKeySequence(QStringLiteral("Ctrl+S")) << "saved";
+    // clang-format off
+    QTest::newRow("form: Ctrl+O opens a saved reading") << "form" << QKeySequence(QStringLiteral("Ctrl+O")) << "reading";
+    QTest::newRow("form: the mnemonic Alt+O stays") << "form" << QKeySequence(QStringLiteral("Alt+O")) << "reading";
+    QTest::newRow("form: Ctrl+Q is File, Exit") << "form" << QKeySequence(QStringLiteral("Ctrl+Q")) << "appeal";
+    QTest::newRow("result: Ctrl+S opens the report") << "result" << QKeySequence(QStringLiteral("Ctrl+S")) << "report";
+    QTest::newRow("result: the mnemonic Alt+S stays") << "result" << QKeySequence(QStringLiteral("Alt+S")) << "report";
+    QTest::newRow("result: Ctrl+Q is File, Exit") << "result" << QKeySequence(QStringLiteral("Ctrl+Q")) << "appeal";
+    QTest::newRow("report: Ctrl+S saves the reading") << "report" << QKeySequence(QStringLiteral("Ctrl+S")) << "saved";
     QTest::newRow("report: Ctrl+P prints") << "report" << QKeySequence(QStringLiteral("Ctrl+P")) << "printed";
-    QTest::newRow("report: the mnemonic Alt+P stays")
-        << "report" << QKeySequence(QStringLiteral("Alt+P")) << "printed";
-    QTest::newRow("report: Ctrl+E exports the PDF")
-        << "report" << QKeySequence(QStringLiteral("Ctrl+E")) << "exported";
-    QTest::newRow("report: the mnemonic Alt+E exports too")
-        << "report" << QKeySequence(QStringLiteral("Alt+E")) << "exported";
-    QTest::newRow("result: Ctrl+K keeps the reading")
-        << "result" << QKeySequence(QStringLiteral("Ctrl+K")) << "kept";
-    QTest::newRow("result: Ctrl+J opens the journal")
-        << "result" << QKeySequence(QStringLiteral("Ctrl+J")) << "journal";
-    QTest::newRow("form: Ctrl+J opens the journal")
-        << "form" << QKeySequence(QStringLiteral("Ctrl+J")) << "journal";
-    QTest::newRow("journal: Alt+O opens the reading")
-        << "journal" << QKeySequence(QStringLiteral("Alt+O")) << "reopened";
+    QTest::newRow("report: the mnemonic Alt+P stays") << "report" << QKeySequence(QStringLiteral("Alt+P")) << "printed";
+    QTest::newRow("report: Ctrl+E exports the PDF") << "report" << QKeySequence(QStringLiteral("Ctrl+E")) << "exported";
+    QTest::newRow("report: the mnemonic Alt+E exports too") << "report" << QKeySequence(QStringLiteral("Alt+E")) << "exported";
+    QTest::newRow("result: Ctrl+K keeps the reading") << "result" << QKeySequence(QStringLiteral("Ctrl+K")) << "kept";
+    QTest::newRow("result: Ctrl+J opens the journal") << "result" << QKeySequence(QStringLiteral("Ctrl+J")) << "journal";
+    QTest::newRow("form: Ctrl+J opens the journal") << "form" << QKeySequence(QStringLiteral("Ctrl+J")) << "journal";
+    QTest::newRow("journal: Alt+O opens the reading") << "journal" << QKeySequence(QStringLiteral("Alt+O")) << "reopened";
     QTest::newRow("journal: Escape closes it") << "journal" << QKeySequence(Qt::Key_Escape) << "closed";
+    // clang-format on
 }
 
 void TestAccessibility::shortcuts()
@@ -533,6 +437,7 @@ void TestAccessibility::pageKeys_data()
 
     const int ctrl = Qt::ControlModifier;
     const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    // clang-format off
     QTest::newRow("Ctrl+Tab") << 0 << "TS" << int(Qt::Key_Tab) << ctrl << 1;
     QTest::newRow("Ctrl+Tab wraps to the first page") << 2 << "TS" << int(Qt::Key_Tab) << ctrl << 0;
     QTest::newRow("Ctrl+PgDown") << 1 << "TS" << int(Qt::Key_PageDown) << ctrl << 2;
@@ -543,6 +448,7 @@ void TestAccessibility::pageKeys_data()
     QTest::newRow("from the spread text") << 2 << "page text" << int(Qt::Key_PageUp) << ctrl << 1;
     QTest::newRow("from the Save button") << 0 << "cmdSave" << int(Qt::Key_PageDown) << ctrl << 1;
     QTest::newRow("Right on the tab strip") << 0 << "TS" << int(Qt::Key_Right) << int(Qt::NoModifier) << 1;
+    // clang-format on
 }
 
 void TestAccessibility::pageKeys()

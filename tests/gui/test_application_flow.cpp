@@ -3,10 +3,10 @@
 #include "support/ReadingFixture.h"
 #include "ui/about/ExitAppeal.h"
 #include "ui/form/MainForm.h"
-#include "ui/widgets/MessageBox.h"
 #include "ui/result/NumberPage.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/result/SpreadPage.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -94,6 +94,7 @@ void TestApplicationFlow::promotionalLabelChoice_data()
     QTest::addColumn<float>("value");
     QTest::addColumn<bool>("cobrandInFront");
     // k = round(6r + 1): odd k (and 7) keep co-branding in front, even k bring the other label.
+    // clang-format off
     QTest::newRow("k 1") << 0.0f << true;
     QTest::newRow("k 2") << 0.2f << false;
     QTest::newRow("k 3") << 0.34f << true;
@@ -101,6 +102,7 @@ void TestApplicationFlow::promotionalLabelChoice_data()
     QTest::newRow("k 5") << 0.7f << true;
     QTest::newRow("k 6") << 0.84f << false;
     QTest::newRow("k 7") << 0.95f << true;
+    // clang-format on
 }
 
 void TestApplicationFlow::promotionalLabelChoice()
@@ -220,14 +222,12 @@ void TestApplicationFlow::closingEndsThroughTheAppeal_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("how");
-    QTest::newRow("details form, close box") << "form"
-                                             << "close";
-    QTest::newRow("details form, File Exit") << "form"
-                                             << "mnuExit";
-    QTest::newRow("result window, close box") << "result"
-                                              << "close";
-    QTest::newRow("result window, File Exit") << "result"
-                                              << "mnuExit";
+    // clang-format off
+    QTest::newRow("details form, close box") << "form" << "close";
+    QTest::newRow("details form, File Exit") << "form" << "mnuExit";
+    QTest::newRow("result window, close box") << "result" << "close";
+    QTest::newRow("result window, File Exit") << "result" << "mnuExit";
+    // clang-format on
 }
 
 void TestApplicationFlow::closingEndsThroughTheAppeal()

@@ -4,6 +4,8 @@
 #include "journal/JournalStore.h"
 #include "support/ReadingFixture.h"
 #include "support/SmallTmpfs.h"
+#include "support/TestFiles.h"
+#include "support/WindowKeys.h"
 #include "tables/TarotDeck.h"
 #include "ui/about/ExitAppeal.h"
 #include "ui/form/MainForm.h"
@@ -58,14 +60,6 @@ private Q_SLOTS:
     void settingsFolderIsPrivate();
 
 private:
-    // Makes the window the one that takes the keys (Qt's idea of the active window is what counts
-    // for keys handed to it directly).
-    static void activate(QWidget* window)
-    {
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        QTRY_COMPARE(QApplication::activeWindow(), window);
-    }
     static void pressKeys(QWidget* window, const QKeySequence& keys)
     {
         activate(window);
@@ -444,11 +438,7 @@ void TestJournalWindow::damagedJournalIsSetAside()
 {
     QVERIFY(QDir().mkpath(QFileInfo(journalFile()).absolutePath()));
     const QByteArray garbage = QByteArray("This is no journal.\n").repeated(300);
-    {
-        QFile file(journalFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(garbage);
-    }
+    QVERIFY(writeBytes(journalFile(), garbage));
     MessageBox::setNextAnswer(QMessageBox::Ok);
     JournalWindow* journal = openJournal(m_flow->mainForm());
     QVERIFY(journal);

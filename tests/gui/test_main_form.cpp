@@ -143,8 +143,10 @@ void TestMainForm::listsAndDefaults()
 void TestMainForm::keyboardOrder_data()
 {
     QTest::addColumn<bool>("fullBrandInFront");
+    // clang-format off
     QTest::newRow("co-branding in front") << false;
     QTest::newRow("full branding in front") << true;
+    // clang-format on
 }
 
 void TestMainForm::keyboardOrder()
@@ -217,51 +219,13 @@ void TestMainForm::validation_data()
     const int none = QMessageBox::NoIcon;
     const int critical = QMessageBox::Critical;
     const int information = QMessageBox::Information;
-    QTest::newRow("valid") << "Ann"
-                           << "5"
-                           << "March"
-                           << "1980" << none << "";
-    QTest::newRow("empty name, even with a wrong date") << ""
-                                                        << "31"
-                                                        << "February"
-                                                        << "2001" << critical << "Please Enter Your Name";
-    QTest::newRow("blanks pass") << "   "
-                                 << "1"
-                                 << "January"
-                                 << "1970" << none << "";
-    QTest::newRow("29 February 1900") << "Ann"
-                                      << "29"
-                                      << "February"
-                                      << "1900" << information << "Please Enter Correct Date Or Month!";
-    QTest::newRow("29 February 2000") << "Ann"
-                                      << "29"
-                                      << "February"
-                                      << "2000" << none << "";
-    QTest::newRow("29 February 2004") << "Ann"
-                                      << "29"
-                                      << "February"
-                                      << "2004" << none << "";
-    QTest::newRow("29 February 2001") << "Ann"
-                                      << "29"
-                                      << "February"
-                                      << "2001" << information << "Please Enter Correct Date Or Month!";
-    QTest::newRow("30 February") << "Ann"
-                                 << "30"
-                                 << "February"
-                                 << "2000" << information << "Please Enter Correct Date Or Month!";
-    QTest::newRow("31 April: the message with a blank")
-        << "Ann"
-        << "31"
-        << "April"
-        << "1999" << information << "Please Enter Correct Date Or Month !";
-    QTest::newRow("31 March") << "Ann"
-                              << "31"
-                              << "March"
-                              << "1999" << none << "";
-    QTest::newRow("30 April") << "Ann"
-                              << "30"
-                              << "April"
-                              << "1999" << none << "";
+    // One row per answer of the form; the calendar rules themselves are test_details_check's.
+    // clang-format off
+    QTest::newRow("valid") << "Ann" << "5" << "March" << "1980" << none << "";
+    QTest::newRow("empty name, even with a wrong date") << "" << "31" << "February" << "2001" << critical << "Please Enter Your Name";
+    QTest::newRow("29 February 2001") << "Ann" << "29" << "February" << "2001" << information << "Please Enter Correct Date Or Month!";
+    QTest::newRow("31 April: the message with a blank") << "Ann" << "31" << "April" << "1999" << information << "Please Enter Correct Date Or Month !";
+    // clang-format on
 }
 
 void TestMainForm::validation()

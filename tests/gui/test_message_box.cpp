@@ -2,9 +2,9 @@
 #include "files/ReadingFile.h"
 #include "reading/CurrentReading.h"
 #include "support/ReadingFixture.h"
+#include "ui/form/ReadingFileActions.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
-#include "ui/form/ReadingFileActions.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -73,10 +73,12 @@ void TestMessageBox::shownAsWritten_data()
 {
     QTest::addColumn<int>("kind"); // 0 critical, 1 information, 2 Yes and No
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("critical, a bold tag") << 0 << "Not <b>bold</b>, as it is written.";
     QTest::newRow("information, a picture tag") << 1 << "<img src=\"/etc/passwd\"> is no picture";
     QTest::newRow("Yes and No, a whole page") << 2 << "<html><body><h1>Big</h1></body></html>";
     QTest::newRow("an entity stays an entity") << 0 << "A &amp; B &lt;i&gt;";
+    // clang-format on
 }
 
 void TestMessageBox::shownAsWritten()

@@ -2,8 +2,8 @@
 #include "app/ApplicationFlow.h"
 #include "files/ReadingFile.h"
 #include "report/Report.h"
-#include "support/NamedPipe.h"
 #include "support/ReadingFixture.h"
+#include "support/TestFiles.h"
 #include "support/TmpfsDisk.h"
 #include "ui/form/MainForm.h"
 #include "ui/report/ReportPrinting.h"
@@ -269,13 +269,11 @@ void TestReportWindow::saveIsRefused_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QStringList>("named"); // what the message must name
     // Ł and a crescent moon have no place in a reading file; the message names both.
-    QTest::newRow("characters a reading file cannot hold")
-        << QStringLiteral("Ann \u0141ee \U0001F319") << "refused.vlm"
-        << QStringList{QStringLiteral("\u0141"), QStringLiteral("\U0001F319")};
+    // clang-format off
+    QTest::newRow("characters a reading file cannot hold") << QStringLiteral("Ann \u0141ee \U0001F319") << "refused.vlm" << QStringList{QStringLiteral("\u0141"), QStringLiteral("\U0001F319")};
     // The message names the file, as the user would find it.
-    QTest::newRow("a folder that does not exist")
-        << "Ann Lee"
-        << "no such folder/ann.vlm" << QStringList{QStringLiteral("no such folder/ann.vlm")};
+    QTest::newRow("a folder that does not exist") << "Ann Lee" << "no such folder/ann.vlm" << QStringList{QStringLiteral("no such folder/ann.vlm")};
+    // clang-format on
 }
 
 void TestReportWindow::saveIsRefused()
@@ -303,9 +301,11 @@ void TestReportWindow::exportPdf_data()
     QTest::addColumn<QString>("fileName"); // what the dialog returns; empty is Cancel
     QTest::addColumn<bool>("written");
     QTest::addColumn<bool>("refused");
+    // clang-format off
     QTest::newRow("the PDF is written, and nothing said") << "ann.pdf" << true << false;
     QTest::newRow("Cancel does nothing") << "" << false << false;
     QTest::newRow("a folder that does not exist") << "no such folder/ann.pdf" << false << true;
+    // clang-format on
 }
 
 void TestReportWindow::exportPdf()
@@ -366,14 +366,12 @@ void TestReportWindow::openChecksTheFile_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("make"); // "file", "pipe" or nothing
-    QTest::newRow("capital VLM") << "reading.VLM"
-                                 << "file";
-    QTest::newRow("txt") << "reading.txt"
-                         << "file";
-    QTest::newRow("a file that cannot be read") << "missing.vlm"
-                                                << "";
-    QTest::newRow("a named pipe named like a reading") << "pipe.vlm"
-                                                       << "pipe";
+    // clang-format off
+    QTest::newRow("capital VLM") << "reading.VLM" << "file";
+    QTest::newRow("txt") << "reading.txt" << "file";
+    QTest::newRow("a file that cannot be read") << "missing.vlm" << "";
+    QTest::newRow("a named pipe named like a reading") << "pipe.vlm" << "pipe";
+    // clang-format on
 }
 
 void TestReportWindow::openChecksTheFile()
@@ -381,11 +379,8 @@ void TestReportWindow::openChecksTheFile()
     QFETCH(QString, fileName);
     QFETCH(QString, make);
     const QString path = m_folder.filePath(fileName);
-    if (make == QLatin1String("file"))
-        QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok());
-    std::optional<NamedPipe> pipe;
-    if (make == QLatin1String("pipe"))
-        QVERIFY(pipe.emplace(path).isValid());
+    MadePath made;
+    QVERIFY(made.make(make, path));
     MainForm* form = m_flow->mainForm();
     form->setName(QStringLiteral("typed before"));
     form->selectDay(QStringLiteral("7"));
@@ -413,10 +408,7 @@ void TestReportWindow::fileWithOnlyTheName()
     const QString path = m_folder.filePath(QStringLiteral("name-only.vlm"));
     QByteArray bytes = readingFileBytes(ReadingDetails{"Cleo", "", "", ""});
     bytes.truncate(bytes.indexOf("\r\n") + 2);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    QVERIFY(writeBytes(path, bytes));
 
     FileDialog::setNextFileName(path);
     click(m_flow->mainForm(), "cmdOpen");
@@ -434,10 +426,7 @@ void TestReportWindow::overlongNameKeepsTheDate()
 
     // A name line far over that length still leaves the date lines in their places.
     const QString path = m_folder.filePath(QStringLiteral("long-name.vlm"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(40000, 'B') + "\r\n6\r\nNbsdi\r\n2:91\r\n");
-    file.close();
+    QVERIFY(writeBytes(path, QByteArray(40000, 'B') + "\r\n6\r\nNbsdi\r\n2:91\r\n"));
 
     FileDialog::setNextFileName(path);
     click(m_flow->mainForm(), "cmdOpen");

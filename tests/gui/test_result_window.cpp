@@ -8,14 +8,14 @@
 #include "tables/CardPictures.h"
 #include "tables/NumberCardSets.h"
 #include "tables/NumberProfiles.h"
-#include "ui/widgets/CardPlaceholder.h"
-#include "ui/widgets/LinkDetector.h"
-#include "ui/widgets/MessageBox.h"
 #include "ui/result/NumberPage.h"
 #include "ui/result/NumberProfileView.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/result/SpreadPage.h"
 #include "ui/result/SpreadView.h"
+#include "ui/widgets/CardPlaceholder.h"
+#include "ui/widgets/LinkDetector.h"
+#include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Twips.h"
 
 #include <QDesktopServices>
@@ -102,19 +102,11 @@ void TestResultWindow::profiles_data()
     QTest::addColumn<int>("destiny");
     QTest::addColumn<QStringList>("lifePathValues");
     QTest::addColumn<QStringList>("destinyValues");
-    QTest::newRow("11 and 22 are their own rows")
-        << 11 << 22 << QStringList{"11", "Saturn", "Saturday", "11th, 29th", "Indigo Blue", "Amethyst"}
-        << QStringList{"22", "Pluto", "Friday", "22nd", "White And Black", "White and Black Pearl"};
-    QTest::newRow("Life Path 9: Sun on a Tuesday")
-        << 9 << 4
-        << QStringList{"9", "Sun", "Tuesday", "3rd, 6th, 9th, 12th, 15th, 18th, 21st, 24th, 27th, 30th",
-               "Red", "Ruby, Garnet"}
-        << QStringList{"4", "Sun", "Sunday", "4th, 13th, 22nd, 31st", "Blue, Grey", "Sapphire"};
-    QTest::newRow("Life Path 2, Destiny 5")
-        << 2 << 5
-        << QStringList{"2", "Moon", "Monday", "2nd, 11th, 20th, 29th", "Cream, White And Green",
-               "Pearl, Jade, Moonstone"}
-        << QStringList{"5", "Mercury", "Wednesday", "5th, 14th, 22nd", "Light Colors", "Diamond"};
+    // clang-format off
+    QTest::newRow("11 and 22 are their own rows") << 11 << 22 << QStringList{"11", "Saturn", "Saturday", "11th, 29th", "Indigo Blue", "Amethyst"} << QStringList{"22", "Pluto", "Friday", "22nd", "White And Black", "White and Black Pearl"};
+    QTest::newRow("Life Path 9: Sun on a Tuesday") << 9 << 4 << QStringList{"9", "Sun", "Tuesday", "3rd, 6th, 9th, 12th, 15th, 18th, 21st, 24th, 27th, 30th", "Red", "Ruby, Garnet"} << QStringList{"4", "Sun", "Sunday", "4th, 13th, 22nd, 31st", "Blue, Grey", "Sapphire"};
+    QTest::newRow("Life Path 2, Destiny 5") << 2 << 5 << QStringList{"2", "Moon", "Monday", "2nd, 11th, 20th, 29th", "Cream, White And Green", "Pearl, Jade, Moonstone"} << QStringList{"5", "Mercury", "Wednesday", "5th, 14th, 22nd", "Light Colors", "Diamond"};
+    // clang-format on
 }
 
 void TestResultWindow::profiles()
@@ -242,7 +234,9 @@ void TestResultWindow::layout_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("place");
     const auto row = [](const QString& control, const QRect& place) {
+        // clang-format off
         QTest::newRow(qPrintable(control)) << control << place;
+        // clang-format on
     };
     row("Label14", twips(1012, 0, 9450, 195));
     row("TS", twips(0, 360, 11500, 320)); // the strip above the pages
@@ -318,8 +312,10 @@ void TestResultWindow::layout()
 void TestResultWindow::profileWithoutWindows_data()
 {
     QTest::addColumn<int>("number");
+    // clang-format off
     for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 22, 0})
         QTest::addRow("%d", number) << number;
+    // clang-format on
 }
 
 // The command line's PDF takes the profiles from the tables, as the pages would show them.
@@ -406,18 +402,14 @@ void TestResultWindow::navigation_data()
     QTest::addColumn<QList<int>>("cards");
     QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("one card (11)") << 11 << "NBB" << QList<int>{0, 0, 0}
-                                   << QStringList{"last", "first", "first"};
-    QTest::newRow("three cards (4): Back goes back after a change of direction")
-        << 4 << "NNNBBBBN" << QList<int>{1, 2, 2, 1, 0, 0, 0, 1}
-        << QStringList{"", "", "last", "", "", "first", "first", ""};
-    QTest::newRow("three cards: Next, Next, Back shows the second")
-        << 6 << "NNB" << QList<int>{1, 2, 1} << QStringList{"", "", ""};
-    QTest::newRow("four cards (1): the fourth Next reports the end")
-        << 1 << "NNNNB" << QList<int>{1, 2, 3, 3, 2} << QStringList{"", "", "", "last", ""};
+    // clang-format off
+    QTest::newRow("one card (11)") << 11 << "NBB" << QList<int>{0, 0, 0} << QStringList{"last", "first", "first"};
+    QTest::newRow("three cards (4): Back goes back after a change of direction") << 4 << "NNNBBBBN" << QList<int>{1, 2, 2, 1, 0, 0, 0, 1} << QStringList{"", "", "last", "", "", "first", "first", ""};
+    QTest::newRow("three cards: Next, Next, Back shows the second") << 6 << "NNB" << QList<int>{1, 2, 1} << QStringList{"", "", ""};
+    QTest::newRow("four cards (1): the fourth Next reports the end") << 1 << "NNNNB" << QList<int>{1, 2, 3, 3, 2} << QStringList{"", "", "", "last", ""};
     QTest::newRow("Back right after opening") << 3 << "BN" << QList<int>{0, 1} << QStringList{"first", ""};
-    QTest::newRow("no card set (0)") << 0 << "NBN" << QList<int>{-1, -1, -1}
-                                     << QStringList{"last", "first", "last"};
+    QTest::newRow("no card set (0)") << 0 << "NBN" << QList<int>{-1, -1, -1} << QStringList{"last", "first", "last"};
+    // clang-format on
 }
 
 void TestResultWindow::navigation()
@@ -541,12 +533,14 @@ void TestResultWindow::addressesOpenOnAPress_data()
     QTest::addColumn<int>(
         "action"); // 0 press and release, 1 press only, 2 release only, 3 right button, 4 double click
     QTest::addColumn<int>("opened");
+    // clang-format off
     QTest::newRow("left click on the address") << "www.velmora" << 0 << 1;
     QTest::newRow("the press alone opens") << "www.velmora" << 1 << 1;
     QTest::newRow("a release opens nothing") << "www.velmora" << 2 << 0;
     QTest::newRow("the right button opens nothing") << "www.velmora" << 3 << 0;
     QTest::newRow("a double click opens once") << "www.velmora" << 4 << 1;
     QTest::newRow("plain text opens nothing") << "Numerology Grid" << 0 << 0;
+    // clang-format on
 }
 
 void TestResultWindow::addressesOpenOnAPress()

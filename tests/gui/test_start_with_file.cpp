@@ -1,8 +1,8 @@
 #include "TestMain.h"
 #include "app/ApplicationFlow.h"
 #include "files/ReadingFile.h"
-#include "support/NamedPipe.h"
 #include "support/ReadingFixture.h"
+#include "support/TestFiles.h"
 #include "ui/form/MainForm.h"
 #include "ui/report/ReportWindow.h"
 #include "ui/result/ResultWindow.h"
@@ -77,20 +77,15 @@ void TestStartWithFile::refusedFileLeavesTheForm_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("make"); // "file", "folder", "pipe" or nothing
-    QTest::newRow("capital VLM") << "reading.VLM"
-                                 << "file";
-    QTest::newRow("another extension") << "reading.txt"
-                                       << "file";
-    QTest::newRow("no extension") << "reading"
-                                  << "file";
-    QTest::newRow("a missing file") << "missing.vlm"
-                                    << "";
-    QTest::newRow("a folder named like a reading") << "folder.vlm"
-                                                   << "folder";
-    QTest::newRow("a named pipe named like a reading") << "pipe.vlm"
-                                                       << "pipe";
-    QTest::newRow("an empty name") << ""
-                                   << "";
+    // clang-format off
+    QTest::newRow("capital VLM") << "reading.VLM" << "file";
+    QTest::newRow("another extension") << "reading.txt" << "file";
+    QTest::newRow("no extension") << "reading" << "file";
+    QTest::newRow("a missing file") << "missing.vlm" << "";
+    QTest::newRow("a folder named like a reading") << "folder.vlm" << "folder";
+    QTest::newRow("a named pipe named like a reading") << "pipe.vlm" << "pipe";
+    QTest::newRow("an empty name") << "" << "";
+    // clang-format on
 }
 
 void TestStartWithFile::refusedFileLeavesTheForm()
@@ -98,13 +93,8 @@ void TestStartWithFile::refusedFileLeavesTheForm()
     QFETCH(QString, fileName);
     QFETCH(QString, make);
     QString path = fileName.isEmpty() ? QString() : m_folder.filePath(fileName);
-    if (make == QLatin1String("file"))
-        QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok());
-    else if (make == QLatin1String("folder"))
-        QVERIFY(QDir().mkpath(path));
-    std::optional<NamedPipe> pipe;
-    if (make == QLatin1String("pipe"))
-        QVERIFY(pipe.emplace(path).isValid());
+    MadePath made;
+    QVERIFY(made.make(make, path));
 
     MessageBox::setNextAnswer(QMessageBox::Ok);
     m_flow = m_reading.startFlowWith(path);

@@ -6,11 +6,11 @@
 #include "support/ReadingFixture.h"
 #include "support/UrlCatcher.h"
 #include "ui/about/AboutBox.h"
-#include "ui/widgets/LinkLabel.h"
 #include "ui/form/MainForm.h"
-#include "ui/widgets/MessageBox.h"
 #include "ui/report/ReportWindow.h"
 #include "ui/result/ResultWindow.h"
+#include "ui/widgets/LinkLabel.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -148,9 +148,10 @@ void TestWebLinks::linksOpenTheirPage_data()
     QTest::addColumn<QString>("menuText");
     QTest::addColumn<QString>("pageKey");
     QTest::addColumn<bool>("visible");
+    // clang-format off
     for (const Link& link : links) {
-        QTest::addRow("%s %s", link.window, link.control)
-            << link.window << link.control << link.menuText << link.pageKey << link.visible;
+        QTest::addRow("%s %s", link.window, link.control) << link.window << link.control << link.menuText << link.pageKey << link.visible;
+        // clang-format on
     }
 }
 
@@ -194,10 +195,12 @@ void TestWebLinks::linksOpenTheirPage()
 void TestWebLinks::noLinkLeftOut_data()
 {
     QTest::addColumn<QString>("window");
+    // clang-format off
     QTest::newRow("frmMain") << "frmMain";
     QTest::newRow("frmTarotNumerologyResult") << "frmTarotNumerologyResult";
     QTest::newRow("frmAbout") << "frmAbout";
     QTest::newRow("frmSave") << "frmSave";
+    // clang-format on
 }
 
 void TestWebLinks::noLinkLeftOut()
@@ -237,10 +240,12 @@ void TestWebLinks::reminderAtStartUp_data()
     QTest::addColumn<bool>("yes");
     QTest::addColumn<bool>("asks");
 
+    // clang-format off
     QTest::newRow("first run") << -1 << true << false;
     QTest::newRow("14 days ago") << 14 << true << false;
     QTest::newRow("20 days ago, Yes") << 20 << true << true;
     QTest::newRow("20 days ago, No") << 20 << false << true;
+    // clang-format on
 }
 
 void TestWebLinks::reminderAtStartUp()

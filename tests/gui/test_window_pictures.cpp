@@ -3,12 +3,12 @@
 #include "journal/JournalListModel.h"
 #include "support/ReadingFixture.h"
 #include "tables/CardPictures.h"
+#include "ui/form/MainForm.h"
 #include "ui/journal/JournalSpreadView.h"
 #include "ui/journal/JournalWindow.h"
-#include "ui/form/MainForm.h"
 #include "ui/journal/NoteDialog.h"
-#include "ui/result/NumberPage.h"
 #include "ui/report/ReportWindow.h"
+#include "ui/result/NumberPage.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/result/SpreadPage.h"
 #include "ui/working/WorkingDialog.h"
@@ -112,9 +112,11 @@ void TestWindowPictures::resultPages_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("name");
+    // clang-format off
     QTest::newRow("Life Path") << int(ResultWindow::LifePathTab) << "result-life-path";
     QTest::newRow("Destiny") << int(ResultWindow::DestinyTab) << "result-destiny";
     QTest::newRow("Numerology Spread") << int(ResultWindow::SpreadTab) << "result-spread";
+    // clang-format on
 }
 
 void TestWindowPictures::resultPages()
@@ -177,10 +179,10 @@ void TestWindowPictures::workingWindows_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Life Path") << int(ResultWindow::LifePathTab) << "cmdLifePathWorking"
-                               << "working-life-path";
-    QTest::newRow("Destiny") << int(ResultWindow::DestinyTab) << "cmdDestinyWorking"
-                             << "working-destiny";
+    // clang-format off
+    QTest::newRow("Life Path") << int(ResultWindow::LifePathTab) << "cmdLifePathWorking" << "working-life-path";
+    QTest::newRow("Destiny") << int(ResultWindow::DestinyTab) << "cmdDestinyWorking" << "working-destiny";
+    // clang-format on
 }
 
 void TestWindowPictures::workingWindows()

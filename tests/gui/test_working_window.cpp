@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "richtext/TextRuns.h"
 #include "support/ReadingFixture.h"
+#include "support/WindowKeys.h"
 #include "ui/result/NumberPage.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/working/WorkingDialog.h"
@@ -41,12 +42,6 @@ private:
         NumberPage* page = tab == ResultWindow::LifePathTab ? result->lifePathPage() : result->destinyPage();
         return page->workingButton();
     }
-    static void activate(QWidget* window)
-    {
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        QTRY_COMPARE(QApplication::activeWindow(), window);
-    }
 
     ReadingFixture m_reading;
 };
@@ -82,40 +77,13 @@ void TestWorkingWindow::stepsOfTheReading_data()
 
     const QString lifePath = QStringLiteral("How your Life Path Number is worked out");
     const QString destiny = QStringLiteral("How your Destiny Number is worked out");
-    QTest::newRow("John Smith, 28 December 1999: Life Path")
-        << "John Smith"
-        << "28"
-        << "December"
-        << "1999" << int(ResultWindow::LifePathTab) << lifePath << "5"
-        << QStringList{"Birth date: 28 December 1999", "Day: 28", "2 + 8 = 10", "1 + 0 = 1",
-               "Month: December", "October to December count 1 to 3, so December counts 3.", "Year: 1999",
-               "1 + 9 + 9 + 9 = 28", "2 + 8 = 10", "1 + 3 + 10 = 14", "1 + 4 = 5",
-               "Your Life Path Number is 5."};
-    QTest::newRow("John Smith, 28 December 1999: Destiny")
-        << "John Smith"
-        << "28"
-        << "December"
-        << "1999" << int(ResultWindow::DestinyTab) << destiny << "8"
-        << QStringList{"Name: John Smith", "J 1, O 6, H 8, N 5", "S 1, M 4, I 9, T 2, H 8",
-               "Not counted: blank", "Total of the letters: 44", "4 + 4 = 8", "Your Destiny Number is 8."};
-    QTest::newRow("3 September 1999: 22 kept")
-        << "Ann Lee"
-        << "3"
-        << "September"
-        << "1999" << int(ResultWindow::LifePathTab) << lifePath << "22"
-        << QStringList{
-               "3 + 9 + 10 = 22", "22 is a master number and is kept.", "Your Life Path Number is 22."};
+    // clang-format off
+    QTest::newRow("John Smith, 28 December 1999: Life Path") << "John Smith" << "28" << "December" << "1999" << int(ResultWindow::LifePathTab) << lifePath << "5" << QStringList{"Birth date: 28 December 1999", "Day: 28", "2 + 8 = 10", "1 + 0 = 1", "Month: December", "October to December count 1 to 3, so December counts 3.", "Year: 1999", "1 + 9 + 9 + 9 = 28", "2 + 8 = 10", "1 + 3 + 10 = 14", "1 + 4 = 5", "Your Life Path Number is 5."};
+    QTest::newRow("John Smith, 28 December 1999: Destiny") << "John Smith" << "28" << "December" << "1999" << int(ResultWindow::DestinyTab) << destiny << "8" << QStringList{"Name: John Smith", "J 1, O 6, H 8, N 5", "S 1, M 4, I 9, T 2, H 8", "Not counted: blank", "Total of the letters: 44", "4 + 4 = 8", "Your Destiny Number is 8."};
+    QTest::newRow("3 September 1999: 22 kept") << "Ann Lee" << "3" << "September" << "1999" << int(ResultWindow::LifePathTab) << lifePath << "22" << QStringList{ "3 + 9 + 10 = 22", "22 is a master number and is kept.", "Your Life Path Number is 22."};
     // The name as the reading holds it: blanks around it trimmed, é not counted.
-    QTest::newRow("Renée: é is not counted")
-        << QString::fromUtf8("  Ren\xc3\xa9"
-                             "e  ")
-        << "5"
-        << "March"
-        << "1980" << int(ResultWindow::DestinyTab) << destiny << "6"
-        << QStringList{QString::fromUtf8("Name: Ren\xc3\xa9"
-                                         "e"),
-               "R 9, E 5, N 5", "E 5", QString::fromUtf8("Not counted: \xe2\x80\x9c\xc3\xa9\xe2\x80\x9d"),
-               "Total of the letters: 24", "2 + 4 = 6", "Your Destiny Number is 6."};
+    QTest::newRow("Renée: é is not counted") << QString::fromUtf8("  Ren\xc3\xa9" "e  ") << "5" << "March" << "1980" << int(ResultWindow::DestinyTab) << destiny << "6" << QStringList{QString::fromUtf8("Name: Ren\xc3\xa9" "e"), "R 9, E 5, N 5", "E 5", QString::fromUtf8("Not counted: \xe2\x80\x9c\xc3\xa9\xe2\x80\x9d"), "Total of the letters: 24", "2 + 4 = 6", "Your Destiny Number is 6."};
+    // clang-format on
 }
 
 void TestWorkingWindow::stepsOfTheReading()
@@ -182,10 +150,12 @@ void TestWorkingWindow::keysOpenAndClose_data()
     QTest::addColumn<int>("openKey"); // 0: a click
     QTest::addColumn<QString>("close"); // "Escape", "Enter" or the button "cmdClose"
 
+    // clang-format off
     QTest::newRow("click, then Close") << int(ResultWindow::DestinyTab) << 0 << "cmdClose";
     QTest::newRow("Space, then Escape") << int(ResultWindow::LifePathTab) << int(Qt::Key_Space) << "Escape";
     QTest::newRow("Return, then Enter") << int(ResultWindow::LifePathTab) << int(Qt::Key_Return) << "Enter";
     QTest::newRow("Enter, then Escape") << int(ResultWindow::DestinyTab) << int(Qt::Key_Enter) << "Escape";
+    // clang-format on
 }
 
 void TestWorkingWindow::keysOpenAndClose()
