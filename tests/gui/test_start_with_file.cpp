@@ -152,7 +152,7 @@ void TestStartWithFile::fileHandedOverOpensInTheRunningCopy()
     QFETCH(QString, month);
     QFETCH(QString, message);
     const QString path = m_folder.filePath(fileName);
-    QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", day, month, "1985"}).ok);
+    QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", day, month, "1985"}).ok());
 
     m_flow = m_reading.startFlow();
     QPointer<ResultWindow> before = readingShown ? m_reading.startReading() : nullptr;
@@ -198,7 +198,7 @@ void TestStartWithFile::fileHandedOverWaitsForTheDialogInFront()
 {
     // The report window is modal over the reading it shows: the file opens once it is closed.
     const QString path = m_folder.filePath(QStringLiteral("bea.vlm"));
-    QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok);
+    QVERIFY(writeReadingFile(path, ReadingDetails{"Bea", "2", "June", "1985"}).ok());
     m_flow = m_reading.startFlow();
     QVERIFY(m_reading.startReading());
     QPointer<ReportWindow> report = m_reading.openReport();
