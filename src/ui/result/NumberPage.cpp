@@ -18,12 +18,6 @@ namespace velmora {
 
 namespace {
 
-const QColor orange(255, 128, 0);
-const QColor blue(0, 0, 255);
-const QColor teal(0, 128, 128);
-const QColor darkGreen(0, 64, 0);
-const QColor darkRed(128, 0, 0);
-
 // What a value label shows until a profile is written: the profile of a number without one.
 QString initialValue(NumberPage::Value value)
 {
@@ -58,25 +52,27 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     m_cardTitle->setObjectName(QStringLiteral("lbl%1CardName").arg(page));
     m_cardTitle->setGeometry(twips(2280, 120, 9015, 270));
     m_cardTitle->setFont(verdana(11.25, true));
-    setTextColour(m_cardTitle, darkRed);
+    setTextColour(m_cardTitle, Colour::CardTitle);
 
-    addCaption(lifePath ? 7 : 19, QStringLiteral("Card Description"), twips(2280, 600, 9015, 195), orange);
+    addCaption(
+        lifePath ? 7 : 19, QStringLiteral("Card Description"), twips(2280, 600, 9015, 195), Colour::Caption);
 
     m_cardDescription = new QLabel(this);
     m_cardDescription->setObjectName(QStringLiteral("lbl%1CardDesc").arg(page));
     m_cardDescription->setGeometry(twips(2280, 855, 9015, 1455));
     m_cardDescription->setWordWrap(true);
     m_cardDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(m_cardDescription, darkGreen);
+    setTextColour(m_cardDescription, Colour::CardText);
 
-    addCaption(lifePath ? 8 : 18, QStringLiteral("Card Keywords"), twips(2280, 2380, 9015, 195), orange);
+    addCaption(
+        lifePath ? 8 : 18, QStringLiteral("Card Keywords"), twips(2280, 2380, 9015, 195), Colour::Caption);
 
     m_cardKeywords = new QLabel(this);
     m_cardKeywords->setObjectName(QStringLiteral("lbl%1Keywords").arg(page));
     m_cardKeywords->setGeometry(twips(2280, 2640, 9015, 495));
     m_cardKeywords->setWordWrap(true);
     m_cardKeywords->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(m_cardKeywords, darkGreen);
+    setTextColour(m_cardKeywords, Colour::CardText);
 
     auto* back = new QPushButton(QStringLiteral("Back"), this);
     back->setObjectName(QStringLiteral("cmd%1Back").arg(page));
@@ -91,8 +87,9 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     connect(next, &QPushButton::clicked, this, &NumberPage::nextCardRequested);
 
     // The profile area.
-    QLabel* explanation = addCaption(lifePath ? 0 : 26,
-        lifePath ? lifePathExplanation() : destinyExplanation(), twips(120, 3960, 11235, 675), blue);
+    QLabel* explanation
+        = addCaption(lifePath ? 0 : 26, lifePath ? lifePathExplanation() : destinyExplanation(),
+            twips(120, 3960, 11235, 675), Colour::ProfileValue);
     explanation->setWordWrap(true);
     explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -110,7 +107,7 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
 
     QLabel* numberCaption = addCaption(lifePath ? 1 : 25,
         lifePath ? QStringLiteral("Life Path Number: ") : QStringLiteral("Destiny Number: "),
-        twips(120, 4750, 1800, 195), orange);
+        twips(120, 4750, 1800, 195), Colour::Caption);
     // The number in its red ring is a button that shows how the number was worked out. The number
     // stays the label it was, beside its caption for screen readers and read by the report; it
     // lies over the button and lets the clicks through to it.
@@ -128,14 +125,14 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     number->setAttribute(Qt::WA_TransparentForMouseEvents);
     number->setFont(verdana(9, true));
     number->setAlignment(Qt::AlignCenter);
-    setTextColour(number, teal);
+    setTextColour(number, Colour::NumberValue);
 
-    QLabel* planetCaption = addCaption(
-        lifePath ? 2 : 20, QStringLiteral("Associated Planet: "), twips(3600, 4750, 1950, 195), orange);
+    QLabel* planetCaption = addCaption(lifePath ? 2 : 20, QStringLiteral("Associated Planet: "),
+        twips(3600, 4750, 1950, 195), Colour::Caption);
     QLabel* planet = addValue(
         Planet, QStringLiteral("Planet"), planetCaption, initialValue(Planet), twips(5580, 4735, 1400, 210));
     planet->setFont(verdana(9, true));
-    setTextColour(planet, teal);
+    setTextColour(planet, Colour::NumberValue);
 
     // Lucky day, best day, best colours and lucky stones, each value just below its caption. The
     // column stands a few pixels left of its place in the original layout, so that the longest
@@ -147,10 +144,11 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     const int captionBase = lifePath ? 3 : 21;
     int top = 4800;
     for (int i = 0; i < captions.size(); ++i) {
-        QLabel* caption = addCaption(captionBase + i, captions.at(i), twips(6945, top, 4410, 195), orange);
+        QLabel* caption
+            = addCaption(captionBase + i, captions.at(i), twips(6945, top, 4410, 195), Colour::Caption);
         QLabel* value = addValue(Value(LuckyDay + i), names.at(i), caption, initialValue(Value(LuckyDay + i)),
             twips(6945, top + 195, 4410, 195));
-        setTextColour(value, blue);
+        setTextColour(value, Colour::ProfileValue);
         top += 390;
     }
 
@@ -162,7 +160,7 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
         box->setReadOnly(true);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setTextColour(box, blue);
+        setTextColour(box, Colour::ProfileValue);
         return box;
     };
     m_numberText = addText(QStringLiteral("txt%1Desc").arg(page), QStringLiteral("About the number"),
@@ -194,13 +192,13 @@ void NumberPage::showNoCard()
     m_cardPicture->setAccessibleDescription(QString());
 }
 
-QLabel* NumberPage::addCaption(int index, const QString& text, const QRect& place, const QColor& colour)
+QLabel* NumberPage::addCaption(int index, const QString& text, const QRect& place, Colour role)
 {
     auto* caption = new QLabel(text, this);
     caption->setObjectName(QStringLiteral("lblCaptions_%1").arg(index));
     caption->setGeometry(place);
     caption->setFont(verdana(8.25, true));
-    setTextColour(caption, colour);
+    setTextColour(caption, role);
     return caption;
 }
 
@@ -220,15 +218,15 @@ void NumberPage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setBrush(Qt::NoBrush);
-    const auto frame = [&](const QColor& colour, const QRect& place) {
-        painter.setPen(QPen(colour, 1));
+    const auto frame = [&](Colour role, const QRect& place) {
+        painter.setPen(QPen(colour(role), 1));
         painter.drawRect(place.adjusted(0, 0, -1, -1));
     };
-    frame(QColor(255, 0, 255), m_cardPicture->geometry().adjusted(-2, -2, 2, 2));
-    frame(QColor(0, 128, 0), twips(2250, 60, 9175, 3750));
-    frame(QColor(192, 0, 192), twips(80, 3960, 11350, 2400));
+    frame(Colour::CardPictureFrame, m_cardPicture->geometry().adjusted(-2, -2, 2, 2));
+    frame(Colour::CardAreaFrame, twips(2250, 60, 9175, 3750));
+    frame(Colour::ProfileAreaFrame, twips(80, 3960, 11350, 2400));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(255, 0, 0), 1));
+    painter.setPen(QPen(colour(Colour::NumberRing), 1));
     painter.drawEllipse(twips(1950, 4560, 450, 450));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/Report.h"
+#include "ui/widgets/Colours.h"
 
 #include <QWidget>
 
@@ -58,7 +59,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QLabel* addCaption(int index, const QString& text, const QRect& place, const QColor& colour);
+    QLabel* addCaption(int index, const QString& text, const QRect& place, Colour role);
 
     Kind m_kind;
     QLabel* m_values[ValueCount] = {};

@@ -6,14 +6,14 @@
 #include "platform/AppInfo.h"
 #include "reading/ReadingState.h"
 #include "report/WorkingText.h"
+#include "ui/result/NumberPage.h"
+#include "ui/result/NumberProfileView.h"
+#include "ui/result/SpreadPage.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/HelpMenu.h"
 #include "ui/widgets/LinkDetector.h"
 #include "ui/widgets/LinkLabel.h"
-#include "ui/result/NumberPage.h"
-#include "ui/result/NumberProfileView.h"
-#include "ui/result/SpreadPage.h"
 #include "ui/widgets/Twips.h"
 #include "ui/widgets/WindowPlacement.h"
 #include "ui/working/WorkingDialog.h"
@@ -32,7 +32,7 @@ namespace velmora {
 namespace {
 
 LinkLabel* addLinkLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
-    const QColor& colour, const char* pageKey)
+    Colour role, const char* pageKey)
 {
     auto* label = new LinkLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -41,7 +41,7 @@ LinkLabel* addLinkLabel(QWidget* parent, const char* name, const QString& text, 
     label->setFont(linkFont(8.25, true));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    setTextColour(label, colour);
+    setTextColour(label, role);
     QObject::connect(label, &LinkLabel::clicked, parent, [pageKey] { openWebPage(QLatin1String(pageKey)); });
     return label;
 }
@@ -123,12 +123,12 @@ void ResultWindow::buildFrame()
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFixedSize(twipsToPixels(11475), twipsToPixels(7875));
-    setBackgroundColour(client, Qt::white);
+    setBackgroundColour(client, Colour::Background);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     addLinkLabel(
-        client, "Label14", forumInvitation(), twips(1012, 0, 9450, 195), QColor(0, 64, 64), "home-page");
+        client, "Label14", forumInvitation(), twips(1012, 0, 9450, 195), Colour::ForumLink, "home-page");
 
     m_tabs = new QTabBar(client);
     m_tabs->setObjectName(QStringLiteral("TS"));
@@ -152,7 +152,7 @@ void ResultWindow::buildFrame()
     m_spread = new SpreadPage;
     for (QWidget* page : {static_cast<QWidget*>(m_lifePath), static_cast<QWidget*>(m_destiny),
              static_cast<QWidget*>(m_spread)}) {
-        setBackgroundColour(page, Qt::white);
+        setBackgroundColour(page, Colour::Background);
         m_pages->addWidget(page);
     }
     connect(m_tabs, &QTabBar::currentChanged, m_pages, [this](int index) {
@@ -169,11 +169,11 @@ void ResultWindow::buildFrame()
     addLinkLabel(brand, "lblFullBrand",
         QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
                        "Get this software fully branded for your website. Click here for more details."),
-        twips(120, 165, 8865, 495), QColor(0, 0, 255), "fully-branded");
+        twips(120, 165, 8865, 495), Colour::Link, "fully-branded");
     LinkLabel* cobrand = addLinkLabel(brand, "lblCobrand",
         QStringLiteral("Co-brand this software for your own site: put your site's name and link on every "
                        "reading. Click here for more info on co-branding."),
-        twips(120, 165, 8865, 495), QColor(0, 0, 255), "co-brand");
+        twips(120, 165, 8865, 495), Colour::Link, "co-brand");
     cobrand->bringToFront();
 
     auto* save = new QPushButton(QStringLiteral("&Save"), client);

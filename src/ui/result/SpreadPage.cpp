@@ -17,7 +17,6 @@ constexpr int columnLeft[3] = {1080, 3000, 4920};
 constexpr int rowTop[3] = {280, 2325, 4400};
 // The numerology grid's numbers stand above the card rows: 3 6 9 / 2 5 8 / 1 4 7.
 constexpr int badgeTop[3] = {25, 2100, 4150};
-const QColor gridGreen(0, 128, 0);
 
 } // namespace
 
@@ -44,7 +43,7 @@ SpreadPage::SpreadPage(QWidget* parent)
         position->setFont(verdana(14.25, true));
         position->setAlignment(Qt::AlignCenter);
         position->setAutoFillBackground(true);
-        setTextColour(position, QColor(0, 0, 255));
+        setTextColour(position, Colour::SpreadPosition);
     }
 
     // Badge i shows i + 1; the grid reads upwards in each column, so badge 0 ("1") stands above
@@ -58,7 +57,7 @@ SpreadPage::SpreadPage(QWidget* parent)
         badge->setFont(verdana(9, true));
         badge->setAlignment(Qt::AlignCenter);
         badge->setFrameShape(QFrame::Box);
-        setBackgroundColour(badge, QColor(255, 180, 4));
+        setBackgroundColour(badge, Colour::SpreadBadge);
     }
 
     const auto addGridCaption
@@ -69,7 +68,7 @@ SpreadPage::SpreadPage(QWidget* parent)
               caption->setFont(verdana(8.25, true));
               caption->setAlignment(alignment);
               caption->setWordWrap(true);
-              setTextColour(caption, gridGreen);
+              setTextColour(caption, Colour::SpreadGrid);
           };
     const QStringList above{
         QStringLiteral("Thought"), QStringLiteral("Organization"), QStringLiteral("Influence")};
@@ -98,7 +97,7 @@ SpreadPage::SpreadPage(QWidget* parent)
         line->setFrameShape(QFrame::NoFrame);
         line->setAutoFillBackground(true);
         QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, gridGreen);
+        palette.setColor(QPalette::Window, colour(Colour::SpreadGrid));
         line->setPalette(palette);
     };
     addLine(0, QRect(twipsToPixels(600), twipsToPixels(2150), twipsToPixels(6000), 2));
