@@ -4,20 +4,19 @@
 #include "links/UpdateReminder.h"
 #include "links/WebLinks.h"
 #include "platform/RandomGenerator.h"
+#include "spread/SpreadDraw.h"
 #include "tables/CardPictures.h"
 #include "tables/ContentTexts.h"
 #include "ui/about/AboutBox.h"
 #include "ui/about/ExitAppeal.h"
-#include "ui/widgets/FirstPaint.h"
+#include "ui/form/MainForm.h"
+#include "ui/form/ReadingFileActions.h"
 #include "ui/journal/JournalActions.h"
 #include "ui/journal/JournalWindow.h"
-#include "ui/form/MainForm.h"
-#include "ui/widgets/MessageBox.h"
-#include "ui/result/NumberProfileView.h"
-#include "ui/form/ReadingFileActions.h"
 #include "ui/report/ReportWindow.h"
 #include "ui/result/ResultWindow.h"
-#include "ui/result/SpreadView.h"
+#include "ui/widgets/FirstPaint.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -147,7 +146,7 @@ MainForm* ApplicationFlow::showNewMainForm()
 
 ResultWindow* ApplicationFlow::createResultWindow()
 {
-    auto* window = new ResultWindow(m_state);
+    auto* window = new ResultWindow;
     m_result = window;
     connect(window, &ResultWindow::backRequested, this, &ApplicationFlow::goBack);
     connect(window, &ResultWindow::closedByUser, this, &ApplicationFlow::showExitAppeal);
@@ -171,9 +170,9 @@ void ApplicationFlow::startReading()
     m_state.current = makeReading(form->typedName(), form->dayText(), form->monthText(), form->yearText());
 
     ResultWindow* window = m_result ? m_result.data() : createResultWindow();
-    showLifePathProfile(*window, m_state, m_state.current.lifePathNumber);
-    showDestinyProfile(*window, m_state, m_state.current.destinyNumber);
-    drawSpread(*window, m_state, m_random, numerologySpreadSlot);
+    drawSpreadCards(m_state.tables, m_state.spreadDraw, m_state.specialInterpretationResults, m_random,
+        numerologySpreadSlot);
+    window->showReading(m_state);
     window->show();
     form->closeForReading();
 }
@@ -207,9 +206,10 @@ void ApplicationFlow::openKeptReading(qint64 readingId)
     // A reading opens in a window of its own, as after Show.
     QPointer<ResultWindow> previous = m_result;
     ResultWindow* window = createResultWindow();
-    showLifePathProfile(*window, m_state, m_state.current.lifePathNumber);
-    showDestinyProfile(*window, m_state, m_state.current.destinyNumber);
-    showKeptSpread(*window, m_state, kept->cards);
+    // The spread it was kept with becomes the reading's draw; the rules and the page follow as
+    // after a draw.
+    placeSpreadCards(m_state.tables, m_state.spreadDraw, m_state.specialInterpretationResults, kept->cards);
+    window->showReading(m_state);
     window->show();
     window->activateWindow();
     if (previous)

@@ -1,10 +1,14 @@
 #include "ui/result/NumberPage.h"
 
+#include "reading/CardNavigation.h"
 #include "report/ReportSources.h"
+#include "tables/CardPictures.h"
+#include "tables/NumberCardSets.h"
 #include "tables/NumberProfiles.h"
 #include "ui/widgets/CardPlaceholder.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Twips.h"
 #include "ui/widgets/ValueLabel.h"
 #include "ui/widgets/WorkingButton.h"
@@ -78,13 +82,13 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     back->setObjectName(QStringLiteral("cmd%1Back").arg(page));
     back->setGeometry(twips(9120, 3375, 1095, 375));
     back->setFont(verdana(8.25, true));
-    connect(back, &QPushButton::clicked, this, &NumberPage::previousCardRequested);
+    connect(back, &QPushButton::clicked, this, &NumberPage::showPreviousCard);
 
     auto* next = new QPushButton(QStringLiteral("Next"), this);
     next->setObjectName(QStringLiteral("cmd%1Next").arg(page));
     next->setGeometry(twips(10255, 3375, 1095, 375));
     next->setFont(verdana(8.25, true));
-    connect(next, &QPushButton::clicked, this, &NumberPage::nextCardRequested);
+    connect(next, &QPushButton::clicked, this, &NumberPage::showNextCard);
 
     // The profile area.
     QLabel* explanation
@@ -169,6 +173,52 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
         twips(3600, 4995, 3300, 1300));
 
     showNoCard();
+}
+
+void NumberPage::showNumber(qint16 number)
+{
+    // Every number sets the whole page and its card view, so that nothing of a number shown before
+    // stays behind.
+    showProfile(profileAsShown(number, m_kind == Kind::LifePath));
+    const auto set = cardSetFor(number);
+    m_cardView.number = number;
+    m_cardView.cardCount = set ? set->size() : 0;
+    m_cardView.cursor = 0;
+    if (set)
+        showCard(0);
+    else
+        showNoCard();
+}
+
+void NumberPage::showCard(int position)
+{
+    const auto set = cardSetFor(m_cardView.number);
+    if (!set || position < 0 || position >= set->size())
+        return;
+    const NumberCard& card = set->cards[position];
+    m_cardTitle->setText(card.title.toString());
+    m_cardDescription->setText(card.description());
+    m_cardKeywords->setText(card.keywords.toString());
+    const QString pictureKey = card.pictureKey.toString();
+    m_cardPicture->setPixmap(numberCardPicture(pictureKey));
+    m_cardPicture->setAccessibleName(card.title.toString());
+    m_cardPicture->setAccessibleDescription(numberCardAltText(pictureKey));
+}
+
+void NumberPage::showNextCard()
+{
+    if (stepToNextCard(m_cardView) == CardStep::Moved)
+        showCard(m_cardView.cursor);
+    else
+        MessageBox::critical(window(), QStringLiteral("You Have Reached The Last Record"));
+}
+
+void NumberPage::showPreviousCard()
+{
+    if (stepToPreviousCard(m_cardView) == CardStep::Moved)
+        showCard(m_cardView.cursor);
+    else
+        MessageBox::critical(window(), QStringLiteral("You Have Reached The First Record"));
 }
 
 void NumberPage::showProfile(const DisplayedProfile& shown)

@@ -7,7 +7,6 @@
 #include "reading/ReadingState.h"
 #include "report/WorkingText.h"
 #include "ui/result/NumberPage.h"
-#include "ui/result/NumberProfileView.h"
 #include "ui/result/SpreadPage.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Fonts.h"
@@ -48,9 +47,8 @@ LinkLabel* addLinkLabel(QWidget* parent, const char* name, const QString& text, 
 
 } // namespace
 
-ResultWindow::ResultWindow(ReadingState& state, QWidget* parent)
+ResultWindow::ResultWindow(QWidget* parent)
     : QMainWindow(parent)
-    , m_state(state)
 {
     setObjectName(QStringLiteral("frmTarotNumerologyResult"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -59,29 +57,27 @@ ResultWindow::ResultWindow(ReadingState& state, QWidget* parent)
     buildMenus();
     buildFrame();
 
-    connect(m_lifePath, &NumberPage::nextCardRequested, this,
-        [this] { showNextCard(m_state.lifePathView, *m_lifePath); });
-    connect(m_lifePath, &NumberPage::previousCardRequested, this,
-        [this] { showPreviousCard(m_state.lifePathView, *m_lifePath); });
-    connect(m_destiny, &NumberPage::nextCardRequested, this,
-        [this] { showNextCard(m_state.destinyView, *m_destiny); });
-    connect(m_destiny, &NumberPage::previousCardRequested, this,
-        [this] { showPreviousCard(m_state.destinyView, *m_destiny); });
     connect(
         m_lifePath, &NumberPage::workingRequested, this, [this] { showWorking(NumberPage::Kind::LifePath); });
     connect(
         m_destiny, &NumberPage::workingRequested, this, [this] { showWorking(NumberPage::Kind::Destiny); });
 
-    // The load step, in its order: link detection for the spread text, both card cursors at the
-    // start of their sets, the Life Path page in front.
+    // The load step, in its order: link detection for the spread text, the Life Path page in
+    // front. Each new page starts its card view at the start of its set.
     new LinkDetector(m_spread->textBox());
-    m_state.lifePathView.cursor = 0;
-    m_state.destinyView.cursor = 0;
     m_tabs->setCurrentIndex(LifePathTab);
     centreOnScreen(this);
 }
 
 ResultWindow::~ResultWindow() = default;
+
+void ResultWindow::showReading(const ReadingState& state)
+{
+    m_reading = state.current;
+    m_lifePath->showNumber(state.current.lifePathNumber);
+    m_destiny->showNumber(state.current.destinyNumber);
+    m_spread->showSpread(state);
+}
 
 void ResultWindow::buildMenus()
 {
@@ -207,7 +203,7 @@ void ResultWindow::buildFrame()
 void ResultWindow::showWorking(NumberPage::Kind kind)
 {
     // The working of the reading's own details, by the rules that gave the numbers on the pages.
-    const CurrentReading& reading = m_state.current;
+    const CurrentReading& reading = m_reading;
     auto* dialog = kind == NumberPage::Kind::LifePath
         ? new WorkingDialog(lifePathWorkingTitle(),
             lifePathWorkingText(lifePathWorking(reading.day, reading.month, reading.year)), this)

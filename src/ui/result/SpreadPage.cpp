@@ -1,12 +1,17 @@
 #include "ui/result/SpreadPage.h"
 
+#include "reading/ReadingState.h"
+#include "spread/SpreadText.h"
+#include "tables/CardPictures.h"
 #include "ui/widgets/CardPlaceholder.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/RichTextBox.h"
 #include "ui/widgets/Twips.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace velmora {
@@ -113,6 +118,28 @@ SpreadPage::SpreadPage(QWidget* parent)
     m_text->setFont(verdana(8.25));
     m_text->document()->setDefaultFont(verdana(8.25));
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void SpreadPage::showSpread(const ReadingState& state)
+{
+    m_text->clear();
+    for (int k = 0; k < frameCount && k < state.spreadDraw.size(); ++k) {
+        const qint16 cardIndex = state.spreadDraw.at(k);
+        QLabel* frame = m_frames.at(k);
+        const QPixmap picture = deckPicture(cardIndex);
+        frame->setPixmap(
+            picture.isNull() ? cardPlaceholder(frame->size(), frame->devicePixelRatioF()) : picture);
+        frame->setAccessibleName(QStringLiteral("Position %1: %2")
+                                     .arg(k + 1)
+                                     .arg(deckCard(state.tables.tarotDeck, cardIndex).name));
+        frame->setAccessibleDescription(deckPictureAltText(cardIndex));
+    }
+    const SpreadEntry numerologySpread = state.tables.spreadCatalogue.value(numerologySpreadSlot);
+    appendRuns(m_text,
+        spreadTextRuns(
+            state.spreadDraw, state.tables.tarotDeck, numerologySpread, state.specialInterpretationResults));
+    // The reader starts at the top of the text, not where the writing ended.
+    m_text->moveCursor(QTextCursor::Start);
 }
 
 } // namespace velmora

@@ -8,6 +8,8 @@ class QTextEdit;
 
 namespace velmora {
 
+struct ReadingState;
+
 // The Numerology Spread page: a three-by-three grid of card frames under the numerology grid's
 // numbers and captions, and beside it the rich-text box RTB that describes the spread.
 // Frame k (row k / 3, column k % 3) shows the card of spread position k + 1.
@@ -19,6 +21,10 @@ public:
     static constexpr int frameCount = 9;
 
     explicit SpreadPage(QWidget* parent = nullptr);
+
+    // Fills the page from the reading's spread draw: each frame's picture, and the spread text in an
+    // emptied box.
+    void showSpread(const ReadingState& state);
 
     QLabel* gridFrame(int position) const { return m_frames.at(position); }
     QTextEdit* textBox() const { return m_text; }
