@@ -10,7 +10,7 @@
 #include "ui/about/AboutBox.h"
 #include "ui/about/ExitAppeal.h"
 #include "ui/form/MainForm.h"
-#include "ui/form/ReadingFileActions.h"
+#include "ui/form/ReadingFileDialogs.h"
 #include "ui/journal/JournalActions.h"
 #include "ui/journal/JournalWindow.h"
 #include "ui/report/ReportWindow.h"

@@ -6,7 +6,7 @@
 #include "reading/ReadingState.h"
 #include "report/PdfContent.h"
 #include "report/Report.h"
-#include "ui/form/ReadingFileActions.h"
+#include "ui/form/ReadingFileDialogs.h"
 #include "ui/report/ReportPrinting.h"
 #include "ui/result/NumberPage.h"
 #include "ui/result/ResultWindow.h"

@@ -1,9 +1,9 @@
-#include "ui/form/ReadingFileActions.h"
+#include "ui/form/ReadingFileDialogs.h"
 
 #include "files/ReadingFile.h"
 #include "reading/CurrentReading.h"
-#include "ui/widgets/FileDialog.h"
 #include "ui/form/MainForm.h"
+#include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
 
 #include <QDir>
