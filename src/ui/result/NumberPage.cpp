@@ -40,13 +40,23 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     , m_kind(kind)
 {
     const bool lifePath = kind == Kind::LifePath;
-    const QString page = pageName(kind);
-    setObjectName(QStringLiteral("pic") + page);
+    setObjectName(QStringLiteral("pic") + pageName(kind));
     setAccessibleName(
         lifePath ? QStringLiteral("Tarot & Life Path Number") : QStringLiteral("Tarot & Destiny Number"));
     setAutoFillBackground(true);
 
-    // The card area.
+    // The controls are made in the order Tab visits them.
+    buildCardArea();
+    buildNumberAndPlanet();
+    buildValueColumn();
+    buildTexts();
+    showNoCard();
+}
+
+void NumberPage::buildCardArea()
+{
+    const bool lifePath = m_kind == Kind::LifePath;
+    const QString page = pageName(m_kind);
     m_cardPicture = new QLabel(this);
     m_cardPicture->setObjectName(QStringLiteral("img%1Cards").arg(page));
     m_cardPicture->setGeometry(twips(80, 60, 2130, 3750));
@@ -60,23 +70,10 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
 
     addCaption(
         lifePath ? 7 : 19, QStringLiteral("Card Description"), twips(2280, 600, 9015, 195), Colour::Caption);
-
-    m_cardDescription = new QLabel(this);
-    m_cardDescription->setObjectName(QStringLiteral("lbl%1CardDesc").arg(page));
-    m_cardDescription->setGeometry(twips(2280, 855, 9015, 1455));
-    m_cardDescription->setWordWrap(true);
-    m_cardDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(m_cardDescription, Colour::CardText);
-
+    m_cardDescription = addCardText(QStringLiteral("lbl%1CardDesc").arg(page), twips(2280, 855, 9015, 1455));
     addCaption(
         lifePath ? 8 : 18, QStringLiteral("Card Keywords"), twips(2280, 2380, 9015, 195), Colour::Caption);
-
-    m_cardKeywords = new QLabel(this);
-    m_cardKeywords->setObjectName(QStringLiteral("lbl%1Keywords").arg(page));
-    m_cardKeywords->setGeometry(twips(2280, 2640, 9015, 495));
-    m_cardKeywords->setWordWrap(true);
-    m_cardKeywords->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(m_cardKeywords, Colour::CardText);
+    m_cardKeywords = addCardText(QStringLiteral("lbl%1Keywords").arg(page), twips(2280, 2640, 9015, 495));
 
     auto* back = new QPushButton(QStringLiteral("Back"), this);
     back->setObjectName(QStringLiteral("cmd%1Back").arg(page));
@@ -89,25 +86,27 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     next->setGeometry(twips(10255, 3375, 1095, 375));
     next->setFont(verdana(8.25, true));
     connect(next, &QPushButton::clicked, this, &NumberPage::showNextCard);
+}
 
-    // The profile area.
+QLabel* NumberPage::addCardText(const QString& name, const QRect& place)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(label, Colour::CardText);
+    return label;
+}
+
+void NumberPage::buildNumberAndPlanet()
+{
+    const bool lifePath = m_kind == Kind::LifePath;
     QLabel* explanation
         = addCaption(lifePath ? 0 : 26, lifePath ? lifePathExplanation() : destinyExplanation(),
             twips(120, 3960, 11235, 675), Colour::ProfileValue);
     explanation->setWordWrap(true);
     explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    const int resultBase = lifePath ? 0 : 6;
-    // Each value is named for screen readers by what it holds, and its caption labels it.
-    const auto addValue
-        = [&](Value value, const QString& name, QLabel* caption, const QString& initial, const QRect& place) {
-              auto* label = new ValueLabel(name, initial, this);
-              label->setObjectName(QStringLiteral("lblResult_%1").arg(resultBase + value));
-              label->setGeometry(place);
-              caption->setBuddy(label);
-              m_values[value] = label;
-              return label;
-          };
 
     QLabel* numberCaption = addCaption(lifePath ? 1 : 25,
         lifePath ? QStringLiteral("Life Path Number: ") : QStringLiteral("Destiny Number: "),
@@ -118,14 +117,14 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     const QString howWorkedOut = lifePath ? QStringLiteral("How the Life Path Number is worked out")
                                           : QStringLiteral("How the Destiny Number is worked out");
     m_workingButton = new WorkingButton(this);
-    m_workingButton->setObjectName(QStringLiteral("cmd%1Working").arg(page));
+    m_workingButton->setObjectName(QStringLiteral("cmd%1Working").arg(pageName(m_kind)));
     m_workingButton->setGeometry(twips(1950, 4560, 450, 450));
     m_workingButton->setAccessibleName(howWorkedOut);
     m_workingButton->setToolTip(howWorkedOut);
     connect(m_workingButton, &QPushButton::clicked, this, &NumberPage::workingRequested);
     QLabel* number = addValue(NumberValue,
         lifePath ? QStringLiteral("Life Path number") : QStringLiteral("Destiny number"), numberCaption,
-        initialValue(NumberValue), twips(2040, 4680, 270, 210));
+        twips(2040, 4680, 270, 210));
     number->setAttribute(Qt::WA_TransparentForMouseEvents);
     number->setFont(verdana(9, true));
     number->setAlignment(Qt::AlignCenter);
@@ -133,11 +132,13 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
 
     QLabel* planetCaption = addCaption(lifePath ? 2 : 20, QStringLiteral("Associated Planet: "),
         twips(3600, 4750, 1950, 195), Colour::Caption);
-    QLabel* planet = addValue(
-        Planet, QStringLiteral("Planet"), planetCaption, initialValue(Planet), twips(5580, 4735, 1400, 210));
+    QLabel* planet = addValue(Planet, QStringLiteral("Planet"), planetCaption, twips(5580, 4735, 1400, 210));
     planet->setFont(verdana(9, true));
     setTextColour(planet, Colour::NumberValue);
+}
 
+void NumberPage::buildValueColumn()
+{
     // Lucky day, best day, best colours and lucky stones, each value just below its caption. The
     // column stands a few pixels left of its place in the original layout, so that the longest
     // value (the best days of 9) fits inside the frame in the Verdana-like face.
@@ -145,17 +146,33 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
         QStringLiteral("Best Colors: "), QStringLiteral("Lucky Stones: ")};
     const QStringList names{QStringLiteral("Lucky day"), QStringLiteral("Best day"),
         QStringLiteral("Best colors"), QStringLiteral("Lucky stones")};
-    const int captionBase = lifePath ? 3 : 21;
+    const int captionBase = m_kind == Kind::LifePath ? 3 : 21;
     int top = 4800;
     for (int i = 0; i < captions.size(); ++i) {
         QLabel* caption
             = addCaption(captionBase + i, captions.at(i), twips(6945, top, 4410, 195), Colour::Caption);
-        QLabel* value = addValue(Value(LuckyDay + i), names.at(i), caption, initialValue(Value(LuckyDay + i)),
-            twips(6945, top + 195, 4410, 195));
+        QLabel* value
+            = addValue(Value(LuckyDay + i), names.at(i), caption, twips(6945, top + 195, 4410, 195));
         setTextColour(value, Colour::ProfileValue);
         top += 390;
     }
+}
 
+QLabel* NumberPage::addValue(Value value, const QString& name, QLabel* caption, const QRect& place)
+{
+    // Each value is named for screen readers by what it holds, and its caption labels it.
+    const int resultBase = m_kind == Kind::LifePath ? 0 : 6;
+    auto* label = new ValueLabel(name, initialValue(value), this);
+    label->setObjectName(QStringLiteral("lblResult_%1").arg(resultBase + value));
+    label->setGeometry(place);
+    caption->setBuddy(label);
+    m_values[value] = label;
+    return label;
+}
+
+void NumberPage::buildTexts()
+{
+    const QString page = pageName(m_kind);
     const auto addText = [&](const QString& name, const QString& accessibleName, const QRect& place) {
         auto* box = new QPlainTextEdit(this);
         box->setObjectName(name);
@@ -171,8 +188,6 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
         twips(120, 4995, 3300, 1300));
     m_planetText = addText(QStringLiteral("txt%1PlanetDesc").arg(page), QStringLiteral("About the planet"),
         twips(3600, 4995, 3300, 1300));
-
-    showNoCard();
 }
 
 void NumberPage::showNumber(qint16 number)

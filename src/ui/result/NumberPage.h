@@ -71,6 +71,13 @@ private:
     // The card area as it is before any card is shown: the placeholder picture and the captions
     // "Label1", "Card Desc", "Card Keywords". A number without cards shows it.
     void showNoCard();
+    // The parts of the page, made in the order Tab visits them.
+    void buildCardArea();
+    void buildNumberAndPlanet();
+    void buildValueColumn();
+    void buildTexts();
+    QLabel* addCardText(const QString& name, const QRect& place);
+    QLabel* addValue(Value value, const QString& name, QLabel* caption, const QRect& place);
     QLabel* addCaption(int index, const QString& text, const QRect& place, Colour role);
 
     Kind m_kind;

@@ -125,7 +125,15 @@ void ResultWindow::buildFrame()
 
     addLinkLabel(
         client, "Label14", forumInvitation(), twips(1012, 0, 9450, 195), Colour::ForumLink, "home-page");
+    // The rest in the order Tab visits it.
+    buildPages(client);
+    buildBrandFrame(client);
+    buildButtons(client);
+    addPageKeys();
+}
 
+void ResultWindow::buildPages(QWidget* client)
+{
     m_tabs = new QTabBar(client);
     m_tabs->setObjectName(QStringLiteral("TS"));
     m_tabs->setFont(verdana(8.25, true));
@@ -157,7 +165,10 @@ void ResultWindow::buildFrame()
         m_pages->widget(index)->show();
         m_pages->setCurrentIndex(index);
     });
+}
 
+void ResultWindow::buildBrandFrame(QWidget* client)
+{
     auto* brand = new QFrame(client);
     brand->setObjectName(QStringLiteral("fraFullBrand"));
     brand->setGeometry(twips(0, 7200, 9105, 700));
@@ -171,7 +182,10 @@ void ResultWindow::buildFrame()
                        "reading. Click here for more info on co-branding."),
         twips(120, 165, 8865, 495), Colour::Link, "co-brand");
     cobrand->bringToFront();
+}
 
+void ResultWindow::buildButtons(QWidget* client)
+{
     auto* save = new QPushButton(QStringLiteral("&Save"), client);
     save->setObjectName(QStringLiteral("cmdSave"));
     save->setGeometry(twips(9240, 7320, 1000, 350));
@@ -182,10 +196,14 @@ void ResultWindow::buildFrame()
     back->setGeometry(twips(10335, 7320, 1000, 350));
     connect(back, &QPushButton::clicked, this, &ResultWindow::backRequested);
 
-    // Keys beside the mnemonics: Ctrl+S opens the report as Save does, and the usual keys of a
-    // tab strip turn the pages from anywhere in the window, wrapping at the ends.
+    // A key beside the mnemonic: Ctrl+S opens the report as Save does.
     auto* saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     connect(saveKey, &QShortcut::activated, save, &QAbstractButton::click);
+}
+
+void ResultWindow::addPageKeys()
+{
+    // The usual keys of a tab strip turn the pages from anywhere in the window, wrapping at the ends.
     const auto turnPages = [this](const QList<QKeySequence>& keys, int step) {
         auto* shortcut = new QShortcut(this);
         shortcut->setKeys(keys);

@@ -60,6 +60,10 @@ private:
     void showWorking(NumberPage::Kind kind);
     void buildMenus();
     void buildFrame();
+    void buildPages(QWidget* client);
+    void buildBrandFrame(QWidget* client);
+    void buildButtons(QWidget* client);
+    void addPageKeys();
 
     // The details of the reading shown, for the working of its numbers.
     CurrentReading m_reading;

@@ -32,6 +32,16 @@ SpreadPage::SpreadPage(QWidget* parent)
     setAccessibleName(QStringLiteral("Numerology Spread"));
     setAutoFillBackground(true);
 
+    // The controls are made in the order Tab and the stacking of the page need.
+    buildFrames();
+    buildBadges();
+    buildGridCaptions();
+    buildGridLines();
+    buildText();
+}
+
+void SpreadPage::buildFrames()
+{
     for (int k = 0; k < frameCount; ++k) {
         auto* frame = new QLabel(this);
         frame->setObjectName(QStringLiteral("picNumerologyGrid_%1").arg(k));
@@ -50,7 +60,10 @@ SpreadPage::SpreadPage(QWidget* parent)
         position->setAutoFillBackground(true);
         setTextColour(position, Colour::SpreadPosition);
     }
+}
 
+void SpreadPage::buildBadges()
+{
     // Badge i shows i + 1; the grid reads upwards in each column, so badge 0 ("1") stands above
     // the bottom-left frame and badge 2 ("3") above the top-left one.
     for (int i = 0; i < 9; ++i) {
@@ -64,7 +77,10 @@ SpreadPage::SpreadPage(QWidget* parent)
         badge->setFrameShape(QFrame::Box);
         setBackgroundColour(badge, Colour::SpreadBadge);
     }
+}
 
+void SpreadPage::buildGridCaptions()
+{
     const auto addGridCaption
         = [this](int index, const QString& text, const QRect& place, Qt::Alignment alignment) {
               auto* caption = new QLabel(text, this);
@@ -94,7 +110,10 @@ SpreadPage::SpreadPage(QWidget* parent)
         addGridCaption(
             9 + i, right.at(i), twips(6240, rowTop[i] - 120, 210, 2040), Qt::AlignHCenter | Qt::AlignTop);
     }
+}
 
+void SpreadPage::buildGridLines()
+{
     const auto addLine = [this](int index, const QRect& place) {
         auto* line = new QFrame(this);
         line->setObjectName(QStringLiteral("Line1_%1").arg(index));
@@ -109,7 +128,10 @@ SpreadPage::SpreadPage(QWidget* parent)
     addLine(1, QRect(twipsToPixels(600), twipsToPixels(4200), twipsToPixels(6000), 2));
     addLine(2, QRect(twipsToPixels(2640), twipsToPixels(120), 2, twipsToPixels(6120)));
     addLine(3, QRect(twipsToPixels(4560), twipsToPixels(120), 2, twipsToPixels(6120)));
+}
 
+void SpreadPage::buildText()
+{
     m_text = new QTextEdit(this);
     m_text->setObjectName(QStringLiteral("RTB"));
     m_text->setAccessibleName(QStringLiteral("About the spread"));

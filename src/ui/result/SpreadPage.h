@@ -30,6 +30,12 @@ public:
     QTextEdit* textBox() const { return m_text; }
 
 private:
+    void buildFrames();
+    void buildBadges();
+    void buildGridCaptions();
+    void buildGridLines();
+    void buildText();
+
     std::array<QLabel*, frameCount> m_frames{};
     QTextEdit* m_text = nullptr;
 };
