@@ -5,18 +5,17 @@
 #include "links/WebLinks.h"
 #include "platform/PrivateFolder.h"
 #include "platform/RandomGenerator.h"
+#include "spread/SpreadDraw.h"
 #include "tables/CardPictures.h"
 #include "tables/ContentTexts.h"
 #include "ui/about/AboutBox.h"
 #include "ui/about/ExitAppeal.h"
 #include "ui/form/MainForm.h"
-#include "ui/form/ReadingFileActions.h"
+#include "ui/form/ReadingFileDialogs.h"
 #include "ui/journal/JournalKeeping.h"
 #include "ui/journal/JournalWindow.h"
 #include "ui/report/ReportWindow.h"
-#include "ui/result/NumberProfileView.h"
 #include "ui/result/ResultWindow.h"
-#include "ui/result/SpreadView.h"
 #include "ui/widgets/FirstPaint.h"
 #include "ui/widgets/MessageBox.h"
 
@@ -95,6 +94,14 @@ void ApplicationFlow::start(const QString& readingFile)
 }
 
 namespace {
+
+// The reading keeps its spread: the tables drawn, the cards and the rules' sentences.
+void keepSpread(ReadingState& state, DrawnSpread spread)
+{
+    state.tables = std::move(spread.tables);
+    state.spreadDraw = std::move(spread.cards);
+    state.specialInterpretationResults = std::move(spread.results);
+}
 
 void bringToFront(QWidget* window)
 {
@@ -217,7 +224,7 @@ MainForm* ApplicationFlow::showNewMainForm()
 
 ResultWindow* ApplicationFlow::createResultWindow()
 {
-    auto* window = new ResultWindow(m_state);
+    auto* window = new ResultWindow;
     m_result = window;
     connect(window, &ResultWindow::backRequested, this, &ApplicationFlow::goBack);
     connect(window, &ResultWindow::closedByUser, this, &ApplicationFlow::showExitAppeal);
@@ -241,9 +248,8 @@ void ApplicationFlow::startReading()
     m_state.current = makeReading(form->typedName(), form->dayText(), form->monthText(), form->yearText());
 
     ResultWindow* window = m_result ? m_result.data() : createResultWindow();
-    showLifePathProfile(*window, m_state, m_state.current.lifePathNumber);
-    showDestinyProfile(*window, m_state, m_state.current.destinyNumber);
-    drawSpread(*window, m_state, m_random, numerologySpreadSlot);
+    keepSpread(m_state, drawSpreadCards(m_random, numerologySpreadSlot));
+    window->showReading(m_state);
     window->show();
     form->closeForReading();
 }
@@ -282,9 +288,10 @@ void ApplicationFlow::openKeptReading(qint64 readingId)
     // A reading opens in a window of its own, as after Show.
     QPointer<ResultWindow> previous = m_result;
     ResultWindow* window = createResultWindow();
-    showLifePathProfile(*window, m_state, m_state.current.lifePathNumber);
-    showDestinyProfile(*window, m_state, m_state.current.destinyNumber);
-    showKeptSpread(*window, m_state, kept->cards);
+    // The spread it was kept with becomes the reading's draw; the rules and the page follow as
+    // after a draw.
+    keepSpread(m_state, placeSpreadCards(kept->cards));
+    window->showReading(m_state);
     window->show();
     window->activateWindow();
     if (previous)

@@ -11,8 +11,8 @@
 
 namespace velmora {
 
-// The state of one tab's card area: whose card set it shows, how many cards that set has,
-// and the position of the card on screen.
+// The state of one tab's card area, kept by its page of the result window: whose card set it
+// shows, how many cards that set has, and the position of the card on screen.
 struct CardViewState
 {
     qint16 number = 0; // 0 until the first profile is shown
@@ -24,8 +24,6 @@ struct CardViewState
 struct ReadingState
 {
     CurrentReading current;
-    CardViewState lifePathView;
-    CardViewState destinyView;
     // The card drawn for each spread position, position 0 first; each a deck index 0 to 77.
     QList<qint16> spreadDraw;
     // One slot per combination rule: the rule's sentence when it applied to the draw, else empty.

@@ -2,7 +2,7 @@
 #include "files/ReadingFile.h"
 #include "reading/CurrentReading.h"
 #include "support/ReadingFixture.h"
-#include "ui/form/ReadingFileActions.h"
+#include "ui/form/ReadingFileDialogs.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
 

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "reading/ReadingState.h"
 #include "report/ReportSources.h"
+#include "spread/SpreadDraw.h"
 #include "spread/SpreadGrid.h"
 #include "support/FakeServices.h"
 #include "support/ReadingFixture.h"
@@ -9,10 +10,8 @@
 #include "tables/NumberCardSets.h"
 #include "tables/NumberProfiles.h"
 #include "ui/result/NumberPage.h"
-#include "ui/result/NumberProfileView.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/result/SpreadPage.h"
-#include "ui/result/SpreadView.h"
 #include "ui/widgets/CardPlaceholder.h"
 #include "ui/widgets/LinkDetector.h"
 #include "ui/widgets/MessageBox.h"
@@ -69,6 +68,15 @@ private:
         return all;
     }
     void press(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Draws the Numerology Spread into the state, as a reading does, and shows the reading.
+    void draw(RandomGenerator& random)
+    {
+        DrawnSpread spread = drawSpreadCards(random, numerologySpreadSlot);
+        m_state.tables = std::move(spread.tables);
+        m_state.spreadDraw = std::move(spread.cards);
+        m_state.specialInterpretationResults = std::move(spread.results);
+        m_window->showReading(m_state);
+    }
     // The card area as a page shows it before any card: the placeholder and the initial captions.
     static void verifyEmptyCardArea(NumberPage* page);
     // The point in the spread text at the middle of the first occurrence of a text.
@@ -82,7 +90,7 @@ private:
 void TestResultWindow::init()
 {
     m_state = ReadingState();
-    m_window = new ResultWindow(m_state);
+    m_window = new ResultWindow;
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
     m_urls.opened.clear();
     MessageBox::takeShown();
@@ -115,8 +123,8 @@ void TestResultWindow::profiles()
     QFETCH(int, destiny);
     QFETCH(QStringList, lifePathValues);
     QFETCH(QStringList, destinyValues);
-    showLifePathProfile(*m_window, m_state, qint16(lifePath));
-    showDestinyProfile(*m_window, m_state, qint16(destiny));
+    m_window->lifePathPage()->showNumber(qint16(lifePath));
+    m_window->destinyPage()->showNumber(qint16(destiny));
 
     NumberPage* lp = m_window->lifePathPage();
     NumberPage* dn = m_window->destinyPage();
@@ -150,8 +158,8 @@ void TestResultWindow::profiles()
 
 void TestResultWindow::destinyZeroKeepsTheInitialCaptions()
 {
-    showLifePathProfile(*m_window, m_state, 3);
-    showDestinyProfile(*m_window, m_state, 0);
+    m_window->lifePathPage()->showNumber(3);
+    m_window->destinyPage()->showNumber(0);
     NumberPage* dn = m_window->destinyPage();
     QCOMPARE(values(dn),
         (QStringList{
@@ -161,7 +169,7 @@ void TestResultWindow::destinyZeroKeepsTheInitialCaptions()
     QCOMPARE(dn->cardTitle()->text(), QStringLiteral("Label1"));
     QCOMPARE(dn->cardDescription()->text(), QStringLiteral("Card Desc"));
     QCOMPARE(dn->cardKeywords()->text(), QStringLiteral("Card Keywords"));
-    QCOMPARE(m_state.destinyView.cardCount, qint16(0));
+    QCOMPARE(m_window->destinyPage()->cardView().cardCount, qint16(0));
     QCOMPARE(value(m_window->lifePathPage(), NumberPage::Planet), QStringLiteral("Jupiter"));
 }
 
@@ -193,9 +201,9 @@ void TestResultWindow::letterlessNameAfterAnotherReading()
     ResultWindow* second = reading.startReading(QStringLiteral("123"));
     QVERIFY(second);
     QCOMPARE(state.current.destinyNumber, qint16(0));
-    QCOMPARE(state.destinyView.number, qint16(0));
-    QCOMPARE(state.destinyView.cardCount, qint16(0));
-    QCOMPARE(state.destinyView.cursor, qint16(0));
+    QCOMPARE(second->destinyPage()->cardView().number, qint16(0));
+    QCOMPARE(second->destinyPage()->cardView().cardCount, qint16(0));
+    QCOMPARE(second->destinyPage()->cardView().cursor, qint16(0));
     NumberPage* page = second->destinyPage();
     verifyEmptyCardArea(page);
 
@@ -211,21 +219,21 @@ void TestResultWindow::letterlessNameAfterAnotherReading()
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().text, message);
         verifyEmptyCardArea(page);
-        QCOMPARE(state.destinyView.cursor, qint16(0));
+        QCOMPARE(second->destinyPage()->cardView().cursor, qint16(0));
     }
 
     // A profile shown again on the same page starts from scratch too: a number without a set
     // takes away the card and the profile of the number before it.
-    showDestinyProfile(*second, state, 4);
+    second->destinyPage()->showNumber(4);
     QCOMPARE(page->cardTitle()->text(), QStringLiteral("Death - Major Arcana"));
-    showDestinyProfile(*second, state, 0);
+    second->destinyPage()->showNumber(0);
     verifyEmptyCardArea(page);
     QCOMPARE(values(page),
         (QStringList{
             "No", "Planet", "Life Path Number", "Life Path Number", "Life Path Number", "Life Path Number"}));
     QVERIFY(page->numberText()->toPlainText().isEmpty());
     QVERIFY(page->planetText()->toPlainText().isEmpty());
-    QCOMPARE(state.destinyView.cardCount, qint16(0));
+    QCOMPARE(second->destinyPage()->cardView().cardCount, qint16(0));
 }
 
 void TestResultWindow::layout_data()
@@ -322,8 +330,8 @@ void TestResultWindow::profileWithoutWindows_data()
 void TestResultWindow::profileWithoutWindows()
 {
     QFETCH(int, number);
-    showLifePathProfile(*m_window, m_state, qint16(number == 0 ? 1 : number));
-    showDestinyProfile(*m_window, m_state, qint16(number));
+    m_window->lifePathPage()->showNumber(qint16(number == 0 ? 1 : number));
+    m_window->destinyPage()->showNumber(qint16(number));
     const auto compare = [](const DisplayedProfile& shown, const DisplayedProfile& computed) {
         QCOMPARE(shown.values, computed.values);
         QCOMPARE(shown.numberText, computed.numberText);
@@ -336,8 +344,8 @@ void TestResultWindow::profileWithoutWindows()
 
 void TestResultWindow::sameNumberOnBothPages()
 {
-    showLifePathProfile(*m_window, m_state, 7);
-    showDestinyProfile(*m_window, m_state, 7);
+    m_window->lifePathPage()->showNumber(7);
+    m_window->destinyPage()->showNumber(7);
     NumberPage* lp = m_window->lifePathPage();
     NumberPage* dn = m_window->destinyPage();
     QCOMPARE(values(lp), values(dn));
@@ -348,8 +356,8 @@ void TestResultWindow::sameNumberOnBothPages()
 
 void TestResultWindow::firstCardsAndPictures()
 {
-    showLifePathProfile(*m_window, m_state, 1);
-    showDestinyProfile(*m_window, m_state, 11);
+    m_window->lifePathPage()->showNumber(1);
+    m_window->destinyPage()->showNumber(11);
     NumberPage* lp = m_window->lifePathPage();
     QCOMPARE(lp->cardTitle()->text(), QStringLiteral("The Magician - Major Arcana"));
     QCOMPARE(lp->cardKeywords()->text(),
@@ -360,20 +368,20 @@ void TestResultWindow::firstCardsAndPictures()
     QCOMPARE(
         lp->cardPicture()->pixmap().cacheKey(), numberCardPicture(QStringLiteral("magician")).cacheKey());
     QCOMPARE(lp->cardPicture()->accessibleDescription(), numberCardAltText(QStringLiteral("magician")));
-    QCOMPARE(m_state.lifePathView.cardCount, qint16(4));
+    QCOMPARE(m_window->lifePathPage()->cardView().cardCount, qint16(4));
     QCOMPARE(m_window->destinyPage()->cardTitle()->text(), QStringLiteral("Justice - Major Arcana"));
-    QCOMPARE(m_state.destinyView.cardCount, qint16(1));
+    QCOMPARE(m_window->destinyPage()->cardView().cardCount, qint16(1));
 
     // The third card of 2 shows the Page of Cups under the Knights' title.
-    showLifePathProfile(*m_window, m_state, 2);
-    showCard(m_state.lifePathView, *lp, 2);
+    m_window->lifePathPage()->showNumber(2);
+    lp->showCard(2);
     QCOMPARE(lp->cardTitle()->text(), QStringLiteral("The Knights - Minor Arcana"));
     QCOMPARE(
         lp->cardPicture()->pixmap().cacheKey(), numberCardPicture(QStringLiteral("page of cups")).cacheKey());
     // Life Path 2 and Destiny 5 show the same High Priestess at their second card.
-    showDestinyProfile(*m_window, m_state, 5);
-    showCard(m_state.lifePathView, *lp, 1);
-    showCard(m_state.destinyView, *m_window->destinyPage(), 1);
+    m_window->destinyPage()->showNumber(5);
+    lp->showCard(1);
+    m_window->destinyPage()->showCard(1);
     QCOMPARE(lp->cardTitle()->text(), QStringLiteral("The High Priestess - Major Arcana"));
     QCOMPARE(m_window->destinyPage()->cardTitle()->text(), lp->cardTitle()->text());
     QCOMPARE(m_window->destinyPage()->cardDescription()->text(), lp->cardDescription()->text());
@@ -381,13 +389,13 @@ void TestResultWindow::firstCardsAndPictures()
 
 void TestResultWindow::cardOutsideTheSetChangesNothing()
 {
-    showLifePathProfile(*m_window, m_state, 4);
+    m_window->lifePathPage()->showNumber(4);
     NumberPage* lp = m_window->lifePathPage();
-    showCard(m_state.lifePathView, *lp, 1);
+    lp->showCard(1);
     const QString title = lp->cardTitle()->text();
     const qint64 picture = lp->cardPicture()->pixmap().cacheKey();
     for (int position : {3, -1, 100}) {
-        showCard(m_state.lifePathView, *lp, position);
+        lp->showCard(position);
         QCOMPARE(lp->cardTitle()->text(), title);
         QCOMPARE(lp->cardPicture()->pixmap().cacheKey(), picture);
     }
@@ -419,7 +427,7 @@ void TestResultWindow::navigation()
     QFETCH(QList<int>, cards);
     QFETCH(QStringList, messages);
 
-    showDestinyProfile(*m_window, m_state, qint16(number));
+    m_window->destinyPage()->showNumber(qint16(number));
     NumberPage* page = m_window->destinyPage();
     QPushButton* next = m_window->findChild<QPushButton*>("cmdDestinyNext");
     QPushButton* back = m_window->findChild<QPushButton*>("cmdDestinyBack");
@@ -454,14 +462,14 @@ void TestResultWindow::navigation()
 
 void TestResultWindow::pagesNavigateIndependently()
 {
-    showLifePathProfile(*m_window, m_state, 1);
-    showDestinyProfile(*m_window, m_state, 1);
+    m_window->lifePathPage()->showNumber(1);
+    m_window->destinyPage()->showNumber(1);
     for (int i = 0; i < 3; ++i)
         press(m_window->findChild<QPushButton*>("cmdLifePathNext"));
     QCOMPARE(m_window->lifePathPage()->cardTitle()->text(), QStringLiteral("The Aces - Minor Arcana"));
     QCOMPARE(m_window->destinyPage()->cardTitle()->text(), QStringLiteral("The Magician - Major Arcana"));
-    QCOMPARE(m_state.lifePathView.cursor, qint16(3));
-    QCOMPARE(m_state.destinyView.cursor, qint16(0));
+    QCOMPARE(m_window->lifePathPage()->cardView().cursor, qint16(3));
+    QCOMPARE(m_window->destinyPage()->cardView().cursor, qint16(0));
     press(m_window->findChild<QPushButton*>("cmdDestinyNext"));
     QCOMPARE(m_window->destinyPage()->cardTitle()->text(), QStringLiteral("The Sun - Major Arcana"));
     QCOMPARE(m_window->lifePathPage()->cardTitle()->text(), QStringLiteral("The Aces - Minor Arcana"));
@@ -470,7 +478,7 @@ void TestResultWindow::pagesNavigateIndependently()
 void TestResultWindow::spreadPageMatchesTheDraw()
 {
     ScriptedGenerator random({0.01f, 0.12f, 0.23f, 0.34f, 0.45f, 0.56f, 0.67f, 0.78f, 0.89f});
-    drawSpread(*m_window, m_state, random, 14);
+    draw(random);
     QCOMPARE(m_state.spreadDraw, (QList<qint16>{0, 9, 17, 26, 35, 43, 52, 60, 69}));
     SpreadPage* page = m_window->spreadPage();
     const QString text = page->textBox()->toPlainText();
@@ -488,7 +496,7 @@ void TestResultWindow::spreadPageMatchesTheDraw()
     }
     // A second draw replaces everything of the first.
     ScriptedGenerator other({0.95f, 0.85f, 0.75f, 0.65f, 0.55f, 0.44f, 0.33f, 0.22f, 0.11f});
-    drawSpread(*m_window, m_state, other, 14);
+    draw(other);
     const QString second = page->textBox()->toPlainText();
     QCOMPARE(second.count(QStringLiteral("Position 1: ")), 1);
     QVERIFY(second.contains(
@@ -549,7 +557,7 @@ void TestResultWindow::addressesOpenOnAPress()
     QFETCH(int, action);
     QFETCH(int, opened);
     ScriptedGenerator random({0.01f, 0.12f, 0.23f, 0.34f, 0.45f, 0.56f, 0.67f, 0.78f, 0.89f});
-    drawSpread(*m_window, m_state, random, 14);
+    draw(random);
     m_window->show();
     m_window->tabStrip()->setCurrentIndex(ResultWindow::SpreadTab);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));

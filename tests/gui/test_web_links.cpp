@@ -2,7 +2,6 @@
 #include "app/ApplicationFlow.h"
 #include "files/Scrambler.h"
 #include "links/WebLinks.h"
-#include "reading/ReadingState.h"
 #include "support/ReadingFixture.h"
 #include "support/UrlCatcher.h"
 #include "ui/about/AboutBox.h"
@@ -52,7 +51,6 @@ private:
     }
 
     UrlCatcher m_urls;
-    ReadingState m_state;
     QWidget* m_window = nullptr;
     // The report window needs a reading, so it opens the way the user opens it.
     ReadingFixture m_reading;
@@ -129,7 +127,7 @@ QWidget* TestWebLinks::openWindow(const QString& name)
     if (name == QLatin1String("frmMain"))
         m_window = new MainForm;
     else if (name == QLatin1String("frmTarotNumerologyResult"))
-        m_window = new ResultWindow(m_state);
+        m_window = new ResultWindow;
     else
         m_window = new AboutBox;
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);

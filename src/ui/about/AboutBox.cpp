@@ -38,17 +38,17 @@ AboutBox::~AboutBox() = default;
 
 void AboutBox::applyLook()
 {
-    setBackgroundColour(this, Qt::white);
+    setBackgroundColour(this, Colour::Background);
     setFont(verdana(8.25));
 
-    setTextColour(m_ui->Label2, Qt::black);
-    setBackgroundColour(m_ui->Label2, QColor(255, 192, 192));
-    setTextColour(m_ui->Label1, Qt::black);
-    setBackgroundColour(m_ui->Label1, QColor(255, 255, 128));
-    setTextColour(m_ui->Label3, Qt::black);
-    setTextColour(m_ui->lblHomePage, QColor(0, 0, 255));
-    setTextColour(m_ui->lblCoBrand, QColor(0, 0, 255));
-    setTextColour(m_ui->Line2, Qt::black);
+    setTextColour(m_ui->Label2, Colour::Text);
+    setBackgroundColour(m_ui->Label2, Colour::AboutTitleBackground);
+    setTextColour(m_ui->Label1, Colour::Text);
+    setBackgroundColour(m_ui->Label1, Colour::AboutTextBackground);
+    setTextColour(m_ui->Label3, Colour::Text);
+    setTextColour(m_ui->lblHomePage, Colour::Link);
+    setTextColour(m_ui->lblCoBrand, Colour::Link);
+    setTextColour(m_ui->Line2, Colour::Text);
 
     m_ui->Label2->setFont(verdana(12, true));
     m_ui->Label1->setFont(verdana(8.25));

@@ -21,12 +21,12 @@ ExitAppeal::ExitAppeal(QWidget* parent)
     setWindowTitle(windowCaption());
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(verdana(8.25));
-    setBackgroundColour(this, Qt::white);
+    setBackgroundColour(this, Colour::Background);
 
     auto* thanks = new QLabel(QStringLiteral("Thank you for using Velmora!"), this);
     thanks->setObjectName(QStringLiteral("lblThanks"));
     thanks->setFont(verdana(12, true));
-    setTextColour(thanks, QColor(0, 0, 255));
+    setTextColour(thanks, Colour::Heading);
     thanks->setAlignment(Qt::AlignCenter);
 
     auto* invitation = new QLabel(
@@ -36,13 +36,13 @@ ExitAppeal::ExitAppeal(QWidget* parent)
         this);
     invitation->setObjectName(QStringLiteral("lblInvitation"));
     invitation->setWordWrap(true);
-    setTextColour(invitation, QColor(128, 0, 0));
+    setTextColour(invitation, Colour::Message);
 
     auto* forum = new LinkLabel(this);
     forum->setObjectName(QStringLiteral("lblForum"));
     forum->setText(QStringLiteral("Come and join us at ") + forumName());
     forum->setFont(linkFont(8.25, true));
-    setTextColour(forum, QColor(0, 128, 128));
+    setTextColour(forum, Colour::InvitationLink);
     forum->setAlignment(Qt::AlignCenter);
     connect(forum, &LinkLabel::clicked, this, [] { openWebPage(QStringLiteral("home-page")); });
 

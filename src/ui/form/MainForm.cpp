@@ -39,7 +39,7 @@ MainForm::MainForm(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(windowCaption());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setBackgroundColour(m_ui->centralWidget, Qt::white);
+    setBackgroundColour(m_ui->centralWidget, Colour::Background);
     applyLook();
     fillLists();
     connectLinks();
@@ -51,16 +51,16 @@ MainForm::MainForm(QWidget* parent)
     // sheet would cost the start-up its own style engine.
     QPalette dark = m_ui->txtName->palette();
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-        dark.setColor(role, QColor(64, 64, 64));
+        dark.setColor(role, colour(Colour::EntryBackground));
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        dark.setColor(role, QColor(128, 255, 128));
-    dark.setColor(QPalette::Highlight, QColor(128, 255, 128));
-    dark.setColor(QPalette::HighlightedText, QColor(64, 64, 64));
+        dark.setColor(role, colour(Colour::EntryText));
+    dark.setColor(QPalette::Highlight, colour(Colour::EntryText));
+    dark.setColor(QPalette::HighlightedText, colour(Colour::EntryBackground));
     for (QWidget* entry : {static_cast<QWidget*>(m_ui->txtName), static_cast<QWidget*>(m_ui->cboDate),
              static_cast<QWidget*>(m_ui->cboMonth), static_cast<QWidget*>(m_ui->cboYear)})
         entry->setPalette(dark);
     QPalette grey = m_ui->cmdProceed->palette();
-    grey.setColor(QPalette::Button, QColor(192, 192, 192));
+    grey.setColor(QPalette::Button, colour(Colour::ButtonFace));
     m_ui->cmdProceed->setPalette(grey);
 
     connect(m_ui->cmdProceed, &QPushButton::clicked, this, &MainForm::readingRequested);
@@ -83,15 +83,15 @@ MainForm::~MainForm() = default;
 
 void MainForm::applyLook()
 {
-    setTextColour(m_ui->Label14, QColor(0, 128, 128));
-    setTextColour(m_ui->Label3, QColor(0, 128, 128));
-    setTextColour(m_ui->Label6, QColor(0, 0, 255));
-    setTextColour(m_ui->Label4, QColor(128, 0, 0));
-    setTextColour(m_ui->fraDetails, QColor(255, 0, 0));
-    setTextColour(m_ui->Label1, Qt::black);
-    setTextColour(m_ui->Label2, Qt::black);
-    setTextColour(m_ui->lblFullBrand, QColor(0, 0, 255));
-    setTextColour(m_ui->lblCobrand, QColor(0, 0, 255));
+    setTextColour(m_ui->Label14, Colour::InvitationLink);
+    setTextColour(m_ui->Label3, Colour::InvitationLink);
+    setTextColour(m_ui->Label6, Colour::Heading);
+    setTextColour(m_ui->Label4, Colour::Message);
+    setTextColour(m_ui->fraDetails, Colour::DetailsTitle);
+    setTextColour(m_ui->Label1, Colour::Text);
+    setTextColour(m_ui->Label2, Colour::Text);
+    setTextColour(m_ui->lblFullBrand, Colour::Link);
+    setTextColour(m_ui->lblCobrand, Colour::Link);
 
     m_ui->Label14->setFont(linkFont(8.25, true));
     m_ui->Label3->setFont(linkFont(8.25, true));

@@ -34,7 +34,7 @@ JournalSpreadView::JournalSpreadView(QWidget* parent)
         position->setAlignment(Qt::AlignCenter);
         position->setAutoFillBackground(true);
         position->setGeometry(0, pictureSize.height() - 18, 14, 18);
-        setTextColour(position, QColor(0, 0, 255));
+        setTextColour(position, Colour::SpreadPosition);
 
         auto* name = new QLabel(this);
         name->setObjectName(QStringLiteral("lblJournalCard_%1").arg(k));

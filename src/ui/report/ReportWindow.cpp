@@ -6,7 +6,7 @@
 #include "reading/ReadingState.h"
 #include "report/PdfContent.h"
 #include "report/Report.h"
-#include "ui/form/ReadingFileActions.h"
+#include "ui/form/ReadingFileDialogs.h"
 #include "ui/report/ReportPrinting.h"
 #include "ui/result/NumberPage.h"
 #include "ui/result/ResultWindow.h"
@@ -39,22 +39,22 @@ ReportWindow::ReportWindow(
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(windowCaption());
     setFont(verdana(8.25));
-    setBackgroundColour(this, Qt::white);
+    setBackgroundColour(this, Colour::Background);
 
     m_ui->Label14->setText(QStringLiteral("Talk over your reading with other readers at"));
     m_ui->Label1->setText(forumName());
     for (QLabel* label : {static_cast<QLabel*>(m_ui->Label14), static_cast<QLabel*>(m_ui->Label1)}) {
         label->setFont(linkFont(8.25));
-        setTextColour(label, QColor(0, 64, 64));
+        setTextColour(label, Colour::ForumLink);
     }
     m_ui->Label7->setFont(linkFont(8.25, true));
-    setTextColour(m_ui->Label7, QColor(0, 0, 255));
+    setTextColour(m_ui->Label7, Colour::Link);
     m_ui->RTB->setFont(verdana(9.75));
     m_ui->RTB->document()->setDefaultFont(verdana(9.75));
     for (QWidget* button : {m_ui->cmdExportPdf, m_ui->cmdSave, m_ui->cmdPrint}) {
         button->setFont(verdana(8.25, true));
         QPalette grey = button->palette();
-        grey.setColor(QPalette::Button, QColor(192, 192, 192));
+        grey.setColor(QPalette::Button, colour(Colour::ButtonFace));
         button->setPalette(grey);
     }
     // Export PDF stands left of Save in Save's row and look. Its caption is longer than Save's, so

@@ -1,10 +1,14 @@
 #include "ui/result/NumberPage.h"
 
+#include "reading/CardNavigation.h"
 #include "report/ReportSources.h"
+#include "tables/CardPictures.h"
+#include "tables/NumberCardSets.h"
 #include "tables/NumberProfiles.h"
 #include "ui/widgets/CardPlaceholder.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Twips.h"
 #include "ui/widgets/ValueLabel.h"
 #include "ui/widgets/WorkingButton.h"
@@ -17,12 +21,6 @@
 namespace velmora {
 
 namespace {
-
-const QColor orange(255, 128, 0);
-const QColor blue(0, 0, 255);
-const QColor teal(0, 128, 128);
-const QColor darkGreen(0, 64, 0);
-const QColor darkRed(128, 0, 0);
 
 // What a value label shows until a profile is written: the profile of a number without one.
 QString initialValue(NumberPage::Value value)
@@ -42,13 +40,23 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     , m_kind(kind)
 {
     const bool lifePath = kind == Kind::LifePath;
-    const QString page = pageName(kind);
-    setObjectName(QStringLiteral("pic") + page);
+    setObjectName(QStringLiteral("pic") + pageName(kind));
     setAccessibleName(
         lifePath ? QStringLiteral("Tarot & Life Path Number") : QStringLiteral("Tarot & Destiny Number"));
     setAutoFillBackground(true);
 
-    // The card area.
+    // The controls are made in the order Tab visits them.
+    buildCardArea();
+    buildNumberAndPlanet();
+    buildValueColumn();
+    buildTexts();
+    showNoCard();
+}
+
+void NumberPage::buildCardArea()
+{
+    const bool lifePath = m_kind == Kind::LifePath;
+    const QString page = pageName(m_kind);
     m_cardPicture = new QLabel(this);
     m_cardPicture->setObjectName(QStringLiteral("img%1Cards").arg(page));
     m_cardPicture->setGeometry(twips(80, 60, 2130, 3750));
@@ -58,101 +66,112 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
     m_cardTitle->setObjectName(QStringLiteral("lbl%1CardName").arg(page));
     m_cardTitle->setGeometry(twips(2280, 120, 9015, 270));
     m_cardTitle->setFont(verdana(11.25, true));
-    setTextColour(m_cardTitle, darkRed);
+    setTextColour(m_cardTitle, Colour::CardTitle);
 
-    addCaption(lifePath ? 7 : 19, QStringLiteral("Card Description"), twips(2280, 600, 9015, 195), orange);
-
-    m_cardDescription = new QLabel(this);
-    m_cardDescription->setObjectName(QStringLiteral("lbl%1CardDesc").arg(page));
-    m_cardDescription->setGeometry(twips(2280, 855, 9015, 1455));
-    m_cardDescription->setWordWrap(true);
-    m_cardDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(m_cardDescription, darkGreen);
-
-    addCaption(lifePath ? 8 : 18, QStringLiteral("Card Keywords"), twips(2280, 2380, 9015, 195), orange);
-
-    m_cardKeywords = new QLabel(this);
-    m_cardKeywords->setObjectName(QStringLiteral("lbl%1Keywords").arg(page));
-    m_cardKeywords->setGeometry(twips(2280, 2640, 9015, 495));
-    m_cardKeywords->setWordWrap(true);
-    m_cardKeywords->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(m_cardKeywords, darkGreen);
+    addCaption(
+        lifePath ? 7 : 19, QStringLiteral("Card Description"), twips(2280, 600, 9015, 195), Colour::Caption);
+    m_cardDescription = addCardText(QStringLiteral("lbl%1CardDesc").arg(page), twips(2280, 855, 9015, 1455));
+    addCaption(
+        lifePath ? 8 : 18, QStringLiteral("Card Keywords"), twips(2280, 2380, 9015, 195), Colour::Caption);
+    m_cardKeywords = addCardText(QStringLiteral("lbl%1Keywords").arg(page), twips(2280, 2640, 9015, 495));
 
     auto* back = new QPushButton(QStringLiteral("Back"), this);
     back->setObjectName(QStringLiteral("cmd%1Back").arg(page));
     back->setGeometry(twips(9120, 3375, 1095, 375));
     back->setFont(verdana(8.25, true));
-    connect(back, &QPushButton::clicked, this, &NumberPage::previousCardRequested);
+    connect(back, &QPushButton::clicked, this, &NumberPage::showPreviousCard);
 
     auto* next = new QPushButton(QStringLiteral("Next"), this);
     next->setObjectName(QStringLiteral("cmd%1Next").arg(page));
     next->setGeometry(twips(10255, 3375, 1095, 375));
     next->setFont(verdana(8.25, true));
-    connect(next, &QPushButton::clicked, this, &NumberPage::nextCardRequested);
+    connect(next, &QPushButton::clicked, this, &NumberPage::showNextCard);
+}
 
-    // The profile area.
-    QLabel* explanation = addCaption(lifePath ? 0 : 26,
-        lifePath ? lifePathExplanation() : destinyExplanation(), twips(120, 3960, 11235, 675), blue);
+QLabel* NumberPage::addCardText(const QString& name, const QRect& place)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(label, Colour::CardText);
+    return label;
+}
+
+void NumberPage::buildNumberAndPlanet()
+{
+    const bool lifePath = m_kind == Kind::LifePath;
+    QLabel* explanation
+        = addCaption(lifePath ? 0 : 26, lifePath ? lifePathExplanation() : destinyExplanation(),
+            twips(120, 3960, 11235, 675), Colour::ProfileValue);
     explanation->setWordWrap(true);
     explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    const int resultBase = lifePath ? 0 : 6;
-    // Each value is named for screen readers by what it holds, and its caption labels it.
-    const auto addValue
-        = [&](Value value, const QString& name, QLabel* caption, const QString& initial, const QRect& place) {
-              auto* label = new ValueLabel(name, initial, this);
-              label->setObjectName(QStringLiteral("lblResult_%1").arg(resultBase + value));
-              label->setGeometry(place);
-              caption->setBuddy(label);
-              m_values[value] = label;
-              return label;
-          };
-
     QLabel* numberCaption = addCaption(lifePath ? 1 : 25,
         lifePath ? profileCaption::lifePathNumber : profileCaption::destinyNumber,
-        twips(120, 4750, 1800, 195), orange);
+        twips(120, 4750, 1800, 195), Colour::Caption);
     // The number in its red ring is a button that shows how the number was worked out. The number
     // stays the label it was, beside its caption for screen readers and read by the report; it
     // lies over the button and lets the clicks through to it.
     const QString howWorkedOut = lifePath ? QStringLiteral("How the Life Path Number is worked out")
                                           : QStringLiteral("How the Destiny Number is worked out");
     m_workingButton = new WorkingButton(this);
-    m_workingButton->setObjectName(QStringLiteral("cmd%1Working").arg(page));
+    m_workingButton->setObjectName(QStringLiteral("cmd%1Working").arg(pageName(m_kind)));
     m_workingButton->setGeometry(twips(1950, 4560, 450, 450));
     m_workingButton->setAccessibleName(howWorkedOut);
     m_workingButton->setToolTip(howWorkedOut);
     connect(m_workingButton, &QPushButton::clicked, this, &NumberPage::workingRequested);
     QLabel* number = addValue(NumberValue,
         lifePath ? QStringLiteral("Life Path number") : QStringLiteral("Destiny number"), numberCaption,
-        initialValue(NumberValue), twips(2040, 4680, 270, 210));
+        twips(2040, 4680, 270, 210));
     number->setAttribute(Qt::WA_TransparentForMouseEvents);
     number->setFont(verdana(9, true));
     number->setAlignment(Qt::AlignCenter);
-    setTextColour(number, teal);
+    setTextColour(number, Colour::NumberValue);
 
-    QLabel* planetCaption
-        = addCaption(lifePath ? 2 : 20, profileCaption::planet, twips(3600, 4750, 1950, 195), orange);
-    QLabel* planet = addValue(
-        Planet, QStringLiteral("Planet"), planetCaption, initialValue(Planet), twips(5580, 4735, 1400, 210));
+    QLabel* planetCaption = addCaption(
+        lifePath ? 2 : 20, profileCaption::planet, twips(3600, 4750, 1950, 195), Colour::Caption);
+    QLabel* planet = addValue(Planet, QStringLiteral("Planet"), planetCaption, twips(5580, 4735, 1400, 210));
     planet->setFont(verdana(9, true));
-    setTextColour(planet, teal);
+    setTextColour(planet, Colour::NumberValue);
+}
 
+void NumberPage::buildValueColumn()
+{
     // Lucky day, best day, best colours and lucky stones, each value just below its caption. The
     // column stands a few pixels left of its place in the original layout, so that the longest
     // value (the best days of 9) fits inside the frame in the Verdana-like face.
     const auto& captions = profileCaption::luckyValues;
     const QStringList names{QStringLiteral("Lucky day"), QStringLiteral("Best day"),
         QStringLiteral("Best colors"), QStringLiteral("Lucky stones")};
-    const int captionBase = lifePath ? 3 : 21;
+    const int captionBase = m_kind == Kind::LifePath ? 3 : 21;
     int top = 4800;
     for (int i = 0; i < int(captions.size()); ++i) {
-        QLabel* caption = addCaption(captionBase + i, captions.at(i), twips(6945, top, 4410, 195), orange);
-        QLabel* value = addValue(Value(LuckyDay + i), names.at(i), caption, initialValue(Value(LuckyDay + i)),
-            twips(6945, top + 195, 4410, 195));
-        setTextColour(value, blue);
+        QLabel* caption
+            = addCaption(captionBase + i, captions.at(i), twips(6945, top, 4410, 195), Colour::Caption);
+        QLabel* value
+            = addValue(Value(LuckyDay + i), names.at(i), caption, twips(6945, top + 195, 4410, 195));
+        setTextColour(value, Colour::ProfileValue);
         top += 390;
     }
+}
 
+QLabel* NumberPage::addValue(Value value, const QString& name, QLabel* caption, const QRect& place)
+{
+    // Each value is named for screen readers by what it holds, and its caption labels it.
+    const int resultBase = m_kind == Kind::LifePath ? 0 : 6;
+    auto* label = new ValueLabel(name, initialValue(value), this);
+    label->setObjectName(QStringLiteral("lblResult_%1").arg(resultBase + value));
+    label->setGeometry(place);
+    caption->setBuddy(label);
+    m_values[value] = label;
+    return label;
+}
+
+void NumberPage::buildTexts()
+{
+    const QString page = pageName(m_kind);
     const auto addText = [&](const QString& name, const QString& accessibleName, const QRect& place) {
         auto* box = new QPlainTextEdit(this);
         box->setObjectName(name);
@@ -161,15 +180,59 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
         box->setReadOnly(true);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setTextColour(box, blue);
+        setTextColour(box, Colour::ProfileValue);
         return box;
     };
     m_numberText = addText(QStringLiteral("txt%1Desc").arg(page), QStringLiteral("About the number"),
         twips(120, 4995, 3300, 1300));
     m_planetText = addText(QStringLiteral("txt%1PlanetDesc").arg(page), QStringLiteral("About the planet"),
         twips(3600, 4995, 3300, 1300));
+}
 
-    showNoCard();
+void NumberPage::showNumber(qint16 number)
+{
+    // Every number sets the whole page and its card view, so that nothing of a number shown before
+    // stays behind.
+    showProfile(profileAsShown(number, m_kind == Kind::LifePath));
+    const auto set = cardSetFor(number);
+    m_cardView.number = number;
+    m_cardView.cardCount = set ? set->size() : 0;
+    m_cardView.cursor = 0;
+    if (set)
+        showCard(0);
+    else
+        showNoCard();
+}
+
+void NumberPage::showCard(int position)
+{
+    const auto set = cardSetFor(m_cardView.number);
+    if (!set || position < 0 || position >= set->size())
+        return;
+    const NumberCard& card = set->cards[position];
+    m_cardTitle->setText(card.title.toString());
+    m_cardDescription->setText(card.description());
+    m_cardKeywords->setText(card.keywords().toString());
+    const QString pictureKey = card.pictureKey.toString();
+    m_cardPicture->setPixmap(numberCardPicture(pictureKey));
+    m_cardPicture->setAccessibleName(card.title.toString());
+    m_cardPicture->setAccessibleDescription(numberCardAltText(pictureKey));
+}
+
+void NumberPage::showNextCard()
+{
+    if (stepToNextCard(m_cardView) == CardStep::Moved)
+        showCard(m_cardView.cursor);
+    else
+        MessageBox::critical(window(), QStringLiteral("You Have Reached The Last Record"));
+}
+
+void NumberPage::showPreviousCard()
+{
+    if (stepToPreviousCard(m_cardView) == CardStep::Moved)
+        showCard(m_cardView.cursor);
+    else
+        MessageBox::critical(window(), QStringLiteral("You Have Reached The First Record"));
 }
 
 void NumberPage::showProfile(const DisplayedProfile& shown)
@@ -193,13 +256,13 @@ void NumberPage::showNoCard()
     m_cardPicture->setAccessibleDescription(QString());
 }
 
-QLabel* NumberPage::addCaption(int index, const QString& text, const QRect& place, const QColor& colour)
+QLabel* NumberPage::addCaption(int index, const QString& text, const QRect& place, Colour role)
 {
     auto* caption = new QLabel(text, this);
     caption->setObjectName(QStringLiteral("lblCaptions_%1").arg(index));
     caption->setGeometry(place);
     caption->setFont(verdana(8.25, true));
-    setTextColour(caption, colour);
+    setTextColour(caption, role);
     return caption;
 }
 
@@ -219,15 +282,15 @@ void NumberPage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setBrush(Qt::NoBrush);
-    const auto frame = [&](const QColor& colour, const QRect& place) {
-        painter.setPen(QPen(colour, 1));
+    const auto frame = [&](Colour role, const QRect& place) {
+        painter.setPen(QPen(colour(role), 1));
         painter.drawRect(place.adjusted(0, 0, -1, -1));
     };
-    frame(QColor(255, 0, 255), m_cardPicture->geometry().adjusted(-2, -2, 2, 2));
-    frame(QColor(0, 128, 0), twips(2250, 60, 9175, 3750));
-    frame(QColor(192, 0, 192), twips(80, 3960, 11350, 2400));
+    frame(Colour::CardPictureFrame, m_cardPicture->geometry().adjusted(-2, -2, 2, 2));
+    frame(Colour::CardAreaFrame, twips(2250, 60, 9175, 3750));
+    frame(Colour::ProfileAreaFrame, twips(80, 3960, 11350, 2400));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(255, 0, 0), 1));
+    painter.setPen(QPen(colour(Colour::NumberRing), 1));
     painter.drawEllipse(twips(1950, 4560, 450, 450));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "reading/ReadingState.h"
 #include "report/Report.h"
+#include "ui/widgets/Colours.h"
 
 #include <QWidget>
 
@@ -11,7 +13,8 @@ class QPushButton;
 namespace velmora {
 
 // One of the two number pages of the result window: the card area (picture, title, description,
-// keywords, Back and Next) above, the number's profile (six values and two texts) below.
+// keywords, Back and Next) above, the number's profile (six values and two texts) below. The page
+// keeps its own card view: which number's set it shows and where Back and Next stand in it.
 // The Life Path and Destiny pages share this layout; their controls carry the names of their
 // page ("lblLifePathCardName", "lblDestinyCardName") and their places in the window's label
 // arrays ("lblResult_0" to "lblResult_5" on the Life Path page, 6 to 11 on the Destiny page).
@@ -38,19 +41,23 @@ public:
     // The number in its ring, as a button; the number's label lies inside it.
     QPushButton* workingButton() const { return m_workingButton; }
 
-    // Writes a profile into the page's six values and two texts. A number without a profile shows
-    // the captions the page starts with ("No", "Planet", "Life Path Number") and empty texts.
-    void showProfile(const DisplayedProfile& shown);
-    // The card area as it is before any card is shown: the placeholder picture and the captions
-    // "Label1", "Card Desc", "Card Keywords". A number without cards shows it.
-    void showNoCard();
+    // Shows the number's profile and starts the card view at the first card of the number's set.
+    // Each call sets the page and its view afresh: a number outside 1 to 9, 11, 22 (the Destiny
+    // number of a name without letters) has neither profile nor cards, so the page shows its
+    // initial captions and no card, and its view holds the number with no cards (Back and Next
+    // then find none).
+    void showNumber(qint16 number);
+    // Shows the card at a position of the view's set; a position outside the set changes nothing.
+    void showCard(int position);
+    // Next and Back of the card area, with the messages at the ends of the set.
+    void showNextCard();
+    void showPreviousCard();
+    const CardViewState& cardView() const { return m_cardView; }
 
     // The profile as the page shows it, for the report.
     DisplayedProfile displayedProfile() const;
 
 Q_SIGNALS:
-    void nextCardRequested();
-    void previousCardRequested();
     // The number was pressed: the user asks how it was worked out.
     void workingRequested();
 
@@ -58,9 +65,24 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QLabel* addCaption(int index, const QString& text, const QRect& place, const QColor& colour);
+    // Writes a profile into the page's six values and two texts. A number without a profile shows
+    // the captions the page starts with ("No", "Planet", "Life Path Number") and empty texts.
+    void showProfile(const DisplayedProfile& shown);
+    // The card area as it is before any card is shown: the placeholder picture and the captions
+    // "Label1", "Card Desc", "Card Keywords". A number without cards shows it.
+    void showNoCard();
+    // The parts of the page, made in the order Tab visits them.
+    void buildCardArea();
+    void buildNumberAndPlanet();
+    void buildValueColumn();
+    void buildTexts();
+    QLabel* addCardText(const QString& name, const QRect& place);
+    QLabel* addValue(Value value, const QString& name, QLabel* caption, const QRect& place);
+    QLabel* addCaption(int index, const QString& text, const QRect& place, Colour role);
 
     Kind m_kind;
+    // A new page stands at the start of its (still empty) set.
+    CardViewState m_cardView;
     QLabel* m_values[ValueCount] = {};
     QPlainTextEdit* m_numberText = nullptr;
     QPlainTextEdit* m_planetText = nullptr;

@@ -7,7 +7,6 @@
 #include "reading/ReadingState.h"
 #include "report/WorkingText.h"
 #include "ui/result/NumberPage.h"
-#include "ui/result/NumberProfileView.h"
 #include "ui/result/SpreadPage.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Fonts.h"
@@ -32,7 +31,7 @@ namespace velmora {
 namespace {
 
 LinkLabel* addLinkLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
-    const QColor& colour, const char* pageKey)
+    Colour role, const char* pageKey)
 {
     auto* label = new LinkLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -41,16 +40,15 @@ LinkLabel* addLinkLabel(QWidget* parent, const char* name, const QString& text, 
     label->setFont(linkFont(8.25, true));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    setTextColour(label, colour);
+    setTextColour(label, role);
     QObject::connect(label, &LinkLabel::clicked, parent, [pageKey] { openWebPage(QLatin1String(pageKey)); });
     return label;
 }
 
 } // namespace
 
-ResultWindow::ResultWindow(ReadingState& state, QWidget* parent)
+ResultWindow::ResultWindow(QWidget* parent)
     : QMainWindow(parent)
-    , m_state(state)
 {
     setObjectName(QStringLiteral("frmTarotNumerologyResult"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -59,29 +57,27 @@ ResultWindow::ResultWindow(ReadingState& state, QWidget* parent)
     buildMenus();
     buildFrame();
 
-    connect(m_lifePath, &NumberPage::nextCardRequested, this,
-        [this] { showNextCard(m_state.lifePathView, *m_lifePath); });
-    connect(m_lifePath, &NumberPage::previousCardRequested, this,
-        [this] { showPreviousCard(m_state.lifePathView, *m_lifePath); });
-    connect(m_destiny, &NumberPage::nextCardRequested, this,
-        [this] { showNextCard(m_state.destinyView, *m_destiny); });
-    connect(m_destiny, &NumberPage::previousCardRequested, this,
-        [this] { showPreviousCard(m_state.destinyView, *m_destiny); });
     connect(
         m_lifePath, &NumberPage::workingRequested, this, [this] { showWorking(NumberPage::Kind::LifePath); });
     connect(
         m_destiny, &NumberPage::workingRequested, this, [this] { showWorking(NumberPage::Kind::Destiny); });
 
-    // The load step, in its order: link detection for the spread text, both card cursors at the
-    // start of their sets, the Life Path page in front.
+    // The load step, in its order: link detection for the spread text, the Life Path page in
+    // front. Each new page starts its card view at the start of its set.
     new LinkDetector(m_spread->textBox());
-    m_state.lifePathView.cursor = 0;
-    m_state.destinyView.cursor = 0;
     m_tabs->setCurrentIndex(LifePathTab);
     centreOnScreen(this);
 }
 
 ResultWindow::~ResultWindow() = default;
+
+void ResultWindow::showReading(const ReadingState& state)
+{
+    m_reading = state.current;
+    m_lifePath->showNumber(state.current.lifePathNumber);
+    m_destiny->showNumber(state.current.destinyNumber);
+    m_spread->showSpread(state);
+}
 
 void ResultWindow::buildMenus()
 {
@@ -123,13 +119,21 @@ void ResultWindow::buildFrame()
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFixedSize(twipsToPixels(11475), twipsToPixels(7875));
-    setBackgroundColour(client, Qt::white);
+    setBackgroundColour(client, Colour::Background);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     addLinkLabel(
-        client, "Label14", forumInvitation(), twips(1012, 0, 9450, 195), QColor(0, 64, 64), "home-page");
+        client, "Label14", forumInvitation(), twips(1012, 0, 9450, 195), Colour::ForumLink, "home-page");
+    // The rest in the order Tab visits it.
+    buildPages(client);
+    buildBrandFrame(client);
+    buildButtons(client);
+    addPageKeys();
+}
 
+void ResultWindow::buildPages(QWidget* client)
+{
     m_tabs = new QTabBar(client);
     m_tabs->setObjectName(QStringLiteral("TS"));
     m_tabs->setFont(verdana(8.25, true));
@@ -152,7 +156,7 @@ void ResultWindow::buildFrame()
     m_spread = new SpreadPage;
     for (QWidget* page : {static_cast<QWidget*>(m_lifePath), static_cast<QWidget*>(m_destiny),
              static_cast<QWidget*>(m_spread)}) {
-        setBackgroundColour(page, Qt::white);
+        setBackgroundColour(page, Colour::Background);
         m_pages->addWidget(page);
     }
     connect(m_tabs, &QTabBar::currentChanged, m_pages, [this](int index) {
@@ -161,7 +165,10 @@ void ResultWindow::buildFrame()
         m_pages->widget(index)->show();
         m_pages->setCurrentIndex(index);
     });
+}
 
+void ResultWindow::buildBrandFrame(QWidget* client)
+{
     auto* brand = new QFrame(client);
     brand->setObjectName(QStringLiteral("fraFullBrand"));
     brand->setGeometry(twips(0, 7200, 9105, 700));
@@ -169,13 +176,16 @@ void ResultWindow::buildFrame()
     addLinkLabel(brand, "lblFullBrand",
         QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
                        "Get this software fully branded for your website. Click here for more details."),
-        twips(120, 165, 8865, 495), QColor(0, 0, 255), "fully-branded");
+        twips(120, 165, 8865, 495), Colour::Link, "fully-branded");
     LinkLabel* cobrand = addLinkLabel(brand, "lblCobrand",
         QStringLiteral("Co-brand this software for your own site: put your site's name and link on every "
                        "reading. Click here for more info on co-branding."),
-        twips(120, 165, 8865, 495), QColor(0, 0, 255), "co-brand");
+        twips(120, 165, 8865, 495), Colour::Link, "co-brand");
     cobrand->bringToFront();
+}
 
+void ResultWindow::buildButtons(QWidget* client)
+{
     auto* save = new QPushButton(QStringLiteral("&Save"), client);
     save->setObjectName(QStringLiteral("cmdSave"));
     save->setGeometry(twips(9240, 7320, 1000, 350));
@@ -186,10 +196,14 @@ void ResultWindow::buildFrame()
     back->setGeometry(twips(10335, 7320, 1000, 350));
     connect(back, &QPushButton::clicked, this, &ResultWindow::backRequested);
 
-    // Keys beside the mnemonics: Ctrl+S opens the report as Save does, and the usual keys of a
-    // tab strip turn the pages from anywhere in the window, wrapping at the ends.
+    // A key beside the mnemonic: Ctrl+S opens the report as Save does.
     auto* saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     connect(saveKey, &QShortcut::activated, save, &QAbstractButton::click);
+}
+
+void ResultWindow::addPageKeys()
+{
+    // The usual keys of a tab strip turn the pages from anywhere in the window, wrapping at the ends.
     const auto turnPages = [this](const QList<QKeySequence>& keys, int step) {
         auto* shortcut = new QShortcut(this);
         shortcut->setKeys(keys);
@@ -207,7 +221,7 @@ void ResultWindow::buildFrame()
 void ResultWindow::showWorking(NumberPage::Kind kind)
 {
     // The working of the reading's own details, by the rules that gave the numbers on the pages.
-    const CurrentReading& reading = m_state.current;
+    const CurrentReading& reading = m_reading;
     auto* dialog = kind == NumberPage::Kind::LifePath
         ? new WorkingDialog(lifePathWorkingTitle(),
             lifePathWorkingText(lifePathWorking(reading.day, reading.month, reading.year)), this)

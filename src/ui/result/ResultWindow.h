@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reading/CurrentReading.h"
 #include "ui/result/NumberPage.h"
 
 #include <QMainWindow>
@@ -13,8 +14,8 @@ class SpreadPage;
 struct ReadingState;
 
 // The window that shows one reading on three pages chosen by a tab strip: the Life Path number,
-// the Destiny number, and the Numerology Spread. The reading fills the pages through their accessors; the
-// application flow listens to the signals for Back, Save, About, the journal and a close by the user.
+// the Destiny number, and the Numerology Spread. showReading() fills the pages; the application
+// flow listens to the signals for Back, Save, About, the journal and a close by the user.
 class ResultWindow : public QMainWindow
 {
     Q_OBJECT
@@ -24,8 +25,12 @@ public:
 
     // Creating the window is its load step: link detection on for the spread text, both card
     // cursors at the start of their sets, the Life Path page in front.
-    explicit ResultWindow(ReadingState& state, QWidget* parent = nullptr);
+    explicit ResultWindow(QWidget* parent = nullptr);
     ~ResultWindow() override;
+
+    // Fills the whole window with a reading: each number's profile with the first card of its set,
+    // and the spread already drawn into the state.
+    void showReading(const ReadingState& state);
 
     NumberPage* lifePathPage() const { return m_lifePath; }
     NumberPage* destinyPage() const { return m_destiny; }
@@ -55,8 +60,13 @@ private:
     void showWorking(NumberPage::Kind kind);
     void buildMenus();
     void buildFrame();
+    void buildPages(QWidget* client);
+    void buildBrandFrame(QWidget* client);
+    void buildButtons(QWidget* client);
+    void addPageKeys();
 
-    ReadingState& m_state;
+    // The details of the reading shown, for the working of its numbers.
+    CurrentReading m_reading;
     NumberPage* m_lifePath = nullptr;
     NumberPage* m_destiny = nullptr;
     SpreadPage* m_spread = nullptr;

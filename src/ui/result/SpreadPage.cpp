@@ -1,13 +1,18 @@
 #include "ui/result/SpreadPage.h"
 
+#include "reading/ReadingState.h"
+#include "spread/SpreadText.h"
+#include "tables/CardPictures.h"
 #include "ui/widgets/CardPlaceholder.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/RichTextBox.h"
 #include "ui/widgets/Twips.h"
 #include "ui/widgets/WholeFrame.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace velmora {
@@ -18,7 +23,6 @@ constexpr int columnLeft[3] = {1080, 3000, 4920};
 constexpr int rowTop[3] = {280, 2325, 4400};
 // The numerology grid's numbers stand above the card rows: 3 6 9 / 2 5 8 / 1 4 7.
 constexpr int badgeTop[3] = {25, 2100, 4150};
-const QColor gridGreen(0, 128, 0);
 
 } // namespace
 
@@ -29,6 +33,16 @@ SpreadPage::SpreadPage(QWidget* parent)
     setAccessibleName(QStringLiteral("Numerology Spread"));
     setAutoFillBackground(true);
 
+    // The controls are made in the order Tab and the stacking of the page need.
+    buildFrames();
+    buildBadges();
+    buildGridCaptions();
+    buildGridLines();
+    buildText();
+}
+
+void SpreadPage::buildFrames()
+{
     for (int k = 0; k < frameCount; ++k) {
         auto* frame = new QLabel(this);
         frame->setObjectName(QStringLiteral("picNumerologyGrid_%1").arg(k));
@@ -45,9 +59,12 @@ SpreadPage::SpreadPage(QWidget* parent)
         position->setFont(verdana(14.25, true));
         position->setAlignment(Qt::AlignCenter);
         position->setAutoFillBackground(true);
-        setTextColour(position, QColor(0, 0, 255));
+        setTextColour(position, Colour::SpreadPosition);
     }
+}
 
+void SpreadPage::buildBadges()
+{
     // Badge i shows i + 1; the grid reads upwards in each column, so badge 0 ("1") stands above
     // the bottom-left frame and badge 2 ("3") above the top-left one.
     for (int i = 0; i < frameCount; ++i) {
@@ -59,9 +76,12 @@ SpreadPage::SpreadPage(QWidget* parent)
         badge->setFont(verdana(9, true));
         badge->setAlignment(Qt::AlignCenter);
         badge->setFrameShape(QFrame::Box);
-        setBackgroundColour(badge, QColor(255, 180, 4));
+        setBackgroundColour(badge, Colour::SpreadBadge);
     }
+}
 
+void SpreadPage::buildGridCaptions()
+{
     const auto addGridCaption
         = [this](int index, const QString& text, const QRect& place, Qt::Alignment alignment) {
               auto* caption = new QLabel(text, this);
@@ -70,7 +90,7 @@ SpreadPage::SpreadPage(QWidget* parent)
               caption->setFont(verdana(8.25, true));
               caption->setAlignment(alignment);
               caption->setWordWrap(true);
-              setTextColour(caption, gridGreen);
+              setTextColour(caption, Colour::SpreadGrid);
           };
     const QStringList above{
         QStringLiteral("Thought"), QStringLiteral("Organization"), QStringLiteral("Influence")};
@@ -91,7 +111,10 @@ SpreadPage::SpreadPage(QWidget* parent)
         addGridCaption(
             9 + i, right.at(i), twips(6240, rowTop[i] - 120, 210, 2040), Qt::AlignHCenter | Qt::AlignTop);
     }
+}
 
+void SpreadPage::buildGridLines()
+{
     const auto addLine = [this](int index, const QRect& place) {
         auto* line = new QFrame(this);
         line->setObjectName(QStringLiteral("Line1_%1").arg(index));
@@ -99,14 +122,17 @@ SpreadPage::SpreadPage(QWidget* parent)
         line->setFrameShape(QFrame::NoFrame);
         line->setAutoFillBackground(true);
         QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, gridGreen);
+        palette.setColor(QPalette::Window, colour(Colour::SpreadGrid));
         line->setPalette(palette);
     };
     addLine(0, QRect(twipsToPixels(600), twipsToPixels(2150), twipsToPixels(6000), 2));
     addLine(1, QRect(twipsToPixels(600), twipsToPixels(4200), twipsToPixels(6000), 2));
     addLine(2, QRect(twipsToPixels(2640), twipsToPixels(120), 2, twipsToPixels(6120)));
     addLine(3, QRect(twipsToPixels(4560), twipsToPixels(120), 2, twipsToPixels(6120)));
+}
 
+void SpreadPage::buildText()
+{
     m_text = new QTextEdit(this);
     m_text->setObjectName(QStringLiteral("RTB"));
     m_text->setAccessibleName(QStringLiteral("About the spread"));
@@ -116,6 +142,28 @@ SpreadPage::SpreadPage(QWidget* parent)
     m_text->setFont(verdana(8.25));
     m_text->document()->setDefaultFont(verdana(8.25));
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void SpreadPage::showSpread(const ReadingState& state)
+{
+    m_text->clear();
+    for (int k = 0; k < frameCount && k < state.spreadDraw.size(); ++k) {
+        const qint16 cardIndex = state.spreadDraw.at(k);
+        QLabel* frame = m_frames.at(k);
+        const QPixmap picture = deckPicture(cardIndex);
+        frame->setPixmap(
+            picture.isNull() ? cardPlaceholder(frame->size(), frame->devicePixelRatioF()) : picture);
+        frame->setAccessibleName(QStringLiteral("Position %1: %2")
+                                     .arg(k + 1)
+                                     .arg(deckCard(state.tables.tarotDeck, cardIndex).name));
+        frame->setAccessibleDescription(deckPictureAltText(cardIndex));
+    }
+    const SpreadEntry numerologySpread = state.tables.spreadCatalogue.value(numerologySpreadSlot);
+    appendRuns(m_text,
+        spreadTextRuns(
+            state.spreadDraw, state.tables.tarotDeck, numerologySpread, state.specialInterpretationResults));
+    // The reader starts at the top of the text, not where the writing ended.
+    m_text->moveCursor(QTextCursor::Start);
 }
 
 } // namespace velmora

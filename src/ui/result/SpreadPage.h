@@ -10,6 +10,8 @@ class QTextEdit;
 
 namespace velmora {
 
+struct ReadingState;
+
 // The Numerology Spread page: a three-by-three grid of card frames under the numerology grid's
 // numbers and captions, and beside it the rich-text box RTB that describes the spread.
 // Frame k (row k / 3, column k % 3) shows the card of spread position k + 1.
@@ -22,10 +24,20 @@ public:
 
     explicit SpreadPage(QWidget* parent = nullptr);
 
+    // Fills the page from the reading's spread draw: each frame's picture, and the spread text in an
+    // emptied box.
+    void showSpread(const ReadingState& state);
+
     QLabel* gridFrame(int position) const { return m_frames.at(position); }
     QTextEdit* textBox() const { return m_text; }
 
 private:
+    void buildFrames();
+    void buildBadges();
+    void buildGridCaptions();
+    void buildGridLines();
+    void buildText();
+
     std::array<QLabel*, frameCount> m_frames{};
     QTextEdit* m_text = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "ui/widgets/WorkingButton.h"
 
+#include "ui/widgets/Colours.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -20,7 +22,7 @@ void WorkingButton::paintEvent(QPaintEvent*)
     const QRectF ring = QRectF(rect()).adjusted(3, 3, -3, -3);
     if (isDown()) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0, 128, 128, 48));
+        painter.setBrush(colour(Colour::NumberRingPressed));
         painter.drawEllipse(ring);
     }
     if (hasFocus()) {

@@ -21,7 +21,7 @@ WorkingDialog::WorkingDialog(const QString& title, const TextRuns& working, QWid
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     setFont(verdana(8.25));
-    setBackgroundColour(this, Qt::white);
+    setBackgroundColour(this, Colour::Background);
 
     m_text = new QTextEdit(this);
     m_text->setObjectName(QStringLiteral("txtWorking"));

@@ -1,4 +1,4 @@
-#include "ui/form/ReadingFileActions.h"
+#include "ui/form/ReadingFileDialogs.h"
 
 #include "files/ReadingFile.h"
 #include "reading/CurrentReading.h"

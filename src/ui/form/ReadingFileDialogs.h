@@ -8,6 +8,9 @@ namespace velmora {
 class MainForm;
 struct CurrentReading;
 
+// Opening and saving reading files as the user asks for it: the file dialogs, and the messages
+// when a file cannot be read or written.
+
 // Save in the report window: asks for a file name and writes the reading's personal details.
 // Cancel does nothing; a name a reading file cannot hold exactly, or a file that cannot be written,
 // is reported in a message and leaves any existing file as it was.
