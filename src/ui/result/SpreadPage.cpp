@@ -58,6 +58,7 @@ SpreadPage::SpreadPage(QWidget* parent)
         badge->setAlignment(Qt::AlignCenter);
         badge->setFrameShape(QFrame::Box);
         setBackgroundColour(badge, Colour::SpreadBadge);
+        setTextColour(badge, Colour::SpreadBadgeText);
     }
 
     const auto addGridCaption
@@ -95,10 +96,7 @@ SpreadPage::SpreadPage(QWidget* parent)
         line->setObjectName(QStringLiteral("Line1_%1").arg(index));
         line->setGeometry(place);
         line->setFrameShape(QFrame::NoFrame);
-        line->setAutoFillBackground(true);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, colour(Colour::SpreadGrid));
-        line->setPalette(palette);
+        setBackgroundColour(line, Colour::SpreadGrid);
     };
     addLine(0, QRect(twipsToPixels(600), twipsToPixels(2150), twipsToPixels(6000), 2));
     addLine(1, QRect(twipsToPixels(600), twipsToPixels(4200), twipsToPixels(6000), 2));
