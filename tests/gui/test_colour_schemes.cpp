@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "app/ApplicationFlow.h"
+#include "support/DarkDesktop.h"
 #include "support/ReadingFixture.h"
 #include "ui/about/AboutBox.h"
 #include "ui/about/ExitAppeal.h"
@@ -27,31 +28,6 @@
 using namespace velmora;
 
 namespace {
-
-// A dark desktop as the gtk3 theme gives it under Adwaita:dark.
-QPalette darkDesktop()
-{
-    QPalette palette;
-    const QColor window(0x35, 0x35, 0x35);
-    const QColor text(0xee, 0xee, 0xee);
-    for (QPalette::ColorRole role :
-        {QPalette::Window, QPalette::Button, QPalette::Mid, QPalette::AlternateBase})
-        palette.setColor(role, window);
-    palette.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-             QPalette::BrightText, QPalette::ToolTipText})
-        palette.setColor(role, text);
-    palette.setColor(QPalette::Light, window.lighter(150));
-    palette.setColor(QPalette::Midlight, window.lighter(125));
-    palette.setColor(QPalette::Dark, window.darker(150));
-    palette.setColor(QPalette::Shadow, Qt::black);
-    palette.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::ToolTipBase, window);
-    palette.setColor(QPalette::PlaceholderText, QColor(0x91, 0x91, 0x91));
-    palette.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
-    return palette;
-}
 
 double luminance(const QColor& colour)
 {

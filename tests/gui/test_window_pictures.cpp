@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "app/ApplicationFlow.h"
 #include "journal/JournalListModel.h"
+#include "support/DarkDesktop.h"
 #include "support/ReadingFixture.h"
 #include "tables/CardPictures.h"
 #include "ui/form/MainForm.h"
@@ -100,22 +101,8 @@ void TestWindowPictures::initTestCase()
 
 void TestWindowPictures::init()
 {
-    // The dark desktop of the gtk3 theme under Adwaita:dark, in its main colours.
     QFETCH_GLOBAL(bool, dark);
-    QPalette desktop = m_light;
-    if (dark) {
-        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
-            desktop.setColor(role, QColor(0x35, 0x35, 0x35));
-        desktop.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            desktop.setColor(role, QColor(0xee, 0xee, 0xee));
-        desktop.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
-        desktop.setColor(QPalette::Midlight, QColor(0x42, 0x42, 0x42));
-        desktop.setColor(QPalette::Mid, QColor(0x2a, 0x2a, 0x2a));
-        desktop.setColor(QPalette::Dark, QColor(0x23, 0x23, 0x23));
-        desktop.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
-    }
-    QApplication::setPalette(desktop);
+    QApplication::setPalette(dark ? darkDesktop() : m_light);
     // The same cards in each scheme, whatever the tests before drew.
     m_reading.random.setValues(ReadingFixture::fixedDraw());
     m_flow = m_reading.startFlow();
