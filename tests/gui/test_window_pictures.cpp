@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "app/ApplicationFlow.h"
 #include "journal/JournalListModel.h"
+#include "support/DarkDesktop.h"
 #include "support/ReadingFixture.h"
 #include "tables/CardPictures.h"
 #include "ui/form/MainForm.h"
@@ -11,6 +12,7 @@
 #include "ui/result/NumberPage.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/result/SpreadPage.h"
+#include "ui/widgets/Colours.h"
 #include "ui/working/WorkingDialog.h"
 
 #include <QAction>
@@ -25,12 +27,15 @@ using namespace velmora;
 
 // Pictures of the windows as a user sees them, left in the build folder to be looked at, and
 // checked for what must show in them: each window at the size of its layout, the cards painted
-// in their frames and not the empty faces the frames start with.
+// in their frames and not the empty faces the frames start with. Every picture is taken twice: on
+// a light desktop, and on a dark one (in the folder "dark" beside the light pictures).
 class TestWindowPictures : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase_data();
+    void initTestCase();
     void init();
     void cleanup();
     void detailsForm();
@@ -46,7 +51,9 @@ private:
     // that show what a user sees; the headless run's come from Qt's own painting alone.
     static QString shotPath(const QString& name)
     {
-        const QString folder = QStringLiteral(VELMORA_TEST_SHOT_DIR "/") + QGuiApplication::platformName();
+        QString folder = QStringLiteral(VELMORA_TEST_SHOT_DIR "/") + QGuiApplication::platformName();
+        if (currentScheme() == Scheme::Dark)
+            folder += QStringLiteral("/dark");
         QDir().mkpath(folder);
         return folder + u'/' + name + QStringLiteral(".png");
     }
@@ -62,6 +69,7 @@ private:
     // Every picture starts from a fresh run, so that each test stands on its own.
     ReadingFixture m_reading;
     ApplicationFlow* m_flow = nullptr;
+    QPalette m_light;
 };
 
 double TestWindowPictures::difference(const QImage& a, const QImage& b)
@@ -79,8 +87,24 @@ double TestWindowPictures::difference(const QImage& a, const QImage& b)
     return double(sum) / (3.0 * a.width() * a.height());
 }
 
+void TestWindowPictures::initTestCase_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestWindowPictures::initTestCase()
+{
+    m_light = QApplication::palette();
+}
+
 void TestWindowPictures::init()
 {
+    QFETCH_GLOBAL(bool, dark);
+    QApplication::setPalette(dark ? darkDesktop() : m_light);
+    // The same cards in each scheme, whatever the tests before drew.
+    m_reading.random.setValues(ReadingFixture::fixedDraw());
     m_flow = m_reading.startFlow();
     m_flow->mainForm()->showCobrandLabel();
 }
@@ -101,8 +125,9 @@ void TestWindowPictures::detailsForm()
     const QImage picture = grabOf(form->centralWidget());
     QVERIFY(picture.save(shotPath(QStringLiteral("details-form"))));
     QCOMPARE(picture.size(), QSize(501, 353)); // 7515 x 5295 twips
-    // The form is white where nothing stands, and the name box dark.
-    QCOMPARE(QColor(picture.pixel(3, 150)), QColor(Qt::white));
+    // The form has the background of its scheme where nothing stands (white on a light desktop),
+    // and the name box is dark.
+    QCOMPARE(QColor(picture.pixel(3, 150)), colour(Colour::Background));
     const QWidget* name = form->findChild<QWidget*>("txtName");
     const QPoint inName = name->mapTo(form->centralWidget(), QPoint(name->width() - 6, name->height() / 2));
     QVERIFY(QColor(picture.pixel(inName)).lightness() < 100);
@@ -203,7 +228,8 @@ void TestWindowPictures::workingWindows()
     // The steps of this reading fit the window whole, without scrolling.
     QCOMPARE(working->textBox()->verticalScrollBar()->maximum(), 0);
     QCOMPARE(working->textBox()->horizontalScrollBar()->maximum(), 0);
-    // The headings' dark red and the number's dark cyan reach the screen.
+    // The headings' dark red and the number's dark cyan reach the screen, in their dark
+    // counterparts on a dark desktop.
     const auto shows = [&picture](const QColor& colour) {
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
@@ -213,8 +239,8 @@ void TestWindowPictures::workingWindows()
         }
         return false;
     };
-    QVERIFY(shows(QColor(128, 0, 0)));
-    QVERIFY(shows(QColor(0, 128, 128)));
+    QVERIFY(shows(colour(Colour::RichDarkRed)));
+    QVERIFY(shows(colour(Colour::RichDarkCyan)));
     working->close();
 }
 

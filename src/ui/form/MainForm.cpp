@@ -49,19 +49,17 @@ MainForm::MainForm(QWidget* parent)
 
     // The name box and the three lists share one dark look. Palettes, not style sheets: a style
     // sheet would cost the start-up its own style engine.
-    QPalette dark = m_ui->txtName->palette();
-    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-        dark.setColor(role, colour(Colour::EntryBackground));
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        dark.setColor(role, colour(Colour::EntryText));
-    dark.setColor(QPalette::Highlight, colour(Colour::EntryText));
-    dark.setColor(QPalette::HighlightedText, colour(Colour::EntryBackground));
     for (QWidget* entry : {static_cast<QWidget*>(m_ui->txtName), static_cast<QWidget*>(m_ui->cboDate),
-             static_cast<QWidget*>(m_ui->cboMonth), static_cast<QWidget*>(m_ui->cboYear)})
-        entry->setPalette(dark);
-    QPalette grey = m_ui->cmdProceed->palette();
-    grey.setColor(QPalette::Button, colour(Colour::ButtonFace));
-    m_ui->cmdProceed->setPalette(grey);
+             static_cast<QWidget*>(m_ui->cboMonth), static_cast<QWidget*>(m_ui->cboYear)}) {
+        for (QPalette::ColorRole role :
+            {QPalette::Base, QPalette::Button, QPalette::Window, QPalette::HighlightedText})
+            setPaletteColour(entry, role, Colour::EntryBackground);
+        for (QPalette::ColorRole role :
+            {QPalette::Text, QPalette::ButtonText, QPalette::WindowText, QPalette::Highlight})
+            setPaletteColour(entry, role, Colour::EntryText);
+    }
+    setPaletteColour(m_ui->cmdProceed, QPalette::Button, Colour::ButtonFace);
+    setPaletteColour(m_ui->cmdProceed, QPalette::ButtonText, Colour::ButtonText);
 
     connect(m_ui->cmdProceed, &QPushButton::clicked, this, &MainForm::readingRequested);
     connect(m_ui->cmdOpen, &QPushButton::clicked, this, &MainForm::openReadingRequested);

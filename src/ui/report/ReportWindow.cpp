@@ -53,9 +53,8 @@ ReportWindow::ReportWindow(
     m_ui->RTB->document()->setDefaultFont(verdana(9.75));
     for (QWidget* button : {m_ui->cmdExportPdf, m_ui->cmdSave, m_ui->cmdPrint}) {
         button->setFont(verdana(8.25, true));
-        QPalette grey = button->palette();
-        grey.setColor(QPalette::Button, colour(Colour::ButtonFace));
-        button->setPalette(grey);
+        setPaletteColour(button, QPalette::Button, Colour::ButtonFace);
+        setPaletteColour(button, QPalette::ButtonText, Colour::ButtonText);
     }
     // Export PDF stands left of Save in Save's row and look. Its caption is longer than Save's, so
     // the button is as wide as the caption needs (and never narrower than Save), with the gap that
@@ -135,8 +134,10 @@ void ReportWindow::exportPdf()
         = FileDialog::askPdfFileToSave(this, suggestedPdfFileName(m_state.current.name, today));
     if (fileName.isEmpty())
         return;
-    // The document on screen is the report of the PDF; nothing is composed again.
-    const ReadingPdfContent content = readingPdfContent(m_state, m_ui->RTB->document(), today);
+    // The document on screen is the report of the PDF, in the light colours of paper; nothing is
+    // composed again.
+    const std::unique_ptr<QTextDocument> paper = paperCopy(m_ui->RTB);
+    const ReadingPdfContent content = readingPdfContent(m_state, paper.get(), today);
     const Result<void> saved = saveReadingPdf(fileName, content, pdfPageSize());
     if (!saved) {
         MessageBox::critical(this,

@@ -181,6 +181,7 @@ void NumberPage::buildTexts()
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setTextColour(box, Colour::ProfileValue);
+        setPaletteColour(box, QPalette::Base, Colour::TextBoxBackground);
         return box;
     };
     m_numberText = addText(QStringLiteral("txt%1Desc").arg(page), QStringLiteral("About the number"),

@@ -137,6 +137,8 @@ void ResultWindow::buildPages(QWidget* client)
     m_tabs = new QTabBar(client);
     m_tabs->setObjectName(QStringLiteral("TS"));
     m_tabs->setFont(verdana(8.25, true));
+    // The tabs stand on the window's own background, so their captions take its text colour.
+    setTextColour(m_tabs, Colour::TabText);
     m_tabs->addTab(QStringLiteral("Tarot && Life Path Number"));
     m_tabs->addTab(QStringLiteral("Tarot && Destiny Number"));
     m_tabs->addTab(QStringLiteral("Numerology Spread"));

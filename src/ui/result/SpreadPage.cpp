@@ -77,6 +77,7 @@ void SpreadPage::buildBadges()
         badge->setAlignment(Qt::AlignCenter);
         badge->setFrameShape(QFrame::Box);
         setBackgroundColour(badge, Colour::SpreadBadge);
+        setTextColour(badge, Colour::SpreadBadgeText);
     }
 }
 
@@ -120,10 +121,7 @@ void SpreadPage::buildGridLines()
         line->setObjectName(QStringLiteral("Line1_%1").arg(index));
         line->setGeometry(place);
         line->setFrameShape(QFrame::NoFrame);
-        line->setAutoFillBackground(true);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, colour(Colour::SpreadGrid));
-        line->setPalette(palette);
+        setBackgroundColour(line, Colour::SpreadGrid);
     };
     addLine(0, QRect(twipsToPixels(600), twipsToPixels(2150), twipsToPixels(6000), 2));
     addLine(1, QRect(twipsToPixels(600), twipsToPixels(4200), twipsToPixels(6000), 2));

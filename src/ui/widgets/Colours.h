@@ -1,18 +1,22 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 class QWidget;
 
 namespace velmora {
 
 // Every colour of the windows, named once for what it does. The values stand in one table
-// (Colours.cpp), one entry per role, so that a second scheme is one more column there.
+// (Colours.cpp), one entry per role, with a light value and a dark one.
 enum class Colour {
     // Shared by the windows.
     Background, // windows and pages
     Text, // text set plainly black against the background
     ButtonFace, // the grey of the command buttons the windows colour themselves
+    ButtonText, // the captions on that grey
+    TabText, // the result window's tab captions, on the window's background
+    TextBoxBackground, // the text boxes of the result, report and working windows
     Heading, // the program's name over the form, the thanks of the exit appeal
     Link, // the branding links and the maker's home page
     ForumLink, // the forum invitation over the result and report windows
@@ -40,21 +44,48 @@ enum class Colour {
     SpreadGrid, // the grid's captions and lines
     SpreadPosition, // the position number in a card's corner
     SpreadBadge, // the background of the numerology grid's numbers
+    SpreadBadgeText,
 
     // The picture in a card's place before a card is shown.
     PlaceholderEdge,
     PlaceholderFace,
     PlaceholderInset,
 
+    // The colours the core writes its rich texts in (richtext/TextRuns.h), as a window shows them.
+    RichBlack,
+    RichDarkRed,
+    RichDarkGreen,
+    RichDarkCyan,
+    RichDarkMagenta,
+
     Count
 };
 
-QColor colour(Colour role);
+// The light scheme is the windows as designed; the dark one gives every text the contrast it
+// needs on a dark desktop. The windows follow the desktop: its scheme is dark when the
+// application palette's window colour is darker than its window text.
+enum class Scheme { Light, Dark };
+Scheme currentScheme();
+
+QColor colour(Colour role); // in the current scheme
+QColor colour(Colour role, Scheme scheme);
+
+// The colour a rich text written in `from` shows in `to`: the core's colours change to their
+// counterparts, any other colour stays as it is.
+QColor richTextColour(const QColor& written, Scheme from, Scheme to);
 
 // The colours of the fixed layouts, set through the palette so that every style honours them
 // and a widget's background stays its own (a style sheet would fall back to the style's colours).
+// The widget keeps the roles it was given, and takes their other value when the scheme changes.
+// A few roles keep the desktop's own colour under the light scheme and have a value of their
+// own only under the dark one.
+void setPaletteColour(QWidget* widget, QPalette::ColorRole paletteRole, Colour role);
+// The window text and the text of an entry.
 void setTextColour(QWidget* widget, Colour role);
 // Fills the widget's background with the colour.
 void setBackgroundColour(QWidget* widget, Colour role);
+
+// Gives every widget the values of its roles in the current scheme, and has it painted again.
+void applyColourScheme();
 
 } // namespace velmora
