@@ -213,6 +213,7 @@ MainForm* ApplicationFlow::showNewMainForm()
 ResultWindow* ApplicationFlow::createResultWindow()
 {
     auto* window = new ResultWindow(m_state);
+    window->setClock(m_clock);
     m_result = window;
     connect(window, &ResultWindow::backRequested, this, &ApplicationFlow::goBack);
     connect(window, &ResultWindow::closedByUser, this, &ApplicationFlow::showExitAppeal);
