@@ -225,6 +225,7 @@ MainForm* ApplicationFlow::showNewMainForm()
 ResultWindow* ApplicationFlow::createResultWindow()
 {
     auto* window = new ResultWindow;
+    window->setClock(m_clock);
     m_result = window;
     connect(window, &ResultWindow::backRequested, this, &ApplicationFlow::goBack);
     connect(window, &ResultWindow::closedByUser, this, &ApplicationFlow::showExitAppeal);

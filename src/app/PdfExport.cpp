@@ -65,10 +65,10 @@ int exportReadingPdf(const QString& pdfPath, const QString& readingPath, const C
     state.spreadDraw = std::move(spread.cards);
     state.specialInterpretationResults = std::move(spread.results);
 
+    const QDate today = clock.now().date();
     QTextDocument report;
-    appendRuns(&report, composeReport(reportSources(state)));
-    const Result<void> saved
-        = saveReadingPdf(pdfPath, readingPdfContent(state, &report, clock.now().date()), pageSize);
+    appendRuns(&report, composeReport(reportSources(state), today));
+    const Result<void> saved = saveReadingPdf(pdfPath, readingPdfContent(state, &report, today), pageSize);
     if (!saved) {
         *errorLine = fileLine(pdfPath, saved.reason());
         return 1;

@@ -2,11 +2,14 @@
 
 #include "numerology/DestinyNumber.h"
 #include "numerology/LifePathNumber.h"
+#include "numerology/Months.h"
 #include "reading/ReadingState.h"
 #include "report/WorkingText.h"
+#include "report/YearAhead.h"
 #include "spread/SpreadGrid.h"
 #include "tables/CardPictures.h"
 #include "tables/NumberCardSets.h"
+#include "tables/TarotDeck.h"
 
 namespace velmora {
 
@@ -44,6 +47,20 @@ ReadingPdfContent readingPdfContent(const ReadingState& state, const QTextDocume
             lifePathWorkingText(lifePathWorking(reading.day, reading.month, reading.year))},
         {destinyWorkingTitle(), destinyWorkingText(destinyWorking(reading.name))},
     };
+    // The Birth Cards and the year ahead as of the day the PDF is made, as the report counts them.
+    const YearAhead ahead = yearAheadOn(dateOf(reading.day, reading.month, reading.year), madeOn);
+    if (ahead.birthCards.cards.isEmpty())
+        return content;
+    for (qint16 card : ahead.birthCards.cards)
+        content.birthCards.append({deckPrintPicture(majorArcanaIndex(card)), {}, majorArcanaName(card), {}});
+    for (const auto& [card, next] :
+        {std::pair{&ahead.yearCards.current, false}, std::pair{&ahead.yearCards.next, true}}) {
+        content.yearCards.append({deckPrintPicture(majorArcanaIndex(card->card)), yearCardSpan(*card, next),
+            majorArcanaName(card->card), {}});
+    }
+    content.workings.append(
+        {birthAndYearCardsWorkingTitle(), birthAndYearCardsWorkingText(ahead.birthCards, ahead.yearCards)});
+    content.workings.append({personalYearWorkingTitle(), personalYearWorkingText(ahead.personalYear)});
     return content;
 }
 

@@ -185,6 +185,22 @@ QList<KeptTogether> buildDocument(
             keptTogether.append({heading.isValid() ? heading : at.block(), table});
     }
 
+    // The Birth Cards under their line, the heading of the section kept with them; the Year Cards
+    // under theirs.
+    const QTextBlock yearAhead = markedBlock(&document, int(ReportMark::yearAheadHeading));
+    for (const auto& [mark, cards] : {std::pair{ReportMark::birthCards, &content.birthCards},
+             std::pair{ReportMark::yearCards, &content.yearCards}}) {
+        const QTextBlock line = markedBlock(&document, int(mark));
+        if (!line.isValid())
+            continue;
+        QTextCursor at(line);
+        at.movePosition(QTextCursor::EndOfBlock);
+        at.insertBlock();
+        const bool withHeading = mark == ReportMark::birthCards && yearAhead.isValid();
+        if (QTextTable* table = layout.insertCards(at, *cards, int(cards->size()), numberCardWidthMm))
+            keptTogether.append({withHeading ? yearAhead : line, table});
+    }
+
     cursor.movePosition(QTextCursor::End);
     // A paragraph of one bold line in a colour of the palette, set off from what stands above.
     const auto boldLine = [&](const QString& text, const QColor& colour, qreal spaceAboveMm,

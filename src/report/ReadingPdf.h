@@ -43,7 +43,9 @@ struct ReadingPdfContent
     QList<PdfCard> lifePathCards; // the Life Path number's card set, in its order
     QList<PdfCard> destinyCards; // likewise; empty for a name without letters
     QList<PdfCard> spread; // position 1 first; laid out as the result window lays the spread out
-    QList<PdfWorking> workings; // how the two numbers were worked out; none leaves that part out
+    QList<PdfCard> birthCards; // in the order they were found
+    QList<PdfCard> yearCards; // the Year Card in force, then the next one, each with when it runs
+    QList<PdfWorking> workings; // how the numbers and cards were worked out; none leaves that part out
 };
 
 // The paper a PDF is laid out on when no printer says otherwise: Letter in the United States and
@@ -56,10 +58,10 @@ QString suggestedPdfFileName(const QString& name, QDate madeOn);
 
 // The reading as a designed document: a title block, the report with the card pictures beside
 // each card set and the spread laid out as the result window's grid (positions 1 2 3 along the
-// top, under the grid numbers 3 6 9), the working, "Page N of M" on every page and
-// the site line once at the end. Margins of 15 mm; fonts embedded. QPdfWriter does not say when a
-// write to the device fails, so the device should be one that cannot fail, a QBuffer; a file is
-// written by saveReadingPdf().
+// top, under the grid numbers 3 6 9), the Birth Cards and the Year Cards in rows, the working,
+// "Page N of M" on every page and the site line once at the end. Margins of 15 mm; fonts embedded.
+// QPdfWriter does not say when a write to the device fails, so the device should be one that
+// cannot fail, a QBuffer; a file is written by saveReadingPdf().
 Result<void> writeReadingPdf(QIODevice* device, const ReadingPdfContent& content, const QPageSize& pageSize);
 
 // The same into a file, whole or not at all: on any failure an existing file stays as it was.

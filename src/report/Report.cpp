@@ -1,6 +1,7 @@
 #include "report/Report.h"
 
 #include "links/WebLinks.h"
+#include "report/YearAhead.h"
 #include "spread/SpreadText.h"
 #include "tables/NumberCardSets.h"
 #include "tables/NumberProfiles.h"
@@ -46,9 +47,40 @@ void appendNumberSection(TextRunWriter& w, const QString& heading, const QString
     }
 }
 
+// The Birth Cards with their texts, the Personal Year with its text, the Year Card in force with
+// its text and the next one. A birth date that is not valid leaves the section out.
+void appendYearAheadSection(TextRunWriter& w, QDate bornOn, QDate today)
+{
+    const YearAhead ahead = yearAheadOn(bornOn, today);
+    if (ahead.birthCards.cards.isEmpty())
+        return;
+    using namespace palette;
+    w.bold(false).colour(black).append(crlf);
+    w.bold(true).colour(darkMagenta).markBlock(int(ReportMark::yearAheadHeading));
+    w.append(QStringLiteral("Birth Cards and the Year Ahead") + crlf);
+    w.colour(darkCyan).markBlock(int(ReportMark::birthCards)).append(QStringLiteral("Birth Cards: ") + crlf);
+    for (qint16 card : ahead.birthCards.cards) {
+        w.bold(true).colour(darkGreen).append(QStringLiteral("Card Name: "));
+        w.bold(false).colour(black).append(majorArcanaName(card) + crlf);
+        w.append(birthCardText(card) + crlf + crlf);
+    }
+    w.bold(true).colour(darkCyan).append(QStringLiteral("Personal Year Number: "));
+    w.bold(false).colour(black).append(QString::number(ahead.personalYear.result) + crlf);
+    w.append(personalYearText(ahead.personalYear.result) + crlf + crlf);
+    w.bold(true).colour(darkCyan).markBlock(int(ReportMark::yearCards));
+    w.append(QStringLiteral("Year Card: ") + crlf);
+    const YearCardWorking& current = ahead.yearCards.current;
+    const YearCardWorking& next = ahead.yearCards.next;
+    w.bold(true).colour(darkGreen).append(yearCardSpan(current, false) + QStringLiteral(": "));
+    w.bold(false).colour(black).append(majorArcanaName(current.card) + crlf);
+    w.append(yearCardText(current.card) + crlf + crlf);
+    w.bold(true).colour(darkGreen).append(yearCardSpan(next, true) + QStringLiteral(": "));
+    w.bold(false).colour(black).append(majorArcanaName(next.card) + crlf);
+}
+
 } // namespace
 
-TextRuns composeReport(const ReportSources& sources)
+TextRuns composeReport(const ReportSources& sources, QDate today)
 {
     using namespace palette;
     TextRunWriter w;
@@ -70,6 +102,7 @@ TextRuns composeReport(const ReportSources& sources)
         appendSpreadPosition(w, k + 1, sources.numerologySpread.positions.value(k),
             deckCard(sources.deck, sources.spreadDraw.at(k)), 1);
     }
+    appendYearAheadSection(w, sources.bornOn, today);
     return w.runs();
 }
 

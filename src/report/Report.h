@@ -4,6 +4,7 @@
 #include "tables/SpreadCatalogue.h"
 #include "tables/TarotDeck.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -26,6 +27,7 @@ struct ReportSources
 {
     QString name;
     QString birthDate;
+    QDate bornOn; // the same date, for the Birth Cards and the year ahead; invalid leaves them out
     DisplayedProfile lifePath;
     DisplayedProfile destiny;
     qint16 lifePathNumber = 0; // whose card set the Life Path section lists
@@ -41,12 +43,17 @@ enum class ReportMark : int {
     cardSet = 1, // the "Cards Use: " line of each number section, Life Path first
     spreadHeading, // the heading of the spread section
     spreadPositions, // the empty line between the spread's description and its first position
+    yearAheadHeading, // the heading of the Birth Cards and the year ahead
+    birthCards, // the "Birth Cards: " line of the year-ahead section
+    yearCards, // its "Year Card: " line
 };
 
 // The whole reading as runs of rich text: the personal details, the Life Path and Destiny
-// sections with every card of their sets, and the nine cards of the spread with their positions.
-// Only bold and colour change; every paragraph is left-aligned and nothing is underlined.
-TextRuns composeReport(const ReportSources& sources);
+// sections with every card of their sets, the nine cards of the spread with their positions, then
+// the Birth Cards, the Personal Year and the Year Cards as of today (which the caller takes from
+// its Clock). Only bold and colour change; every paragraph is left-aligned and nothing is
+// underlined.
+TextRuns composeReport(const ReportSources& sources, QDate today);
 
 // What a printout holds: the footer line, the report's plain text and the footer line again.
 QString footerLine();

@@ -1,5 +1,6 @@
 #include "report/ReportSources.h"
 
+#include "numerology/Months.h"
 #include "reading/ReadingState.h"
 #include "tables/NumberProfiles.h"
 
@@ -27,6 +28,7 @@ ReportSources reportSources(const ReadingState& state)
     ReportSources sources;
     sources.name = state.current.name;
     sources.birthDate = state.current.birthDate;
+    sources.bornOn = dateOf(state.current.day, state.current.month, state.current.year);
     sources.lifePath = profileAsShown(state.current.lifePathNumber, true);
     sources.destiny = profileAsShown(state.current.destinyNumber, false);
     sources.lifePathNumber = state.current.lifePathNumber;

@@ -9,6 +9,8 @@
 #include "spread/SpreadDraw.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
+#include "tables/CardPictures.h"
+#include "tables/TarotDeck.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -48,7 +50,8 @@ private:
 
 void TestReadingPdf::initTestCase()
 {
-    // Ann Lee, 5 March 1980: Life Path 8 (three cards), Destiny 6 (three cards).
+    // Ann Lee, 5 March 1980: Life Path 8 (three cards), Destiny 6 (three cards); one Birth Card,
+    // Strength (3 + 5 + 1980 = 1988 gives 26, then 8).
     m_state.current = makeReading(
         QStringLiteral("Ann Lee"), QStringLiteral("5"), QStringLiteral("March"), QStringLiteral("1980"));
     ScriptedGenerator random({0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f});
@@ -56,7 +59,7 @@ void TestReadingPdf::initTestCase()
     m_state.tables = spread.tables;
     m_state.spreadDraw = spread.cards;
     m_state.specialInterpretationResults = spread.results;
-    appendRuns(&m_report, composeReport(reportSources(m_state)));
+    appendRuns(&m_report, composeReport(reportSources(m_state), QDate(2026, 12, 13)));
 }
 
 void TestReadingPdf::paper_data()
@@ -126,12 +129,37 @@ void TestReadingPdf::contentOfAReading()
         QCOMPARE(content.spread.at(k).name, m_state.tables.tarotDeck.at(m_state.spreadDraw.at(k)).name);
         QCOMPARE(content.spread.at(k).picture.size(), QSize(144, 240));
     }
-    // The working of both numbers, as the result window writes it.
-    QCOMPARE(content.workings.size(), 2);
+    // The Birth Card and the Year Cards as of the day the PDF is made, each picture that of the
+    // card with the printed number (Strength is 8 on the card, 11 in the deck's order).
+    QCOMPARE(content.birthCards.size(), 1);
+    QCOMPARE(content.birthCards.first().name, QStringLiteral("Strength"));
+    QCOMPARE(content.birthCards.first().picture, deckPrintPicture(tarotCardIndex(u"Strength")));
+    // 3 + 5 + 2026 = 2034 gives 9; 2035 gives 10.
+    QCOMPARE(content.yearCards.size(), 2);
+    QCOMPARE(content.yearCards.at(0).caption, QStringLiteral("From 5 March 2026 to 4 March 2027"));
+    QCOMPARE(content.yearCards.at(0).name, QStringLiteral("The Hermit"));
+    QCOMPARE(content.yearCards.at(1).caption, QStringLiteral("From 5 March 2027"));
+    QCOMPARE(content.yearCards.at(1).name, QStringLiteral("Wheel of Fortune"));
+    QCOMPARE(content.yearCards.at(1).picture, deckPrintPicture(tarotCardIndex(u"Wheel of Fortune")));
+    // The day before the birthday in 2026 the card of 2025 is in force: 2033 gives 8, Strength.
+    const ReadingPdfContent inMarch = readingPdfContent(m_state, &m_report, QDate(2026, 3, 4));
+    QCOMPARE(inMarch.yearCards.at(0).caption, QStringLiteral("From 5 March 2025 to 4 March 2026"));
+    QCOMPARE(inMarch.yearCards.at(0).name, QStringLiteral("Strength"));
+
+    // The working of both numbers and of the cards, as the result window writes it.
+    QCOMPARE(content.workings.size(), 4);
     QCOMPARE(content.workings.at(0).title, QStringLiteral("How your Life Path Number is worked out"));
     QVERIFY(plainText(content.workings.at(0).steps).contains(QStringLiteral("Your Life Path Number is 8.")));
     QCOMPARE(content.workings.at(1).title, QStringLiteral("How your Destiny Number is worked out"));
     QVERIFY(plainText(content.workings.at(1).steps).contains(QStringLiteral("Your Destiny Number is 6.")));
+    QCOMPARE(content.workings.at(2).title, QStringLiteral("How the Birth and Year Cards are found"));
+    const QString cards = plainText(content.workings.at(2).steps);
+    QVERIFY(cards.contains(QStringLiteral("Your Birth Card: Strength.")));
+    QVERIFY(cards.contains(QStringLiteral("Your Year Card is 9, The Hermit.")));
+    QVERIFY(cards.contains(QStringLiteral("Your next Year Card is 10, Wheel of Fortune.")));
+    QCOMPARE(content.workings.at(3).title, QStringLiteral("How the Personal Year Number is worked out"));
+    QVERIFY(plainText(content.workings.at(3).steps)
+                .contains(QStringLiteral("Your Personal Year Number for 2026 is 9.")));
 
     // A name without letters has no Destiny cards to show.
     ReadingState letterless = m_state;
@@ -158,10 +186,13 @@ void TestReadingPdf::picturesStandAtTheMarks_data()
     QTest::addColumn<bool>("keepMarks");
     QTest::addColumn<int>("pictures");
     const Renames renamed{{"Cards Use: ", "The cards of this number: "},
-        {"Numerology Spread", "The nine cards"}, {"Position 1: ", "First place: "}};
+        {"Numerology Spread", "The nine cards"}, {"Position 1: ", "First place: "},
+        {"Birth Cards and the Year Ahead", "Your cards"}, {"Birth Cards: ", "Cards of the birth date: "},
+        {"Year Card: ", "The card of the year: "}};
+    // Three and three cards of the sets, nine of the spread, one Birth Card and two Year Cards.
     // clang-format off
-    QTest::newRow("as composed")      << Renames{} << true  << 3 + 3 + 9;
-    QTest::newRow("captions renamed") << renamed   << true  << 3 + 3 + 9;
+    QTest::newRow("as composed")      << Renames{} << true  << 3 + 3 + 9 + 1 + 2;
+    QTest::newRow("captions renamed") << renamed   << true  << 3 + 3 + 9 + 1 + 2;
     QTest::newRow("marks lost")       << Renames{} << false << 0;
     // clang-format on
 }
@@ -171,7 +202,7 @@ void TestReadingPdf::picturesStandAtTheMarks()
     QFETCH(Renames, renames);
     QFETCH(bool, keepMarks);
     QFETCH(int, pictures);
-    TextRuns runs = composeReport(reportSources(m_state));
+    TextRuns runs = composeReport(reportSources(m_state), QDate(2026, 12, 13));
     for (TextRun& run : runs) {
         for (const auto& [caption, renamed] : renames)
             run.text.replace(caption, renamed);

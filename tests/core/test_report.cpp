@@ -1,10 +1,17 @@
 #include "TestMain.h"
+#include "numerology/Months.h"
 #include "report/Report.h"
 #include "tables/CartomancyTables.h"
+#include "tables/ContentTexts.h"
 #include "tables/NumberCardSets.h"
 #include "tables/NumberProfiles.h"
 
 using namespace velmora;
+
+namespace {
+// The day the report is composed on: the Year Cards in force and the Personal Year count from it.
+const QDate today(2026, 12, 13);
+} // namespace
 
 // The report: the whole reading as rich text, and the print buffer built from it.
 class TestReport : public QObject
@@ -19,6 +26,9 @@ private Q_SLOTS:
     void textsKeepTheirLineBreaks();
     void spreadSection();
     void spreadSectionRuns();
+    void yearAheadSection();
+    void yearAheadCards_data();
+    void yearAheadCards();
     void printBuffer();
 
 private:
@@ -54,6 +64,8 @@ ReportSources TestReport::reading(
     ReportSources sources;
     sources.name = name;
     sources.birthDate = birthDate;
+    const QStringList parts = birthDate.split(u' ');
+    sources.bornOn = dateOf(parts.value(0), parts.value(1), parts.value(2));
     sources.lifePath = shownProfile(lifePath, true);
     sources.destiny = shownProfile(destiny, false);
     sources.lifePathNumber = lifePath;
@@ -66,7 +78,7 @@ ReportSources TestReport::reading(
 
 void TestReport::beginningOfAReport()
 {
-    const QStringList report = lines(composeReport(reading("Ann Lee", "1 January 1999", 3, 6)));
+    const QStringList report = lines(composeReport(reading("Ann Lee", "1 January 1999", 3, 6), today));
     const NumberProfile* three = findNumberProfile(3);
     const auto set = cardSetFor(3);
     const NumberCard& empress = set->cards[0];
@@ -106,7 +118,7 @@ void TestReport::beginningOfAReport()
 
 void TestReport::formatOfEachKindOfLine()
 {
-    const TextRuns runs = composeReport(reading("Ann Lee", "1 January 1999", 3, 6));
+    const TextRuns runs = composeReport(reading("Ann Lee", "1 January 1999", 3, 6), today);
     const auto runOf = [&](const QString& text) {
         const auto it
             = std::find_if(runs.begin(), runs.end(), [&](const TextRun& run) { return run.text == text; });
@@ -133,6 +145,12 @@ void TestReport::formatOfEachKindOfLine()
         {m_tables.spreadCatalogue.at(14).description + "\r\n", darkMagenta, true},
         {"\r\nPosition 1: \r\n", darkCyan, true},
         {"Card 1 - You see yourself as an Innovator.", black, false},
+        {"Birth Cards and the Year Ahead\r\n", darkMagenta, true},
+        {"Birth Cards: \r\n", darkCyan, true},
+        {"Personal Year Number: ", darkCyan, true},
+        {"Year Card: \r\n", darkCyan, true},
+        {"From 1 January 2026 to 31 December 2026: ", darkGreen, true},
+        {"From 1 January 2027: ", darkGreen, true},
     };
     for (const Expect& e : expected) {
         const TextRun run = runOf(e.text);
@@ -148,7 +166,7 @@ void TestReport::formatOfEachKindOfLine()
 
 void TestReport::nameWithoutLetters()
 {
-    const QStringList report = lines(composeReport(reading("1234", "5 May 1955", 7, 0)));
+    const QStringList report = lines(composeReport(reading("1234", "5 May 1955", 7, 0), today));
     const int destiny = int(report.indexOf(QStringLiteral("Tarot & Destiny Number")));
     QVERIFY(destiny > 0);
     const QStringList expected{"Tarot & Destiny Number", destinyExplanation(), "Destiny Number: No", "",
@@ -161,7 +179,7 @@ void TestReport::nameWithoutLetters()
 
 void TestReport::textsKeepTheirLineBreaks()
 {
-    const QString report = plainText(composeReport(reading("Bea", "2 February 2000", 2, 4)));
+    const QString report = plainText(composeReport(reading("Bea", "2 February 2000", 2, 4), today));
     QVERIFY(report.contains(findNumberProfile(2)->planetText() + QStringLiteral("\r\n")));
     QVERIFY(report.contains(QStringLiteral("Associated Planet: Moon\r\nThe Moon expresses personality")));
     QVERIFY(report.contains(findNumberProfile(4)->destinyText()));
@@ -171,7 +189,7 @@ void TestReport::textsKeepTheirLineBreaks()
 void TestReport::spreadSection()
 {
     const ReportSources sources = reading("Ann Lee", "1 January 1999", 11, 22);
-    const QString report = plainText(composeReport(sources));
+    const QString report = plainText(composeReport(sources, today));
     const QStringList all = report.split(QStringLiteral("\r\n"));
     const int heading = int(all.indexOf(QStringLiteral("Numerology Spread")));
     QCOMPARE(all.at(heading + 1), sources.numerologySpread.description);
@@ -184,21 +202,23 @@ void TestReport::spreadSection()
             "Description: ", card.description};
         QCOMPARE(all.mid(at, block.size()), block);
     }
-    // The report ends with the ninth description and one line break, without the spread text's
-    // closing lines or any special interpretation.
-    QVERIFY(report.endsWith(sources.deck.at(77).description + QStringLiteral("\r\n")));
+    // The ninth description and one empty line lead into the year ahead, without the spread
+    // text's closing lines or any special interpretation.
+    QVERIFY(report.contains(
+        sources.deck.at(77).description + QStringLiteral("\r\n\r\nBirth Cards and the Year Ahead\r\n")));
     QVERIFY(!report.contains(QStringLiteral("Special Interpretation")));
     QVERIFY(!report.contains(QStringLiteral("Thank You")));
     // Numbers 11 and 22 list one card each.
     QCOMPARE(report.count(QStringLiteral("Card Name: Justice - Major Arcana")), 1);
     QCOMPARE(report.count(QStringLiteral("Card Name: The Fool - Major Arcana")), 1);
-    QCOMPARE(report.count(QStringLiteral("\r\nCard Name: ")), 2 + 9);
+    // Besides the Birth Card of 1 January 1999 (2001 gives 3, The Empress).
+    QCOMPARE(report.count(QStringLiteral("\r\nCard Name: ")), 2 + 9 + 1);
 }
 
 void TestReport::spreadSectionRuns()
 {
     const ReportSources sources = reading("Ann Lee", "1 January 1999", 3, 6);
-    const TextRuns runs = composeReport(sources);
+    const TextRuns runs = composeReport(sources, today);
     const auto heading = std::find_if(runs.begin(), runs.end(),
         [](const TextRun& run) { return run.text == QLatin1String("Numerology Spread\r\n"); });
     QVERIFY(heading != runs.end());
@@ -225,13 +245,120 @@ void TestReport::spreadSectionRuns()
     // The heading and the line before the first position are marked for the PDF's grid.
     expected[0].blockMark = int(ReportMark::spreadHeading);
     expected[2].blockMark = int(ReportMark::spreadPositions);
-    const TextRuns section(heading, runs.end());
+    const auto yearAhead = std::find_if(heading, runs.end(), [](const TextRun& candidate) {
+        return candidate.text == QLatin1String("Birth Cards and the Year Ahead\r\n");
+    });
+    QVERIFY(yearAhead != runs.end());
+    // One empty line parts the spread from the year ahead, whose heading is marked for the PDF.
+    QCOMPARE((yearAhead - 1)->text, QStringLiteral("\r\n"));
+    QCOMPARE(yearAhead->blockMark, int(ReportMark::yearAheadHeading));
+    const TextRuns section(heading, yearAhead - 1);
     QCOMPARE(section.size(), expected.size());
     for (int i = 0; i < section.size(); ++i) {
         QCOMPARE(section.at(i).text, expected.at(i).text);
         QVERIFY2(section.at(i) == expected.at(i),
             qPrintable(QStringLiteral("format of run %1: %2").arg(i).arg(section.at(i).text.left(40))));
     }
+}
+
+void TestReport::yearAheadSection()
+{
+    ReportSources sources = reading("John Smith", "28 December 1999", 5, 9);
+    const QStringList report = lines(composeReport(sources, today));
+    const int at = int(report.indexOf(QStringLiteral("Birth Cards and the Year Ahead")));
+    QVERIFY(at > 0);
+    // 12 + 28 + 1999 = 2039 gives 14 and 5; 2025 gives 13, 2026 gives 14; 3 + 1 + 1 = 5 in 2026.
+    const QStringList expected{"Birth Cards and the Year Ahead", "Birth Cards: ", "Card Name: Temperance",
+        contentText("birthcard.14"), "", "Card Name: The Hierophant", contentText("birthcard.5"), "",
+        "Personal Year Number: 5", contentText("personalyear.5"), "",
+        "Year Card: ", "From 28 December 2025 to 27 December 2026: Death", contentText("yearcard.13"), "",
+        "From 28 December 2026: Temperance", ""};
+    QCOMPARE(report.mid(at), expected);
+
+    // The lines that lead into the PDF's pictures are marked.
+    const TextRuns runs = composeReport(sources, today);
+    const auto markOf = [&](const QString& text) {
+        const auto it
+            = std::find_if(runs.begin(), runs.end(), [&](const TextRun& run) { return run.text == text; });
+        return it == runs.end() ? -1 : it->blockMark;
+    };
+    QCOMPARE(markOf("Birth Cards: \r\n"), int(ReportMark::birthCards));
+    QCOMPARE(markOf("Year Card: \r\n"), int(ReportMark::yearCards));
+
+    // On the birthday the next card takes over, and the Personal Year has already turned.
+    const QStringList onBirthday = lines(composeReport(sources, QDate(2026, 12, 28)));
+    QVERIFY(onBirthday.contains("From 28 December 2026 to 27 December 2027: Temperance"));
+    QVERIFY(onBirthday.contains("From 28 December 2027: The Devil"));
+
+    // Without a date of the calendar there is nothing to count: the report ends with the spread.
+    sources.bornOn = QDate();
+    const QString withoutDate = plainText(composeReport(sources, today));
+    QVERIFY(!withoutDate.contains(QStringLiteral("Birth Cards")));
+    QVERIFY(withoutDate.endsWith(sources.deck.at(77).description + QStringLiteral("\r\n")));
+}
+
+// The cards are named, and their texts chosen, by the number printed on them: 22 is The Fool's
+// text 0, 8 is Strength and 11 Justice although the deck holds them the other way round.
+void TestReport::yearAheadCards_data()
+{
+    QTest::addColumn<QString>("birthDate");
+    QTest::addColumn<QStringList>("birthCards"); // "name|text key"
+    QTest::addColumn<int>("personalYear");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("currentKey");
+    QTest::addColumn<QString>("next");
+
+    // 1 + 12 + 1980 = 1993 gives 22 and 4; in 2026: 1 + 3 + 1 = 5; 13 + 2026 = 2039 gives 14,
+    // 2040 gives 6.
+    QTest::newRow("22 is The Fool") << "12 January 1980"
+                                    << QStringList{"The Fool|birthcard.0", "The Emperor|birthcard.4"} << 5
+                                    << "From 12 January 2026 to 11 January 2027: Temperance"
+                                    << "yearcard.14"
+                                    << "From 12 January 2027: The Lovers";
+    // 16 + 1990 = 2006 gives 8 alone, as does 16 + 2026 = 2042; 2043 gives 9. 1 + 6 + 1 = 8.
+    QTest::newRow("8 is Strength") << "6 October 1990" << QStringList{"Strength|birthcard.8"} << 8
+                                   << "From 6 October 2026 to 5 October 2027: Strength"
+                                   << "yearcard.8"
+                                   << "From 6 October 2027: The Hermit";
+    // 10 + 1999 = 2009 gives 11, then 2; 10 + 2026 = 2036 gives 11; 2037 gives 12. 9 + 1 + 1 = 11,
+    // then 2.
+    QTest::newRow("11 is Justice") << "1 September 1999"
+                                   << QStringList{"Justice|birthcard.11", "The High Priestess|birthcard.2"}
+                                   << 2 << "From 1 September 2026 to 31 August 2027: Justice"
+                                   << "yearcard.11"
+                                   << "From 1 September 2027: The Hanged Man";
+    // 2 + 29 + 2000 = 2031 gives 6 alone; in 2026 the birthday is 1 March: 2 + 29 + 2026 = 2057
+    // gives 14; 2058 gives 15. 2 + 2 + 1 = 5.
+    QTest::newRow("29 February in a common year")
+        << "29 February 2000" << QStringList{"The Lovers|birthcard.6"} << 5
+        << "From 1 March 2026 to 28 February 2027: Temperance"
+        << "yearcard.14"
+        << "From 1 March 2027: The Devil";
+}
+
+void TestReport::yearAheadCards()
+{
+    QFETCH(QString, birthDate);
+    QFETCH(QStringList, birthCards);
+    QFETCH(int, personalYear);
+    QFETCH(QString, current);
+    QFETCH(QString, currentKey);
+    QFETCH(QString, next);
+
+    const QStringList report = lines(composeReport(reading("Ann Lee", birthDate, 3, 6), today));
+    int at = int(report.indexOf(QStringLiteral("Birth Cards: ")));
+    QVERIFY(at > 0);
+    for (const QString& card : birthCards) {
+        const QStringList nameAndKey = card.split(u'|');
+        QCOMPARE(report.at(at + 1), "Card Name: " + nameAndKey.at(0));
+        QCOMPARE(report.at(at + 2), contentText(nameAndKey.at(1)));
+        at += 3;
+    }
+    QCOMPARE(report.at(at + 1), QStringLiteral("Personal Year Number: %1").arg(personalYear));
+    QCOMPARE(report.at(at + 2), contentText(QStringLiteral("personalyear.%1").arg(personalYear)));
+    QCOMPARE(report.at(at + 5), current);
+    QCOMPARE(report.at(at + 6), contentText(currentKey));
+    QCOMPARE(report.at(at + 8), next);
 }
 
 void TestReport::printBuffer()

@@ -9,6 +9,7 @@
 #include "ui/journal/NoteDialog.h"
 #include "ui/report/ReportPrinting.h"
 #include "ui/report/ReportWindow.h"
+#include "ui/result/BirthYearPage.h"
 #include "ui/result/NumberPage.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/result/SpreadPage.h"
@@ -406,6 +407,13 @@ void TestAccessibility::tabReachesOnlyTheFrontPage()
     for (const QString& name : order)
         QVERIFY2(!name.contains(QStringLiteral("LifePath")) && !name.contains(QStringLiteral("Destiny")),
             qPrintable(order.join(u' ')));
+
+    // The Birth & Year Cards page top to bottom: the scrolling page, the ring, the button under
+    // the Year Cards; then Save and Back.
+    result->tabStrip()->setCurrentIndex(ResultWindow::BirthYearTab);
+    order = cycle();
+    QCOMPARE(order.mid(1, 3), (QStringList{"scrBirthYear", "cmdPersonalYearWorking", "cmdCardsWorking"}));
+    QVERIFY2(order.indexOf(QStringLiteral("cmdSave")) > 3, qPrintable(order.join(u' ')));
 }
 
 void TestAccessibility::journalTabOrder()
@@ -439,9 +447,10 @@ void TestAccessibility::pageKeys_data()
     const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
     // clang-format off
     QTest::newRow("Ctrl+Tab") << 0 << "TS" << int(Qt::Key_Tab) << ctrl << 1;
-    QTest::newRow("Ctrl+Tab wraps to the first page") << 2 << "TS" << int(Qt::Key_Tab) << ctrl << 0;
+    QTest::newRow("Ctrl+Tab to the Birth & Year Cards") << 2 << "TS" << int(Qt::Key_Tab) << ctrl << 3;
+    QTest::newRow("Ctrl+Tab wraps to the first page") << 3 << "TS" << int(Qt::Key_Tab) << ctrl << 0;
     QTest::newRow("Ctrl+PgDown") << 1 << "TS" << int(Qt::Key_PageDown) << ctrl << 2;
-    QTest::newRow("Ctrl+PgUp wraps to the last page") << 0 << "TS" << int(Qt::Key_PageUp) << ctrl << 2;
+    QTest::newRow("Ctrl+PgUp wraps to the last page") << 0 << "TS" << int(Qt::Key_PageUp) << ctrl << 3;
     QTest::newRow("Ctrl+Shift+Tab") << 2 << "TS" << int(Qt::Key_Backtab) << ctrlShift << 1;
     QTest::newRow("from a text box of the page") << 0 << "page text" << int(Qt::Key_Tab) << ctrl << 1;
     QTest::newRow("from a card button") << 1 << "page button" << int(Qt::Key_PageDown) << ctrl << 2;
@@ -463,7 +472,8 @@ void TestAccessibility::pageKeys()
     QVERIFY(result);
     activate(result);
     result->tabStrip()->setCurrentIndex(from);
-    QWidget* pages[] = {result->lifePathPage(), result->destinyPage(), result->spreadPage()};
+    QWidget* pages[]
+        = {result->lifePathPage(), result->destinyPage(), result->spreadPage(), result->birthYearPage()};
     QWidget* focused = nullptr;
     if (focus == QLatin1String("page text"))
         focused = from == ResultWindow::SpreadTab ? static_cast<QWidget*>(result->spreadPage()->textBox())
@@ -479,7 +489,7 @@ void TestAccessibility::pageKeys()
     QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(result->tabStrip()->currentIndex(), to);
     QCOMPARE(result->frontPage(), pages[to]);
-    for (int page = 0; page < 3; ++page)
+    for (int page = 0; page < 4; ++page)
         QCOMPARE(pages[page]->isVisible(), page == to);
     // The focus never stays on a page that went behind: it follows into the new page.
     QWidget* now = QApplication::focusWidget();

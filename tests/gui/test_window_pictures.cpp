@@ -9,6 +9,7 @@
 #include "ui/journal/JournalWindow.h"
 #include "ui/journal/NoteDialog.h"
 #include "ui/report/ReportWindow.h"
+#include "ui/result/BirthYearPage.h"
 #include "ui/result/NumberPage.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/result/SpreadPage.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
@@ -141,6 +143,7 @@ void TestWindowPictures::resultPages_data()
     QTest::newRow("Life Path") << int(ResultWindow::LifePathTab) << "result-life-path";
     QTest::newRow("Destiny") << int(ResultWindow::DestinyTab) << "result-destiny";
     QTest::newRow("Numerology Spread") << int(ResultWindow::SpreadTab) << "result-spread";
+    QTest::newRow("Birth & Year Cards") << int(ResultWindow::BirthYearTab) << "result-birth-year";
     // clang-format on
 }
 
@@ -148,7 +151,10 @@ void TestWindowPictures::resultPages()
 {
     QFETCH(int, tab);
     QFETCH(QString, name);
-    ResultWindow* result = m_reading.startReading();
+    // John Smith, 28 December 1999, whose Birth Cards are two (on the fixed clock's 13 December
+    // 2026: Temperance and The Hierophant).
+    ResultWindow* result = m_reading.startReading(QStringLiteral("John Smith"), QStringLiteral("28"),
+        QStringLiteral("December"), QStringLiteral("1999"));
     QVERIFY(result);
     QTabBar* tabs = result->tabStrip();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
@@ -177,6 +183,23 @@ void TestWindowPictures::resultPages()
                     < 12,
                 qPrintable(QStringLiteral("frame %1").arg(k)));
         }
+    } else if (tab == ResultWindow::BirthYearTab) {
+        // The Birth Cards stand at the top of the page, each picture in its frame two pixels in.
+        BirthYearPage* page = result->birthYearPage();
+        for (int i = 0; i < 2; ++i) {
+            QLabel* frame = page->cardPictures().at(i);
+            const QImage shown = picture.copy(QRect(frame->mapTo(result->centralWidget(), QPoint(2, 2)),
+                frame->pixmap().deviceIndependentSize().toSize()));
+            QVERIFY2(difference(shown, expected(frame->pixmap(), shown.size())) < 12,
+                qPrintable(frame->accessibleName()));
+        }
+        // The whole page as it scrolls, to be looked at.
+        auto* scroll = page->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        QVERIFY(grabOf(scroll->widget()).save(shotPath(name + QStringLiteral("-whole"))));
+        // The page is taller than its place: it scrolls, and never sideways.
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
     } else {
         NumberPage* page = tab == ResultWindow::LifePathTab ? result->lifePathPage() : result->destinyPage();
         const QImage shown = cardIn(page->cardPicture());

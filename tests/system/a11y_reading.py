@@ -4,7 +4,8 @@
 Starts the real program and, through AT-SPI only, finds the controls by their accessible names,
 types a name, chooses a birth date from the three lists, presses Show, reads the Life Path number,
 presses it to read how it was worked out and closes that window, reads the first card of the Life
-Path page, steps Next and Back through the cards, reads the Destiny number, keeps the reading in the
+Path page, steps Next and Back through the cards, reads the Destiny number, turns to the Birth & Year
+Cards page and reads its cards and Personal Year Number and the working of that number, keeps the reading in the
 journal through File, Keep in Journal with a note typed into its dialog, finds it in the journal
 window through File, Journal and its search, opens the report with Save and reads its first lines.
 Then starts the program again with a saved
@@ -22,6 +23,7 @@ Exits 77 (skipped) when pyatspi is not installed.
 
 import os
 import shutil
+import datetime
 import subprocess
 import sys
 import tempfile
@@ -46,6 +48,9 @@ WORKING_STEPS = ["1 + 3 + 10 = 14", "1 + 4 = 5"]
 # The reading file opened from the command line: 2 June 1985 has Life Path 4.
 FILE_DETAILS = ("Bea Lind", "2", "June", "1985")
 FILE_LIFE_PATH = "4"
+# Its Birth Cards: 12 + 28 + 1999 = 2039 gives 14, then 5.
+BIRTH_CARDS = ["Temperance", "The Hierophant"]
+PERSONAL_YEAR_TITLE = "How the Personal Year Number is worked out"
 CAPTION = "Velmora v1.45"
 NOTE = "Kept through the accessibility bus"
 
@@ -284,6 +289,7 @@ def reading_steps(program, velmora):
         raise Failure(f"Destiny number reads '{text_of(destiny_number)}', not {DESTINY}")
     read.append(f"Destiny number: {text_of(destiny_number)} (first card {card_picture(destiny).name})")
 
+    read += birth_year_steps(velmora, result)
     read += journal_steps(velmora, result)
 
     # The report, opened with the window's Save button.
@@ -296,6 +302,55 @@ def reading_steps(program, velmora):
     if f"Date of Birth: {DAY} {MONTH} {YEAR}" not in lines:
         raise Failure(f"no birth date in the report's first lines {lines}")
     read.append("report: " + " | ".join(lines))
+    return read
+
+
+def one_digit(number):
+    while number > 9:
+        number = sum(int(digit) for digit in str(number))
+    return number
+
+
+def birth_year_steps(velmora, result):
+    """The fourth page: the Birth Cards by their pictures, the Year Cards, and the Personal Year
+    Number of today's year (October to December count 1 to 3), pressed for its working."""
+    read = []
+    press(wait_for("the tab 'Birth & Year Cards'", lambda: find(result, "page tab", "Birth & Year Cards")))
+    cards_page = page(result, "Birth & Year Cards")
+    for card in BIRTH_CARDS:
+        picture = wait_for(f"the picture 'Birth Card: {card}'",
+                           lambda card=card: find(cards_page, "image", f"Birth Card: {card}"))
+        if not picture.description:
+            raise Failure(f"the picture of the Birth Card {card} has no description")
+    year_cards = [wait_for(f"the picture '{which}'",
+                           lambda which=which: find(cards_page, "image",
+                                                    test=lambda a: a.name.startswith(which)))
+                  for which in ("Year Card: ", "Next Year Card: ")]
+    for picture in year_cards:
+        if not picture.description:
+            raise Failure(f"the picture '{picture.name}' has no description")
+    # The line over the Year Card in force names the card of its picture.
+    current = year_cards[0].name.removeprefix("Year Card: ")
+    if not find(cards_page, "label", test=lambda a: a.name.startswith("From ") and a.name.endswith(f": {current}")):
+        raise Failure(f"no line 'From ... to ...: {current}' over the Year Card")
+
+    year = datetime.date.today().year
+    expected = one_digit(3 + 1 + one_digit(year))
+    number = wait_for("the value 'Personal Year number'",
+                      lambda: find(cards_page, "label", "Personal Year number"))
+    if text_of(number) != str(expected):
+        raise Failure(f"the Personal Year Number reads '{text_of(number)}', not {expected}")
+    press(wait_for(f"the button '{PERSONAL_YEAR_TITLE}'",
+                   lambda: find(cards_page, "push button", PERSONAL_YEAR_TITLE)))
+    working = wait_for(f"the window '{PERSONAL_YEAR_TITLE}'", lambda: find(velmora, "dialog", PERSONAL_YEAR_TITLE))
+    steps = wait_for("the steps of the working", lambda: find(working, "text", "Steps"))
+    last = f"Your Personal Year Number for {year} is {expected}."
+    wait_for(f"the line '{last}'", lambda: last in text_of(steps))
+    press(wait_for("the button 'Close'", lambda: find(working, "push button", "Close")))
+    wait_for(f"the window '{PERSONAL_YEAR_TITLE}' to close",
+             lambda: not find(velmora, "dialog", PERSONAL_YEAR_TITLE, only_showing=False))
+    read.append(f"Birth Cards: {', '.join(BIRTH_CARDS)}; Year Cards: "
+                f"{', '.join(p.name for p in year_cards)}; Personal Year Number {text_of(number)}")
     return read
 
 

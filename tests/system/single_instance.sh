@@ -25,7 +25,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 wait_window() {
     local pattern=$1
     shift
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         local id
         id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | grep -vxF -e 0 "${@/#/-e}" | head -n 1) || true
         if [ -n "$id" ]; then echo "$id"; return 0; fi
@@ -34,10 +34,10 @@ wait_window() {
     return 1
 }
 
-# Waits, at most 10 s, until a process of this script has ended; sets status to its status.
+# Waits, at most 30 s (a loaded machine running the sanitizer build is slow), until a process of this script has ended; sets status to its status.
 wait_end() {
     local pid=$1
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$pid" 2>/dev/null && return 1
     status=0
     wait "$pid" || status=$?

@@ -1,6 +1,7 @@
 #include "ui/report/ReportWindow.h"
 
 #include "links/WebLinks.h"
+#include "numerology/Months.h"
 #include "platform/AppInfo.h"
 #include "platform/Clock.h"
 #include "reading/ReadingState.h"
@@ -99,6 +100,7 @@ void ReportWindow::writeReport()
     ReportSources sources;
     sources.name = m_state.current.name;
     sources.birthDate = m_state.current.birthDate;
+    sources.bornOn = dateOf(m_state.current.day, m_state.current.month, m_state.current.year);
     sources.lifePath = m_result.lifePathPage()->displayedProfile();
     sources.destiny = m_result.destinyPage()->displayedProfile();
     sources.lifePathNumber = m_state.current.lifePathNumber;
@@ -107,7 +109,7 @@ void ReportWindow::writeReport()
     sources.deck = m_state.tables.tarotDeck;
     sources.numerologySpread = m_state.tables.spreadCatalogue.value(numerologySpreadSlot);
 
-    m_report = velmora::composeReport(sources);
+    m_report = velmora::composeReport(sources, m_clock.now().date());
     m_ui->RTB->clear();
     appendRuns(m_ui->RTB, m_report);
     m_ui->RTB->moveCursor(QTextCursor::Start);

@@ -3,9 +3,13 @@
 #include "links/WebLinks.h"
 #include "numerology/DestinyNumber.h"
 #include "numerology/LifePathNumber.h"
+#include "numerology/Months.h"
 #include "platform/AppInfo.h"
+#include "platform/Clock.h"
 #include "reading/ReadingState.h"
 #include "report/WorkingText.h"
+#include "report/YearAhead.h"
+#include "ui/result/BirthYearPage.h"
 #include "ui/result/NumberPage.h"
 #include "ui/result/SpreadPage.h"
 #include "ui/widgets/Colours.h"
@@ -77,6 +81,10 @@ void ResultWindow::showReading(const ReadingState& state)
     m_lifePath->showNumber(state.current.lifePathNumber);
     m_destiny->showNumber(state.current.destinyNumber);
     m_spread->showSpread(state);
+    // The Birth & Year Cards page is filled when it is first turned to; one in front now shows
+    // the new reading at once.
+    if (m_tabs->currentIndex() == BirthYearTab)
+        fillBirthYearPage();
 }
 
 void ResultWindow::buildMenus()
@@ -142,6 +150,7 @@ void ResultWindow::buildPages(QWidget* client)
     m_tabs->addTab(QStringLiteral("Tarot && Life Path Number"));
     m_tabs->addTab(QStringLiteral("Tarot && Destiny Number"));
     m_tabs->addTab(QStringLiteral("Numerology Spread"));
+    m_tabs->addTab(QStringLiteral("Birth && Year Cards"));
     m_tabs->setExpanding(false);
     m_tabs->setDrawBase(true);
     m_tabs->setGeometry(
@@ -156,14 +165,24 @@ void ResultWindow::buildPages(QWidget* client)
     m_lifePath = new NumberPage(NumberPage::Kind::LifePath);
     m_destiny = new NumberPage(NumberPage::Kind::Destiny);
     m_spread = new SpreadPage;
+    m_birthYear = new BirthYearPage;
+    connect(m_birthYear, &BirthYearPage::personalYearWorkingRequested, this,
+        [this] { showBirthYearWorking(true); });
+    connect(
+        m_birthYear, &BirthYearPage::cardsWorkingRequested, this, [this] { showBirthYearWorking(false); });
     for (QWidget* page : {static_cast<QWidget*>(m_lifePath), static_cast<QWidget*>(m_destiny),
-             static_cast<QWidget*>(m_spread)}) {
+             static_cast<QWidget*>(m_spread), static_cast<QWidget*>(m_birthYear)}) {
         setBackgroundColour(page, Colour::Background);
         m_pages->addWidget(page);
     }
     connect(m_tabs, &QTabBar::currentChanged, m_pages, [this](int index) {
         // Shown before the stack turns to it, the page is painted once. Turned to while hidden,
         // with the stack holding its updates as it hides the page before, it is painted twice.
+        // The stack sizes a page only once the event loop turns; a page laid out by its own layout
+        // takes the stack's size at once, so that it is laid out and painted at that size.
+        m_pages->widget(index)->setGeometry(m_pages->rect());
+        if (index == BirthYearTab)
+            fillBirthYearPage();
         m_pages->widget(index)->show();
         m_pages->setCurrentIndex(index);
     });
@@ -228,6 +247,28 @@ void ResultWindow::showWorking(NumberPage::Kind kind)
         ? new WorkingDialog(lifePathWorkingTitle(),
             lifePathWorkingText(lifePathWorking(reading.day, reading.month, reading.year)), this)
         : new WorkingDialog(destinyWorkingTitle(), destinyWorkingText(destinyWorking(reading.name)), this);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
+}
+
+void ResultWindow::fillBirthYearPage()
+{
+    static const SystemClock systemClock;
+    const CurrentReading& reading = m_reading;
+    m_birthYear->showFor(
+        dateOf(reading.day, reading.month, reading.year), (m_clock ? m_clock : &systemClock)->now().date());
+}
+
+void ResultWindow::showBirthYearWorking(bool personalYear)
+{
+    // The working of what the page shows: the same birth date, as of the same day.
+    const CurrentReading& reading = m_reading;
+    const YearAhead ahead
+        = yearAheadOn(dateOf(reading.day, reading.month, reading.year), m_birthYear->shownOn());
+    auto* dialog = personalYear
+        ? new WorkingDialog(personalYearWorkingTitle(), personalYearWorkingText(ahead.personalYear), this)
+        : new WorkingDialog(birthAndYearCardsWorkingTitle(),
+            birthAndYearCardsWorkingText(ahead.birthCards, ahead.yearCards), this);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->open();
 }

@@ -10,18 +10,21 @@ class QTabBar;
 
 namespace velmora {
 
+class BirthYearPage;
+class Clock;
 class SpreadPage;
 struct ReadingState;
 
-// The window that shows one reading on three pages chosen by a tab strip: the Life Path number,
-// the Destiny number, and the Numerology Spread. showReading() fills the pages; the application
-// flow listens to the signals for Back, Save, About, the journal and a close by the user.
+// The window that shows one reading on four pages chosen by a tab strip: the Life Path number,
+// the Destiny number, the Numerology Spread, and the Birth & Year Cards. showReading() fills the
+// pages; the application flow listens to the signals for Back, Save, About, the journal and a
+// close by the user.
 class ResultWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    enum Tab { LifePathTab, DestinyTab, SpreadTab };
+    enum Tab { LifePathTab, DestinyTab, SpreadTab, BirthYearTab };
 
     // Creating the window is its load step: link detection on for the spread text, both card
     // cursors at the start of their sets, the Life Path page in front.
@@ -35,6 +38,10 @@ public:
     NumberPage* lifePathPage() const { return m_lifePath; }
     NumberPage* destinyPage() const { return m_destiny; }
     SpreadPage* spreadPage() const { return m_spread; }
+    // Filled when its tab is first chosen, for the reading's birth date as of the clock's today.
+    BirthYearPage* birthYearPage() const { return m_birthYear; }
+    // The clock that says what today is for the Birth & Year Cards page; the system's by default.
+    void setClock(const Clock& clock) { m_clock = &clock; }
     QTabBar* tabStrip() const { return m_tabs; }
     // The page whose panel is in front.
     QWidget* frontPage() const;
@@ -58,6 +65,8 @@ protected:
 private:
     // Opens the working of the page's number, modal over this window.
     void showWorking(NumberPage::Kind kind);
+    void showBirthYearWorking(bool personalYear);
+    void fillBirthYearPage();
     void buildMenus();
     void buildFrame();
     void buildPages(QWidget* client);
@@ -70,6 +79,8 @@ private:
     NumberPage* m_lifePath = nullptr;
     NumberPage* m_destiny = nullptr;
     SpreadPage* m_spread = nullptr;
+    BirthYearPage* m_birthYear = nullptr;
+    const Clock* m_clock = nullptr;
     QStackedWidget* m_pages = nullptr;
     QTabBar* m_tabs = nullptr;
     bool m_closingForBack = false;
