@@ -2,6 +2,7 @@
 #include "app/ApplicationFlow.h"
 #include "journal/JournalListModel.h"
 #include "journal/JournalStore.h"
+#include "support/DamagedJournal.h"
 #include "support/ReadingFixture.h"
 #include "support/SmallTmpfs.h"
 #include "tables/TarotDeck.h"
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void noteSavedOnLeavingTheBox();
     void deleteAsksFirst();
     void damagedJournalIsSetAside();
+    void damagedPageFoundAfterTheListIsShown();
     void unwritableJournalKeepsTheReadingOnScreen();
     void unknownCardOpensTheRest();
     void searchWaitsForAPause();
@@ -466,6 +468,46 @@ void TestJournalWindow::damagedJournalIsSetAside()
     QCOMPARE(aside.readAll(), garbage);
     // A new, empty journal that takes readings.
     QCOMPARE(journal->model()->rowCount(), 0);
+    ResultWindow* result = m_reading.startReading();
+    QVERIFY(result);
+    keep(result, {});
+    QVERIFY(MessageBox::takeShown().isEmpty());
+    QCOMPARE(listedNames(journal), QStringList{"Ann Lee"});
+}
+
+void TestJournalWindow::damagedPageFoundAfterTheListIsShown()
+{
+    {
+        JournalStore earlier(journalFile(), m_reading.clock);
+        QVERIFY(earlier.open(JournalStore::OpenMode::CreateIfMissing));
+        const QList<qint16> cards{3, 14, 25, 36, 47, 58, 69, 0, 77};
+        QVERIFY(earlier.keep(makeReading(QStringLiteral("Cy Moor"), QStringLiteral("1"),
+                                 QStringLiteral("May"), QStringLiteral("1990")),
+            cards, noteSpillingOver(QStringLiteral("MIDDLE-OF-THE-NOTE"))));
+        QVERIFY(earlier.keep(makeReading(QStringLiteral("Dee Nash"), QStringLiteral("2"),
+                                 QStringLiteral("May"), QStringLiteral("1990")),
+            cards, QStringLiteral("short")));
+    }
+    const QByteArray damaged = damagePageHolding(journalFile(), "MIDDLE-OF-THE-NOTE");
+    QVERIFY(!damaged.isEmpty());
+
+    // The window opens on what can be read; the check of every page finds the damage after it.
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    JournalWindow* journal = openJournal(m_flow->mainForm());
+    QVERIFY(journal);
+    QTRY_VERIFY(!MessageBox::hasPendingAnswers());
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().icon, QMessageBox::Information);
+    const QString setAside = journalFile() + QStringLiteral(".damaged-")
+        + m_reading.clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    QVERIFY2(shown.first().text.contains(QDir::toNativeSeparators(setAside)), qPrintable(shown.first().text));
+    QFile aside(setAside);
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), damaged);
+    // The window now lists the new, empty journal, which takes readings.
+    QCOMPARE(journal->model()->rowCount(), 0);
+    QVERIFY(!journal->findChild<QPlainTextEdit*>("txtNote")->isEnabled());
     ResultWindow* result = m_reading.startReading();
     QVERIFY(result);
     keep(result, {});
