@@ -4,7 +4,7 @@
 #include "reading/CurrentReading.h"
 #include "support/DamagedJournal.h"
 #include "support/FakeServices.h"
-#include "support/SmallTmpfs.h"
+#include "support/TmpfsDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -641,12 +641,12 @@ void TestJournalStore::privateFolderAndFile()
 
 void TestJournalStore::fullDiskIsBrowsedReadOnly()
 {
-    SmallTmpfs disk(QFileInfo(journalFile()).absolutePath(), 1024);
-    SMALL_TMPFS_OR_SKIP(disk);
+    TmpfsDisk disk(QFileInfo(journalFile()).absolutePath(), 1024);
+    TMPFS_DISK_OR_SKIP(disk);
     writeJournal();
     // Closed, the journal has no -shm file; with no room at all, WAL mode cannot make one.
     QVERIFY(!QFileInfo::exists(journalFile() + QStringLiteral("-shm")));
-    QVERIFY(disk.fillLeaving(0));
+    QVERIFY(disk.fillTo(0));
     const QByteArray before = contents(journalFile());
 
     auto store = newStore();
@@ -673,12 +673,12 @@ void TestJournalStore::fullDiskIsBrowsedReadOnly()
 
 void TestJournalStore::fullDiskKeepSaysSo()
 {
-    SmallTmpfs disk(QFileInfo(journalFile()).absolutePath(), 1024);
-    SMALL_TMPFS_OR_SKIP(disk);
+    TmpfsDisk disk(QFileInfo(journalFile()).absolutePath(), 1024);
+    TMPFS_DISK_OR_SKIP(disk);
     auto store = newStore();
     QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
     QVERIFY(keep(*store, QStringLiteral("Ann Lee")));
-    QVERIFY(disk.fillLeaving(0));
+    QVERIFY(disk.fillTo(0));
     // A note longer than the room left.
     const QString longNote = QStringLiteral("A long note. ").repeated(2000);
     const Result<qint64> kept = store->keep(details(QStringLiteral("Bea Lind")), someCards, longNote);

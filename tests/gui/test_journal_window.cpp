@@ -4,7 +4,7 @@
 #include "journal/JournalStore.h"
 #include "support/DamagedJournal.h"
 #include "support/ReadingFixture.h"
-#include "support/SmallTmpfs.h"
+#include "support/TmpfsDisk.h"
 #include "tables/TarotDeck.h"
 #include "ui/about/ExitAppeal.h"
 #include "ui/form/MainForm.h"
@@ -714,15 +714,15 @@ void TestJournalWindow::foreignJournalIsRefused()
 
 void TestJournalWindow::fullDiskKeepsTheNote()
 {
-    SmallTmpfs disk(QFileInfo(journalFile()).absolutePath(), 1024);
-    SMALL_TMPFS_OR_SKIP(disk);
+    TmpfsDisk disk(QFileInfo(journalFile()).absolutePath(), 1024);
+    TMPFS_DISK_OR_SKIP(disk);
     ResultWindow* result = m_reading.startReading();
     QVERIFY(result);
     keep(result, QStringLiteral("first"));
     QCOMPARE(keptCount(), 1);
     m_reading.goBack();
     result = m_reading.startReading(QStringLiteral("Bea Lind"));
-    QVERIFY(disk.fillLeaving(0));
+    QVERIFY(disk.fillTo(0));
     const QString note = QStringLiteral("Words worth keeping. ").repeated(1000);
     MessageBox::setNextAnswer(QMessageBox::Ok);
     keep(result, note);
@@ -746,8 +746,8 @@ void TestJournalWindow::fullDiskKeepsTheNote()
 
 void TestJournalWindow::readOnlyJournalSaysSoFirst()
 {
-    SmallTmpfs disk(QFileInfo(journalFile()).absolutePath(), 1024);
-    SMALL_TMPFS_OR_SKIP(disk);
+    TmpfsDisk disk(QFileInfo(journalFile()).absolutePath(), 1024);
+    TMPFS_DISK_OR_SKIP(disk);
     {
         JournalStore earlier(journalFile(), m_reading.clock);
         QVERIFY(earlier.open(JournalStore::OpenMode::CreateIfMissing));
