@@ -12,9 +12,10 @@
 //   velmora_bench_reading --journal N
 //                          the journal, in a journal of its own that starts empty: 1,000 readings
 //                          put into it through the store; then N times File, Journal on a fresh
-//                          form until the journal window is painted (the journal opened and checked,
-//                          the list read, the first reading's cards shown); then N times File, Keep
-//                          in Journal on a new reading (the note answered at once) until it is kept
+//                          form until the journal window is painted (the journal opened, its pages
+//                          left to the check in the background, the list read, the first reading's
+//                          cards shown); then N times File, Keep in Journal on a new reading (the
+//                          note answered at once) until it is kept
 //   velmora_bench_reading --journal-large N
 //                          a journal of 100,000 readings written with the README's SQL (as another
 //                          program or years of use would leave it); then N times File, Journal on
@@ -287,7 +288,7 @@ int journalFigures(int runs)
 
     std::vector<double> open;
     for (int run = 0; run < runs; ++run) {
-        // A new session each time: the journal opened and checked as at the first Ctrl+J of a run.
+        // A new session each time: the journal opened as at the first Ctrl+J of a run.
         Session session;
         session.start();
         QAction* journalItem = child<QAction>(session.flow().mainForm(), "mnuJournal");

@@ -67,8 +67,10 @@ JournalWindow* ApplicationFlow::journalWindow() const
 
 JournalStore& ApplicationFlow::journal()
 {
-    if (!m_journal)
+    if (!m_journal) {
         m_journal = std::make_unique<JournalStore>(JournalStore::defaultFileName(), m_clock);
+        connect(m_journal.get(), &JournalStore::replaced, this, &ApplicationFlow::journalReplaced);
+    }
     return *m_journal;
 }
 
@@ -270,6 +272,16 @@ void ApplicationFlow::showJournal(QWidget* over)
         m_journalWindow->raise();
     }
     m_journalWindow->activateWindow();
+}
+
+void ApplicationFlow::journalReplaced()
+{
+    // Damage found after the journal was opened (by its check in the background, or by a query):
+    // told over the journal window if it is open, else over the window the user is in.
+    QWidget* over = m_journalWindow ? static_cast<QWidget*>(m_journalWindow) : QApplication::activeWindow();
+    if (m_journalWindow)
+        m_journalWindow->reload();
+    tellOfDamageFound(over, *m_journal);
 }
 
 void ApplicationFlow::openKeptReading(qint64 readingId)

@@ -87,6 +87,7 @@ private:
     ResultWindow* createResultWindow();
     void showExitAppeal();
     void openWaitingFile();
+    void journalReplaced();
 
     const Clock& m_clock;
     RandomGenerator& m_random;

@@ -75,6 +75,8 @@ Result<void> JournalListModel::refresh()
         bindSearch(query, reading, m_search);
     const bool ran = query.exec();
     const QString reason = query.lastError().text();
+    if (!ran)
+        m_store.noteQueryError(query.lastError());
     // The model reads the first rows now and the rest as the view scrolls to them (fetchMore):
     // nothing here asks for the whole result.
     setQuery(std::move(query));
@@ -103,15 +105,19 @@ Result<std::optional<int>> JournalListModel::rowOf(qint64 readingId)
                        "k.id)%1), %2 FROM readings AS k WHERE k.id = :id")
             .arg(searching ? QStringLiteral(" AND ") + matching(before) : QString(),
                 searching ? matching(wanted) : QStringLiteral("1")));
-    if (!prepared)
+    if (!prepared) {
+        m_store.noteQueryError(query.lastError());
         return Failure{query.lastError().text()};
+    }
     query.bindValue(QStringLiteral(":id"), readingId);
     if (searching) {
         bindSearch(query, before, m_search);
         bindSearch(query, wanted, m_search);
     }
-    if (!query.exec())
+    if (!query.exec()) {
+        m_store.noteQueryError(query.lastError());
         return Failure{query.lastError().text()};
+    }
     if (!query.next() || !query.value(1).toBool())
         return std::optional<int>();
     const int row = query.value(0).toInt();

@@ -22,10 +22,8 @@ namespace {
 // SQLite's result codes (the low byte; the extended codes add detail above it).
 constexpr int sqliteReadOnly = 8;
 constexpr int sqliteIoError = 10;
-constexpr int sqliteCorrupt = 11;
 constexpr int sqliteFull = 13;
 constexpr int sqliteCantOpen = 14;
-constexpr int sqliteNotADatabase = 26;
 
 // Less room than this on the journal's disk, and an I/O error is the disk being full: SQLite
 // reports a -shm file it cannot make room for as "disk I/O error".
@@ -36,12 +34,6 @@ int sqliteCode(const QSqlError& error)
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
     return ok ? code : 0;
-}
-
-bool meansDamage(const QSqlError& error)
-{
-    const int code = sqliteCode(error);
-    return code == sqliteCorrupt || code == sqliteNotADatabase;
 }
 
 QVariant numberOrNull(const QString& text)
@@ -103,6 +95,18 @@ JournalStore::JournalStore(QString fileName, const Clock& clock)
     m_connectionName = QStringLiteral("velmora-journal-%1").arg(++stores);
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_database.setDatabaseName(m_fileName);
+    connect(&m_pageCheck, &QFutureWatcher<PageCheckAnswer>::finished, this, [this] {
+        // Not when a change has already waited for the answer and taken it, nor for the answer of
+        // an earlier file while the check of this one runs.
+        if (!m_pageCheckRunning || !m_pageCheck.isFinished())
+            return;
+        m_pageCheckRunning = false;
+        takePageCheckAnswer(m_pageCheck.result());
+        if (m_damageMet) {
+            replaceDamaged();
+            Q_EMIT replaced();
+        }
+    });
 }
 
 JournalStore::~JournalStore()
@@ -120,13 +124,125 @@ QString JournalStore::defaultFileName()
 
 void JournalStore::close()
 {
+    stopPageCheck();
     m_database.close();
     m_open = false;
     m_readOnly = false;
+    m_pagesChecked = false;
+    m_damageMet = false;
+}
+
+void JournalStore::stopPageCheck()
+{
+    if (!m_pageCheckRunning)
+        return;
+    // Its answer would be about a file no longer open here; its thread is waited for all the same,
+    // so that its connection is gone before the file is moved or the store goes.
+    m_pageCheckRunning = false;
+    m_pageCheck.waitForFinished();
+}
+
+void JournalStore::startPageCheck()
+{
+    m_pageCheckRunning = true;
+    m_pageCheck.setFuture(
+        checkJournalPagesInBackground(m_database.databaseName(), m_database.connectOptions()));
+}
+
+void JournalStore::takePageCheckAnswer(const PageCheckAnswer& answer)
+{
+    if (answer.verdict == PageCheckAnswer::Verdict::Sound)
+        m_pagesChecked = true;
+    else if (answer.verdict == PageCheckAnswer::Verdict::Damaged)
+        m_damageMet = true;
+    // No answer (the worker could not read the file): the next change runs the check itself.
+}
+
+Result<JournalStore::Health> JournalStore::checkPagesNow()
+{
+    const PageCheckAnswer answer = checkJournalPages(m_database);
+    if (answer.verdict == PageCheckAnswer::Verdict::NoAnswer)
+        return sqlFailure(answer.error);
+    if (answer.verdict == PageCheckAnswer::Verdict::Damaged)
+        return Health::Damaged;
+    m_pagesChecked = true;
+    return Health::Sound;
+}
+
+Result<void> JournalStore::settlePageCheck()
+{
+    if (m_pageCheckRunning) {
+        m_pageCheckRunning = false;
+        takePageCheckAnswer(m_pageCheck.future().result());
+    }
+    if (m_open && !m_pagesChecked && !m_damageMet) {
+        const Result<Health> health = checkPagesNow();
+        if (!health)
+            return health.failure();
+        m_damageMet = *health == Health::Damaged;
+    }
+    if (m_damageMet) {
+        replaceDamaged();
+        // Told once the caller is done: a window listing the journal reads it again then.
+        QMetaObject::invokeMethod(this, &JournalStore::replaced, Qt::QueuedConnection);
+        // A failure is the caller's to tell, not told again.
+        if (!m_open)
+            return std::exchange(m_damageReport, std::nullopt)->failure();
+    }
+    return {};
+}
+
+void JournalStore::replaceDamaged()
+{
+    m_damageReport = startAfresh();
+}
+
+Result<QString> JournalStore::startAfresh()
+{
+    close();
+    const QString setAsideAs = setAside();
+    if (setAsideAs.isEmpty())
+        return Failure{
+            QStringLiteral("The journal is damaged, and cannot be moved aside to start a new one.")};
+    const Result<Health> health = openAndPrepare(Access::Write, PageCheck::Now);
+    if (!health || *health == Health::Damaged) {
+        close();
+        return Failure{QStringLiteral("The damaged journal was moved aside as %1, but no new journal can be "
+                                      "started: %2")
+                           .arg(QDir::toNativeSeparators(setAsideAs),
+                               health ? QStringLiteral("it is damaged too.") : health.reason())};
+    }
+    m_open = true;
+    return setAsideAs;
+}
+
+std::optional<Result<QString>> JournalStore::takeDamageReport()
+{
+    return std::exchange(m_damageReport, std::nullopt);
+}
+
+void JournalStore::noteQueryError(const QSqlError& error) const
+{
+    if (!meansDamage(error) || m_damageMet || !m_open)
+        return;
+    m_damageMet = true;
+    // Set aside once the caller is done with what it read; a change made before then waits for it
+    // (settlePageCheck).
+    auto* self = const_cast<JournalStore*>(this);
+    QMetaObject::invokeMethod(
+        self,
+        [self] {
+            if (!self->m_damageMet)
+                return;
+            self->replaceDamaged();
+            Q_EMIT self->replaced();
+        },
+        Qt::QueuedConnection);
 }
 
 Failure JournalStore::sqlFailure(const QSqlError& error) const
 {
+    noteQueryError(error);
     const int code = sqliteCode(error);
     const QFileInfo file(m_fileName);
     // Qt's failed commit keeps SQLite's words but not its code; SQLite's words for SQLITE_FULL.
@@ -141,18 +257,33 @@ Failure JournalStore::sqlFailure(const QSqlError& error) const
     return {error.text()};
 }
 
-Result<JournalOpening> JournalStore::open(OpenMode mode)
+Result<JournalOpening> JournalStore::open(OpenMode mode, PageCheck check)
 {
-    if (m_open && !m_readOnly)
-        return JournalOpening{JournalOpening::State::Open, {}, {}};
+    if (m_open && !m_readOnly) {
+        // A caller about to change the journal waits for its check.
+        if (check == PageCheck::Now) {
+            if (const Result<void> settled = settlePageCheck(); !settled)
+                return settled.failure();
+        }
+        if (m_open) {
+            const std::optional<Result<QString>> report = takeDamageReport();
+            return JournalOpening{JournalOpening::State::Open, {}, report && *report ? **report : QString()};
+        }
+    }
+    // A file set aside while the journal was open for reading only, not told yet; a failure to
+    // set one aside is found again below.
+    const std::optional<Result<QString>> earlier = takeDamageReport();
     if (m_open) {
         // Open for reading only: the disk may have room again, or the file be writable.
         close();
     }
-    return openFresh(mode);
+    Result<JournalOpening> opening = openFresh(mode, check);
+    if (opening && opening->setAsideAs.isEmpty() && earlier && *earlier)
+        return JournalOpening{opening->state, opening->readOnlyReason, **earlier};
+    return opening;
 }
 
-Result<JournalOpening> JournalStore::openFresh(OpenMode mode)
+Result<JournalOpening> JournalStore::openFresh(OpenMode mode, PageCheck check)
 {
     JournalOpening opening;
     const QFileInfo file(m_fileName);
@@ -177,47 +308,41 @@ Result<JournalOpening> JournalStore::openFresh(OpenMode mode)
             QFile::setPermissions(m_fileName, QFile::ReadOwner | QFile::WriteOwner);
     }
 
-    Result<Health> health = openAndPrepare(Access::Write);
+    Result<Health> health = openAndPrepare(Access::Write, check);
     if (health && *health == Health::Damaged) {
-        close();
-        opening.setAsideAs = setAside();
-        if (opening.setAsideAs.isEmpty()) {
-            return Failure{QStringLiteral("The journal is damaged, and cannot be moved aside to start a new "
-                                          "one.")};
-        }
-        health = openAndPrepare(Access::Write);
-        if (!health || *health == Health::Damaged) {
-            close();
-            return Failure{QStringLiteral("The damaged journal was moved aside as %1, but no new journal can "
-                                          "be started: %2")
-                               .arg(QDir::toNativeSeparators(opening.setAsideAs),
-                                   health ? QStringLiteral("it is damaged too.") : health.reason())};
-        }
+        const Result<QString> fresh = startAfresh();
+        if (!fresh)
+            return fresh.failure();
+        opening.setAsideAs = *fresh;
     }
     if (!health) {
         close();
         // A journal that cannot be written may still be read, unless it was refused as it is.
         if (m_refused || !QFileInfo::exists(m_fileName))
             return health.failure();
-        return openForReading(health.failure());
+        return openForReading(health.failure(), check);
     }
     m_open = true;
+    if (!m_pagesChecked)
+        startPageCheck();
     opening.state = JournalOpening::State::Open;
     return opening;
 }
 
-Result<JournalOpening> JournalStore::openForReading(const Failure& writing)
+Result<JournalOpening> JournalStore::openForReading(const Failure& writing, PageCheck check)
 {
     const QFileInfo log(m_fileName + QStringLiteral("-wal"));
     for (const Access access : {Access::Read, Access::Snapshot}) {
         // A snapshot would miss what a write-ahead log still holds.
         if (access == Access::Snapshot && log.exists() && log.size() > 0)
             break;
-        const Result<Health> reading = openAndPrepare(access);
+        const Result<Health> reading = openAndPrepare(access, check);
         if (reading && *reading == Health::Sound) {
             m_open = true;
             m_readOnly = true;
             m_readOnlyReason = writing.reason;
+            if (!m_pagesChecked)
+                startPageCheck();
             return JournalOpening{JournalOpening::State::ReadOnly, writing.reason, {}};
         }
         close();
@@ -225,9 +350,10 @@ Result<JournalOpening> JournalStore::openForReading(const Failure& writing)
     return writing;
 }
 
-Result<JournalStore::Health> JournalStore::openAndPrepare(Access access)
+Result<JournalStore::Health> JournalStore::openAndPrepare(Access access, PageCheck check)
 {
     m_refused = false;
+    m_pagesChecked = false;
     const bool readOnly = access != Access::Write;
     if (access == Access::Snapshot) {
         m_database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
@@ -240,18 +366,19 @@ Result<JournalStore::Health> JournalStore::openAndPrepare(Access access)
     if (!m_database.open())
         return sqlFailure(m_database.lastError());
     QSqlQuery query(m_database);
-    // The quick check reads every page; the first statement also shows a file that is no database.
-    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+    // The first statement reads the file's header and its schema: a file that is no database, or
+    // whose schema is damaged, shows here at once.
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         if (meansDamage(query.lastError()))
             return Health::Damaged;
         return sqlFailure(query.lastError());
     }
-    QStringList problems;
-    while (query.next())
-        problems.append(query.value(0).toString());
     query.finish();
-    if (problems != QStringList{QStringLiteral("ok")})
-        return Health::Damaged;
+    // The quick check reads every page, a second's work at 100,000 readings.
+    if (check == PageCheck::Now) {
+        if (const Result<Health> health = checkPagesNow(); !health || *health == Health::Damaged)
+            return health;
+    }
     // Checked before anything is written: a file of a later version or of another program is left
     // byte for byte as it is.
     const Result<int> version = checkJournal(m_database);
@@ -261,6 +388,17 @@ Result<JournalStore::Health> JournalStore::openAndPrepare(Access access)
     }
     if (readOnly)
         return Health::Sound;
+    // Nothing is written into a file whose pages have not been checked: a damaged one is set aside
+    // as it was found. A journal already in WAL mode and of this version needs no change here.
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next())
+        return sqlFailure(query.lastError());
+    const bool changes = *version < journalSchemaVersion
+        || query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0;
+    query.finish();
+    if (changes && !m_pagesChecked) {
+        if (const Result<Health> health = checkPagesNow(); !health || *health == Health::Damaged)
+            return health;
+    }
     // foreign_keys holds for this connection only, and must be set outside a transaction.
     if (!query.exec(QStringLiteral("PRAGMA foreign_keys = ON"))
         || !query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
@@ -301,6 +439,10 @@ Result<qint64> JournalStore::keep(
         return notOpen;
     if (m_readOnly)
         return Failure{m_readOnlyReason};
+    // Into a journal whose pages were all found sound: a damaged one is set aside first, and the
+    // reading goes into the new journal started in its place.
+    if (const Result<void> settled = settlePageCheck(); !settled)
+        return settled.failure();
     for (qint16 card : cards) {
         if (!inDeck(card)) {
             return Failure{
@@ -353,6 +495,9 @@ Result<void> JournalStore::setNote(qint64 id, const QString& note)
         return notOpen;
     if (m_readOnly)
         return Failure{m_readOnlyReason};
+    // A damaged journal is set aside first; its readings are then no longer here to change.
+    if (const Result<void> settled = settlePageCheck(); !settled)
+        return settled.failure();
     QSqlQuery query(m_database);
     if (!query.prepare(QStringLiteral("UPDATE readings SET note = ? WHERE id = ?")))
         return sqlFailure(query.lastError());
@@ -372,6 +517,8 @@ Result<void> JournalStore::remove(qint64 id)
         return notOpen;
     if (m_readOnly)
         return Failure{m_readOnlyReason};
+    if (const Result<void> settled = settlePageCheck(); !settled)
+        return settled.failure();
     QSqlQuery query(m_database);
     // The reading's cards go with it (ON DELETE CASCADE, with foreign keys on), in the same
     // statement and so the same transaction.

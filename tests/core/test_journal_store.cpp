@@ -2,12 +2,14 @@
 #include "journal/JournalListModel.h"
 #include "journal/JournalStore.h"
 #include "reading/CurrentReading.h"
+#include "support/DamagedJournal.h"
 #include "support/FakeServices.h"
-#include "support/SmallTmpfs.h"
+#include "support/TmpfsDisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -127,6 +129,8 @@ private Q_SLOTS:
     void fullDiskKeepSaysSo();
     void damagedFileIsSetAside_data();
     void damagedFileIsSetAside();
+    void keepWaitsForTheCheck();
+    void damageMetByALaterQuery();
     void secondDamageInTheSameSecond();
     void unwritableFolder();
     void cardsOutsideTheDeckAreUnknown();
@@ -148,6 +152,17 @@ private:
     }
     // Writes a valid journal with two readings, closed, for a test to spoil.
     void writeJournal();
+    // Writes a journal whose oldest reading has a note over several pages, closed, and damages the
+    // page holding that note's middle; the file's bytes after the damage.
+    QByteArray writeJournalWithADamagedNote();
+    // What the store reports once its check in the background has answered.
+    static std::optional<Result<QString>> reportOnceReplaced(JournalStore& store)
+    {
+        QSignalSpy replaced(&store, &JournalStore::replaced);
+        if (!replaced.wait(10000))
+            qWarning("the journal was not replaced");
+        return store.takeDamageReport();
+    }
     // The state an opening reached, or its reason as a failed test's message.
     static JournalOpening::State stateOf(const Result<JournalOpening>& opening)
     {
@@ -184,6 +199,18 @@ void TestJournalStore::writeJournal()
     QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
     QVERIFY(keep(*store, QStringLiteral("Ann Lee")));
     QVERIFY(keep(*store, QStringLiteral("Bea Lind")));
+}
+
+QByteArray TestJournalStore::writeJournalWithADamagedNote()
+{
+    {
+        auto store = newStore();
+        if (!store->open(JournalStore::OpenMode::CreateIfMissing))
+            return {};
+        keep(*store, QStringLiteral("Ann Lee"), noteSpillingOver(QStringLiteral("MIDDLE-OF-THE-NOTE")));
+        keep(*store, QStringLiteral("Bea Lind"), QStringLiteral("short"));
+    }
+    return damagePageHolding(journalFile(), "MIDDLE-OF-THE-NOTE");
 }
 
 void TestJournalStore::noFileUntilTheFirstKeep()
@@ -614,12 +641,12 @@ void TestJournalStore::privateFolderAndFile()
 
 void TestJournalStore::fullDiskIsBrowsedReadOnly()
 {
-    SmallTmpfs disk(QFileInfo(journalFile()).absolutePath(), 1024);
-    SMALL_TMPFS_OR_SKIP(disk);
+    TmpfsDisk disk(QFileInfo(journalFile()).absolutePath(), 1024);
+    TMPFS_DISK_OR_SKIP(disk);
     writeJournal();
     // Closed, the journal has no -shm file; with no room at all, WAL mode cannot make one.
     QVERIFY(!QFileInfo::exists(journalFile() + QStringLiteral("-shm")));
-    QVERIFY(disk.fillLeaving(0));
+    QVERIFY(disk.fillTo(0));
     const QByteArray before = contents(journalFile());
 
     auto store = newStore();
@@ -646,12 +673,12 @@ void TestJournalStore::fullDiskIsBrowsedReadOnly()
 
 void TestJournalStore::fullDiskKeepSaysSo()
 {
-    SmallTmpfs disk(QFileInfo(journalFile()).absolutePath(), 1024);
-    SMALL_TMPFS_OR_SKIP(disk);
+    TmpfsDisk disk(QFileInfo(journalFile()).absolutePath(), 1024);
+    TMPFS_DISK_OR_SKIP(disk);
     auto store = newStore();
     QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
     QVERIFY(keep(*store, QStringLiteral("Ann Lee")));
-    QVERIFY(disk.fillLeaving(0));
+    QVERIFY(disk.fillTo(0));
     // A note longer than the room left.
     const QString longNote = QStringLiteral("A long note. ").repeated(2000);
     const Result<qint64> kept = store->keep(details(QStringLiteral("Bea Lind")), someCards, longNote);
@@ -669,14 +696,27 @@ void TestJournalStore::fullDiskKeepSaysSo()
 void TestJournalStore::damagedFileIsSetAside_data()
 {
     QTest::addColumn<QByteArray>("spoil");
-    QTest::newRow("no database") << QByteArray("text");
-    QTest::newRow("a page overwritten") << QByteArray("page");
-    QTest::newRow("cut short") << QByteArray("cut");
+    QTest::addColumn<bool>("browsed");
+    // Whether opening finds the damage itself, or the check running after it.
+    QTest::addColumn<bool>("foundOpening");
+    const bool now = false;
+    const bool later = true;
+    QTest::newRow("no database") << QByteArray("text") << now << true;
+    QTest::newRow("a page overwritten") << QByteArray("page") << now << true;
+    QTest::newRow("cut short") << QByteArray("cut") << now << true;
+    // For browsing, a file that is no database or shorter than its header says is still found by
+    // the first statement; a damaged page, by the check of every page once the journal is open.
+    QTest::newRow("no database, browsed") << QByteArray("text") << later << true;
+    QTest::newRow("cut short, browsed") << QByteArray("cut") << later << true;
+    QTest::newRow("a page overwritten, browsed") << QByteArray("page") << later << false;
 }
 
 void TestJournalStore::damagedFileIsSetAside()
 {
     QFETCH(QByteArray, spoil);
+    QFETCH(bool, browsed);
+    QFETCH(bool, foundOpening);
+    const auto check = browsed ? JournalStore::PageCheck::InBackground : JournalStore::PageCheck::Now;
     QVERIFY(QDir().mkpath(QFileInfo(journalFile()).absolutePath()));
     QByteArray bytes;
     if (spoil == "text") {
@@ -703,17 +743,88 @@ void TestJournalStore::damagedFileIsSetAside()
     }
 
     auto store = newStore();
-    const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::ExistingOnly);
+    const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::ExistingOnly, check);
     QCOMPARE(stateOf(opening), JournalOpening::State::Open);
     const QString expected = journalFile() + QStringLiteral(".damaged-")
         + m_clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    QCOMPARE(opening->setAsideAs, expected);
+    if (foundOpening) {
+        QCOMPARE(opening->setAsideAs, expected);
+    } else {
+        QCOMPARE(opening->setAsideAs, QString());
+        const std::optional<Result<QString>> report = reportOnceReplaced(*store);
+        QVERIFY(report);
+        QCOMPARE(report->reason(), QString());
+        QCOMPARE(**report, expected);
+        // Reported once.
+        QVERIFY(!store->takeDamageReport());
+        QCOMPARE(store->open(JournalStore::OpenMode::ExistingOnly)->setAsideAs, QString());
+    }
     // The damaged file is kept as it was, for whoever wants to rescue it; the new journal is empty
     // and takes readings.
     QCOMPARE(contents(expected), bytes);
     QCOMPARE(*store->count(), 0);
     QVERIFY(keep(*store, QStringLiteral("Ann Lee")));
     QCOMPARE(*store->count(), 1);
+}
+
+void TestJournalStore::keepWaitsForTheCheck()
+{
+    const QByteArray damaged = writeJournalWithADamagedNote();
+    QVERIFY(!damaged.isEmpty());
+    auto store = newStore();
+    QSignalSpy replaced(store.get(), &JournalStore::replaced);
+    const Result<JournalOpening> opening
+        = store->open(JournalStore::OpenMode::ExistingOnly, JournalStore::PageCheck::InBackground);
+    QCOMPARE(stateOf(opening), JournalOpening::State::Open);
+    QCOMPARE(opening->setAsideAs, QString());
+    QCOMPARE(*store->count(), 2);
+
+    // Kept at once, while the check may still be reading: the keep waits for its answer, so the
+    // damaged file is set aside untouched and the reading goes into the new journal.
+    QVERIFY(keep(*store, QStringLiteral("Cy Moor")));
+    const QString setAside = journalFile() + QStringLiteral(".damaged-")
+        + m_clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    QCOMPARE(contents(setAside), damaged);
+    QCOMPARE(QFileInfo(setAside + QStringLiteral("-wal")).size(), 0);
+    QCOMPARE(*store->count(), 1);
+    QCOMPARE(found(store->reading(1))->name, QStringLiteral("Cy Moor"));
+    // Whoever lists the journal hears of it once the keep is done, and the user is yet to be told.
+    QCOMPARE(replaced.count(), 0);
+    QVERIFY(replaced.wait(10000));
+    const std::optional<Result<QString>> report = store->takeDamageReport();
+    QVERIFY(report && *report);
+    QCOMPARE(**report, setAside);
+    // The check's own answer, arriving late, changes nothing more.
+    QTest::qWait(50);
+    QCOMPARE(replaced.count(), 1);
+    QCOMPARE(*store->count(), 1);
+}
+
+void TestJournalStore::damageMetByALaterQuery()
+{
+    // A sound journal, checked as it is opened; then a page goes bad, as on a failing disk.
+    {
+        auto store = newStore();
+        QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
+        keep(*store, QStringLiteral("Ann Lee"), noteSpillingOver(QStringLiteral("MIDDLE-OF-THE-NOTE")));
+        keep(*store, QStringLiteral("Bea Lind"));
+    }
+    auto store = newStore();
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::ExistingOnly)), JournalOpening::State::Open);
+    const QByteArray damaged = damagePageHolding(journalFile(), "MIDDLE-OF-THE-NOTE");
+    QVERIFY(!damaged.isEmpty());
+    // The store's cache still holds the page from its check; the next read goes to the disk.
+    QVERIFY(QSqlQuery(store->database()).exec(QStringLiteral("PRAGMA shrink_memory")));
+
+    QSignalSpy replaced(store.get(), &JournalStore::replaced);
+    QVERIFY(!store->reading(1));
+    // Set aside once the caller is done with what it read, as the check would have.
+    QVERIFY(replaced.wait(10000));
+    const std::optional<Result<QString>> report = store->takeDamageReport();
+    QVERIFY(report && *report);
+    QCOMPARE(contents(**report), damaged);
+    QVERIFY(store->isOpen());
+    QCOMPARE(*store->count(), 0);
 }
 
 void TestJournalStore::secondDamageInTheSameSecond()

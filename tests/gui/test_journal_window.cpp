@@ -2,9 +2,10 @@
 #include "app/ApplicationFlow.h"
 #include "journal/JournalListModel.h"
 #include "journal/JournalStore.h"
+#include "support/DamagedJournal.h"
 #include "support/ReadingFixture.h"
-#include "support/SmallTmpfs.h"
 #include "support/TestFiles.h"
+#include "support/TmpfsDisk.h"
 #include "support/WindowKeys.h"
 #include "tables/TarotDeck.h"
 #include "ui/about/ExitAppeal.h"
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void noteSavedOnLeavingTheBox();
     void deleteAsksFirst();
     void damagedJournalIsSetAside();
+    void damagedPageFoundAfterTheListIsShown();
     void unwritableJournalKeepsTheReadingOnScreen();
     void unknownCardOpensTheRest();
     void searchWaitsForAPause();
@@ -463,6 +465,46 @@ void TestJournalWindow::damagedJournalIsSetAside()
     QCOMPARE(listedNames(journal), QStringList{"Ann Lee"});
 }
 
+void TestJournalWindow::damagedPageFoundAfterTheListIsShown()
+{
+    {
+        JournalStore earlier(journalFile(), m_reading.clock);
+        QVERIFY(earlier.open(JournalStore::OpenMode::CreateIfMissing));
+        const QList<qint16> cards{3, 14, 25, 36, 47, 58, 69, 0, 77};
+        QVERIFY(earlier.keep(makeReading(QStringLiteral("Cy Moor"), QStringLiteral("1"),
+                                 QStringLiteral("May"), QStringLiteral("1990")),
+            cards, noteSpillingOver(QStringLiteral("MIDDLE-OF-THE-NOTE"))));
+        QVERIFY(earlier.keep(makeReading(QStringLiteral("Dee Nash"), QStringLiteral("2"),
+                                 QStringLiteral("May"), QStringLiteral("1990")),
+            cards, QStringLiteral("short")));
+    }
+    const QByteArray damaged = damagePageHolding(journalFile(), "MIDDLE-OF-THE-NOTE");
+    QVERIFY(!damaged.isEmpty());
+
+    // The window opens on what can be read; the check of every page finds the damage after it.
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    JournalWindow* journal = openJournal(m_flow->mainForm());
+    QVERIFY(journal);
+    QTRY_VERIFY(!MessageBox::hasPendingAnswers());
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().icon, QMessageBox::Information);
+    const QString setAside = journalFile() + QStringLiteral(".damaged-")
+        + m_reading.clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    QVERIFY2(shown.first().text.contains(QDir::toNativeSeparators(setAside)), qPrintable(shown.first().text));
+    QFile aside(setAside);
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), damaged);
+    // The window now lists the new, empty journal, which takes readings.
+    QCOMPARE(journal->model()->rowCount(), 0);
+    QVERIFY(!journal->findChild<QPlainTextEdit*>("txtNote")->isEnabled());
+    ResultWindow* result = m_reading.startReading();
+    QVERIFY(result);
+    keep(result, {});
+    QVERIFY(MessageBox::takeShown().isEmpty());
+    QCOMPARE(listedNames(journal), QStringList{"Ann Lee"});
+}
+
 void TestJournalWindow::unwritableJournalKeepsTheReadingOnScreen()
 {
     // A file where the journal's folder should be: nothing can be written there, not even by root.
@@ -662,15 +704,15 @@ void TestJournalWindow::foreignJournalIsRefused()
 
 void TestJournalWindow::fullDiskKeepsTheNote()
 {
-    SmallTmpfs disk(QFileInfo(journalFile()).absolutePath(), 1024);
-    SMALL_TMPFS_OR_SKIP(disk);
+    TmpfsDisk disk(QFileInfo(journalFile()).absolutePath(), 1024);
+    TMPFS_DISK_OR_SKIP(disk);
     ResultWindow* result = m_reading.startReading();
     QVERIFY(result);
     keep(result, QStringLiteral("first"));
     QCOMPARE(keptCount(), 1);
     m_reading.goBack();
     result = m_reading.startReading(QStringLiteral("Bea Lind"));
-    QVERIFY(disk.fillLeaving(0));
+    QVERIFY(disk.fillTo(0));
     const QString note = QStringLiteral("Words worth keeping. ").repeated(1000);
     MessageBox::setNextAnswer(QMessageBox::Ok);
     keep(result, note);
@@ -694,8 +736,8 @@ void TestJournalWindow::fullDiskKeepsTheNote()
 
 void TestJournalWindow::readOnlyJournalSaysSoFirst()
 {
-    SmallTmpfs disk(QFileInfo(journalFile()).absolutePath(), 1024);
-    SMALL_TMPFS_OR_SKIP(disk);
+    TmpfsDisk disk(QFileInfo(journalFile()).absolutePath(), 1024);
+    TMPFS_DISK_OR_SKIP(disk);
     {
         JournalStore earlier(journalFile(), m_reading.clock);
         QVERIFY(earlier.open(JournalStore::OpenMode::CreateIfMissing));

@@ -461,8 +461,7 @@ void TestReportWindow::fullDisk()
     QFETCH(int, freeKb);
     QFETCH(QString, failure);
     TmpfsDisk disk(2048);
-    if (!disk.isMounted())
-        QSKIP(qPrintable(disk.skipReason()));
+    TMPFS_DISK_OR_SKIP(disk);
     QVERIFY(startReading("Ann Lee", "5", "March", "1980"));
     ReportWindow* report = openReport();
 

@@ -19,6 +19,14 @@ QString shown(const QString& fileName)
 
 const QString keepFailure = QStringLiteral("The reading could not be kept in the journal %1.\n%2");
 
+void tellSetAside(QWidget* parent, const JournalStore& journal, const QString& setAsideAs)
+{
+    MessageBox::information(parent,
+        QStringLiteral("The journal %1 is damaged or is not a journal at all, so it has been moved aside as "
+                       "%2, where nothing in it is lost. A new, empty journal starts in its place.")
+            .arg(shown(journal.fileName()), shown(setAsideAs)));
+}
+
 // Tells the user what opening found; the opening, or nothing when the journal cannot be used.
 // failure holds %1 for the journal's file and %2 for the reason.
 std::optional<JournalOpening> reportOpening(QWidget* parent, const JournalStore& journal,
@@ -28,12 +36,8 @@ std::optional<JournalOpening> reportOpening(QWidget* parent, const JournalStore&
         MessageBox::critical(parent, failure.arg(shown(journal.fileName()), opening.reason()));
         return std::nullopt;
     }
-    if (!opening->setAsideAs.isEmpty()) {
-        MessageBox::information(parent,
-            QStringLiteral("The journal %1 is damaged or is not a journal at all, so it has been moved aside "
-                           "as %2, where nothing in it is lost. A new, empty journal starts in its place.")
-                .arg(shown(journal.fileName()), shown(opening->setAsideAs)));
-    }
+    if (!opening->setAsideAs.isEmpty())
+        tellSetAside(parent, journal, opening->setAsideAs);
     return *opening;
 }
 
@@ -100,15 +104,32 @@ void keepInJournal(
 
 bool openJournalForBrowsing(QWidget* parent, JournalStore& journal)
 {
-    const std::optional<JournalOpening> opening
-        = reportOpening(parent, journal, journal.open(JournalStore::OpenMode::ExistingOnly),
-            QStringLiteral("The journal %1 cannot be opened.\n%2"));
+    // The window is shown without waiting for every page to be read: nothing is written into the
+    // journal before its check has answered (JournalStore), and damage found then is told through
+    // tellOfDamageFound.
+    const std::optional<JournalOpening> opening = reportOpening(parent, journal,
+        journal.open(JournalStore::OpenMode::ExistingOnly, JournalStore::PageCheck::InBackground),
+        QStringLiteral("The journal %1 cannot be opened.\n%2"));
     if (opening && opening->state == JournalOpening::State::ReadOnly) {
         MessageBox::information(parent,
             QStringLiteral("The journal %1 can be read, but not changed: %2")
                 .arg(shown(journal.fileName()), opening->readOnlyReason));
     }
     return bool(opening);
+}
+
+bool tellOfDamageFound(QWidget* parent, JournalStore& journal)
+{
+    const std::optional<Result<QString>> report = journal.takeDamageReport();
+    if (!report)
+        return false;
+    if (*report)
+        tellSetAside(parent, journal, **report);
+    else
+        MessageBox::critical(parent,
+            QStringLiteral("The journal %1 cannot be used.\n%2")
+                .arg(shown(journal.fileName()), report->reason()));
+    return true;
 }
 
 } // namespace velmora

@@ -26,7 +26,12 @@ void keepInJournal(QWidget* parent, JournalStore& journal, const ReadingState& s
 
 // Opens the journal for the journal window, without making a file when there is none. Tells the
 // user about a damaged file set aside, a journal that can only be read, or why the journal cannot
-// be opened (then false).
+// be opened (then false). Only what the window needs is read now: the rest of the file is
+// checked in the background, and damage found there is reported through JournalStore::replaced.
 bool openJournalForBrowsing(QWidget* parent, JournalStore& journal);
+
+// Tells the user of damage the journal found after it was opened (a damaged file set aside, or
+// one that could not be), unless someone has told them already; true when there was any.
+bool tellOfDamageFound(QWidget* parent, JournalStore& journal);
 
 } // namespace velmora

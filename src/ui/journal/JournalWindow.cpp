@@ -229,6 +229,13 @@ void JournalWindow::refresh()
     selectReading(selected);
 }
 
+void JournalWindow::reload()
+{
+    m_noteReading = 0;
+    m_listFailure = m_model->refresh();
+    selectReading(0);
+}
+
 void JournalWindow::search()
 {
     m_searchPause.stop();

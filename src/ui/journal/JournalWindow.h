@@ -37,6 +37,9 @@ public:
 
     // Reads the list again (after a keep elsewhere), keeping the selected reading where it still is.
     void refresh();
+    // Reads the list afresh after the journal's file was found damaged and set aside: what the
+    // window showed, and the note box held, belonged to that file and is not saved into the new one.
+    void reload();
     // 0 when nothing is selected.
     qint64 selectedReadingId() const;
     void selectReading(qint64 readingId);
