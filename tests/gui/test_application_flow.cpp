@@ -3,10 +3,10 @@
 #include "support/ReadingFixture.h"
 #include "ui/about/ExitAppeal.h"
 #include "ui/form/MainForm.h"
-#include "ui/widgets/MessageBox.h"
 #include "ui/result/NumberPage.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/result/SpreadPage.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -197,10 +197,11 @@ void TestApplicationFlow::tabsBringTheirPageToFront()
         QStringLiteral("Ann"), QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1970"));
     ResultWindow* result = m_flow->resultWindow();
     QTabBar* tabs = result->tabStrip();
-    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->count(), 4);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Tarot && Life Path Number"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Tarot && Destiny Number"));
     QCOMPARE(tabs->tabText(2), QStringLiteral("Numerology Spread"));
+    QCOMPARE(tabs->tabText(3), QStringLiteral("Birth && Year Cards"));
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
     QCOMPARE(result->frontPage()->objectName(), QStringLiteral("picNumerologySpread"));
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
