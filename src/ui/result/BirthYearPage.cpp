@@ -206,7 +206,27 @@ void BirthYearPage::build(QDate birthDate, QDate today)
         return;
     }
 
-    // The Birth Cards side by side, then what each gives as a birth card.
+    addBirthCards(page, ahead);
+    addPersonalYear(page, ahead);
+    addYearCards(page, ahead);
+
+    m_cardsWorkingButton = new QPushButton(birthAndYearCardsWorkingTitle());
+    m_cardsWorkingButton->setObjectName(QStringLiteral("cmdCardsWorking"));
+    m_cardsWorkingButton->setAccessibleName(birthAndYearCardsWorkingTitle());
+    m_cardsWorkingButton->setFont(verdana(8.25, true));
+    connect(m_cardsWorkingButton, &QPushButton::clicked, this, &BirthYearPage::cardsWorkingRequested);
+    page->addWidget(m_cardsWorkingButton, 0, Qt::AlignLeft);
+    page->addStretch();
+
+    m_scroll->setWidget(content); // the earlier content goes with it
+    // Tab runs top to bottom: the page, the ring, then the button under the Year Cards.
+    setTabOrder(m_scroll, m_personalYearButton);
+    setTabOrder(m_personalYearButton, m_cardsWorkingButton);
+}
+
+// The Birth Cards side by side, then what each gives as a birth card.
+void BirthYearPage::addBirthCards(QVBoxLayout* page, const YearAhead& ahead)
+{
     QVBoxLayout* birth = framedSection(Colour::CardAreaFrame, page);
     addCaption(birth, QStringLiteral("Birth Cards:"));
     auto* row = new QHBoxLayout;
@@ -222,8 +242,11 @@ void BirthYearPage::build(QDate birthDate, QDate today)
         birth->addWidget(titleLabel(majorArcanaName(card)));
         birth->addWidget(textLabel(birthCardText(card), Colour::CardText));
     }
+}
 
-    // The Personal Year Number in its ring, which opens its working, and the year's text.
+// The Personal Year Number in its ring, which opens its working, and the year's text.
+void BirthYearPage::addPersonalYear(QVBoxLayout* page, const YearAhead& ahead)
+{
     QVBoxLayout* year = framedSection(Colour::ProfileAreaFrame, page);
     auto* numberRow = new QHBoxLayout;
     numberRow->setSpacing(8);
@@ -251,8 +274,11 @@ void BirthYearPage::build(QDate birthDate, QDate today)
     numberRow->addStretch();
     year->addLayout(numberRow);
     year->addWidget(textLabel(personalYearText(ahead.personalYear.result), Colour::ProfileValue));
+}
 
-    // The Year Card in force with its picture and text, then the next one with its picture.
+// The Year Card in force with its picture and text, then the next one with its picture.
+void BirthYearPage::addYearCards(QVBoxLayout* page, const YearAhead& ahead)
+{
     QVBoxLayout* cards = framedSection(Colour::CardAreaFrame, page);
     addCaption(cards, QStringLiteral("Year Card:"));
     const YearCardWorking& current = ahead.yearCards.current;
@@ -276,19 +302,6 @@ void BirthYearPage::build(QDate birthDate, QDate today)
             QStringLiteral("imgYearCard_1"), m_pictures));
     nextRow->addStretch();
     cards->addLayout(nextRow);
-
-    m_cardsWorkingButton = new QPushButton(birthAndYearCardsWorkingTitle());
-    m_cardsWorkingButton->setObjectName(QStringLiteral("cmdCardsWorking"));
-    m_cardsWorkingButton->setAccessibleName(birthAndYearCardsWorkingTitle());
-    m_cardsWorkingButton->setFont(verdana(8.25, true));
-    connect(m_cardsWorkingButton, &QPushButton::clicked, this, &BirthYearPage::cardsWorkingRequested);
-    page->addWidget(m_cardsWorkingButton, 0, Qt::AlignLeft);
-    page->addStretch();
-
-    m_scroll->setWidget(content); // the earlier content goes with it
-    // Tab runs top to bottom: the page, the ring, then the button under the Year Cards.
-    setTabOrder(m_scroll, m_personalYearButton);
-    setTabOrder(m_personalYearButton, m_cardsWorkingButton);
 }
 
 } // namespace velmora

@@ -7,8 +7,11 @@
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
 
 namespace velmora {
+
+struct YearAhead;
 
 // The fourth page of the result window: the Birth Cards of the birth date with their texts, the
 // Personal Year Number in its ring with the year's text, the Year Card in force with its text and
@@ -41,6 +44,9 @@ Q_SIGNALS:
 
 private:
     void build(QDate birthDate, QDate today);
+    void addBirthCards(QVBoxLayout* page, const YearAhead& ahead);
+    void addPersonalYear(QVBoxLayout* page, const YearAhead& ahead);
+    void addYearCards(QVBoxLayout* page, const YearAhead& ahead);
 
     QScrollArea* m_scroll = nullptr;
     QWidget* m_content = nullptr;
