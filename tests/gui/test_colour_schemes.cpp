@@ -176,7 +176,7 @@ private Q_SLOTS:
     void paperStaysLight();
 
 private:
-    enum class Window { Form, LifePath, Destiny, Spread, Report, Working, Journal, About, Appeal };
+    enum class Window { Form, LifePath, Destiny, Spread, BirthYear, Report, Working, Journal, About, Appeal };
     // Opens the window as a user reaches it; the window, or nullptr.
     QWidget* open(Window window);
     static void verifyReadable(QWidget* window);
@@ -231,6 +231,9 @@ QWidget* TestColourSchemes::open(Window window)
     case Window::Spread:
         result->tabStrip()->setCurrentIndex(ResultWindow::SpreadTab);
         return result;
+    case Window::BirthYear:
+        result->tabStrip()->setCurrentIndex(ResultWindow::BirthYearTab);
+        return result;
     case Window::Report:
         return m_reading.openReport();
     case Window::Working:
@@ -271,6 +274,7 @@ void TestColourSchemes::everyTextReadsOnADarkDesktop_data()
     QTest::newRow("result, Life Path") << int(Window::LifePath);
     QTest::newRow("result, Destiny") << int(Window::Destiny);
     QTest::newRow("result, Numerology Spread") << int(Window::Spread);
+    QTest::newRow("result, Birth & Year Cards") << int(Window::BirthYear);
     QTest::newRow("report") << int(Window::Report);
     QTest::newRow("working") << int(Window::Working);
     QTest::newRow("journal") << int(Window::Journal);
