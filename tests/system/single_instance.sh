@@ -43,6 +43,24 @@ wait_end() {
     wait "$pid" || status=$?
 }
 
+# Waits, at most 60 s, until one window alone has the title and keeps it for a second; prints its id.
+settled_window() {
+    local last='' same=0
+    for _ in $(seq 300); do
+        local ids
+        ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vxF 0) || true
+        if [ -n "$ids" ] && [ "$(printf '%s\n' "$ids" | wc -l)" -eq 1 ] && [ "$ids" = "$last" ]; then
+            same=$((same + 1))
+            [ "$same" -ge 5 ] && { echo "$ids"; return 0; }
+        else
+            same=0
+        fi
+        last=$ids
+        sleep 0.2
+    done
+    return 1
+}
+
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -cxF "$2" || true; }
 
 # Two saved readings (Bea, 2 June 1985; Ann Lee, 5 March 1980), in a folder of their own.
@@ -80,8 +98,9 @@ wait "$first" 2>/dev/null || true
 [ -e "$XDG_RUNTIME_DIR/velmora.lock" ] || fail "a killed copy should have left its lock file behind"
 [ -S "$XDG_RUNTIME_DIR/velmora.socket" ] || fail "a killed copy should have left its socket behind"
 "$velmora" "$work/my readings/ann lee.vlm" & third=$!
-reading=$(wait_window "$caption") || fail "a start with a file after SIGKILL shows no window"
-sleep 0.5
+# A start with a file shows the details form for a moment before the reading replaces it, under
+# the same title: the reading's window is the one left alone on the screen for a second.
+reading=$(settled_window "$caption") || fail "a start with a file after SIGKILL shows no window"
 kill -0 "$third" 2>/dev/null || fail "a start with a file after SIGKILL ended (it handed the file to a dead copy?)"
 xdotool search --onlyvisible --name '^Velmora$' >/dev/null 2>&1 && fail "a new start after SIGKILL still finds a copy running"
 # And that copy now takes files handed over: the second copy ends quietly, the first stays.
