@@ -100,9 +100,10 @@ answer=$(velmora --version 2>&1)
 # Ann Lee, 5 March 1980, as Save writes it: each byte raised by one, CR LF after each line.
 printf '%s\r\n' "Ann Lee" 5 March 1980 | perl -pe 's/([^\r\n])/chr(ord($1) + 1)/ge' >"$work/ann.vlm"
 if velmora --export-pdf "$work/ann.pdf" "$work/ann.vlm" >"$work/out" 2>&1; then
-    # The pictures of both numbers' three cards and the nine of the spread.
+    # The pictures of both numbers' three cards, the nine of the spread, the one Birth Card of
+    # 5 March 1980 (3 + 5 + 1980 = 1988, 26, 8: Strength) and the two Year Cards.
     pictures=$(pdfimages -list "$work/ann.pdf" | tail -n +3 | wc -l)
-    [ "$pictures" -eq 15 ] || fail "the installed program's PDF has $pictures card pictures, not 15"
+    [ "$pictures" -eq 18 ] || fail "the installed program's PDF has $pictures card pictures, not 18"
 else
     fail "the installed program could not write the PDF: $(cat "$work/out")"
 fi
