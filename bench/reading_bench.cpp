@@ -258,6 +258,23 @@ void printFigure(const char* name, std::vector<double> values)
 
 // File, Journal on a fresh form, to the journal window painted; then File, Keep in Journal on new
 // readings. The journal lies in the data folder the caller gives (XDG_DATA_HOME).
+// Ctrl+J from the session's form until the journal window is painted; the window, with the time
+// it took added to `open`.
+JournalWindow* openJournalTimed(Session& session, std::vector<double>& open)
+{
+    QAction* journalItem = child<QAction>(session.flow().mainForm(), "mnuJournal");
+    QElapsedTimer timer;
+    timer.start();
+    journalItem->trigger();
+    JournalWindow* window = session.flow().journalWindow();
+    // The list reads its rows as the view needs them: the first screenful, not all of them.
+    if (!window || window->model()->rowCount() == 0)
+        fail("the journal window does not list the kept readings");
+    waitForPaint(window);
+    open.push_back(timer.nsecsElapsed() / 1e6);
+    return window;
+}
+
 int journalFigures(int runs)
 {
     const QString fileName = JournalStore::defaultFileName();
@@ -291,17 +308,7 @@ int journalFigures(int runs)
         // A new session each time: the journal opened as at the first Ctrl+J of a run.
         Session session;
         session.start();
-        QAction* journalItem = child<QAction>(session.flow().mainForm(), "mnuJournal");
-        QElapsedTimer timer;
-        timer.start();
-        journalItem->trigger();
-        JournalWindow* window = session.flow().journalWindow();
-        // The list reads its rows as the view needs them: the first screenful, not all 1,000.
-        if (!window || window->model()->rowCount() == 0)
-            fail("the journal window does not list the kept readings");
-        waitForPaint(window);
-        open.push_back(timer.nsecsElapsed() / 1e6);
-        window->close();
+        openJournalTimed(session, open)->close();
     }
 
     std::vector<double> keep;
@@ -437,15 +444,7 @@ int largeJournalFigures(int runs)
     for (int run = 0; run < runs; ++run) {
         Session session;
         session.start();
-        QAction* journalItem = child<QAction>(session.flow().mainForm(), "mnuJournal");
-        QElapsedTimer timer;
-        timer.start();
-        journalItem->trigger();
-        JournalWindow* window = session.flow().journalWindow();
-        if (!window || window->model()->rowCount() == 0)
-            fail("the journal window does not list the kept readings");
-        waitForPaint(window);
-        open.push_back(timer.nsecsElapsed() / 1e6);
+        JournalWindow* window = openJournalTimed(session, open);
 
         auto* search = child<QLineEdit>(window, "txtSearch");
         typeSearch(window, search, typed, keys, searches);
