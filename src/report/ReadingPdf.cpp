@@ -166,9 +166,7 @@ QList<KeptTogether> buildDocument(
         cardsLine = markedBlock(&document, int(ReportMark::cardSet), cardsLine);
         if (!cardsLine.isValid())
             break;
-        QTextCursor at(cardsLine);
-        at.movePosition(QTextCursor::EndOfBlock);
-        at.insertBlock();
+        QTextCursor at = insertUnmarkedBlockAfter(cardsLine);
         if (QTextTable* table = layout.insertCards(at, *cards, int(cards->size()), numberCardWidthMm))
             keptTogether.append({cardsLine, table});
     }
@@ -176,9 +174,7 @@ QList<KeptTogether> buildDocument(
     // The spread's grid stands between the spread's description and its first position.
     const QTextBlock positions = markedBlock(&document, int(ReportMark::spreadPositions));
     if (positions.isValid() && content.spread.size() == spreadPositionCount) {
-        QTextCursor at(positions);
-        at.movePosition(QTextCursor::EndOfBlock);
-        at.insertBlock();
+        QTextCursor at = insertUnmarkedBlockAfter(positions);
         // The spread's heading, its description and its grid stay together.
         const QTextBlock heading = markedBlock(&document, int(ReportMark::spreadHeading));
         if (QTextTable* table = layout.insertCards(at, content.spread, 3, spreadCardWidthMm))
@@ -193,9 +189,7 @@ QList<KeptTogether> buildDocument(
         const QTextBlock line = markedBlock(&document, int(mark));
         if (!line.isValid())
             continue;
-        QTextCursor at(line);
-        at.movePosition(QTextCursor::EndOfBlock);
-        at.insertBlock();
+        QTextCursor at = insertUnmarkedBlockAfter(line);
         const bool withHeading = mark == ReportMark::birthCards && yearAhead.isValid();
         if (QTextTable* table = layout.insertCards(at, *cards, int(cards->size()), numberCardWidthMm))
             keptTogether.append({withHeading ? yearAhead : line, table});

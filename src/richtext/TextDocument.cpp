@@ -61,4 +61,14 @@ QTextBlock markedBlock(const QTextDocument* document, int mark, const QTextBlock
     return {};
 }
 
+QTextCursor insertUnmarkedBlockAfter(const QTextBlock& block)
+{
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    QTextBlockFormat format = block.blockFormat();
+    format.clearProperty(blockMarkProperty);
+    cursor.insertBlock(format);
+    return cursor;
+}
+
 } // namespace velmora

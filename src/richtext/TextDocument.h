@@ -3,6 +3,7 @@
 #include "richtext/TextRuns.h"
 
 #include <QTextBlock>
+#include <QTextCursor>
 
 class QTextDocument;
 
@@ -16,5 +17,10 @@ void appendRuns(QTextDocument* document, const TextRuns& runs);
 
 // The first paragraph after `after` (or from the start) that carries the mark, or an invalid block.
 QTextBlock markedBlock(const QTextDocument* document, int mark, const QTextBlock& after = {});
+
+// Starts a paragraph right after `block`, in its format but without its mark, and gives a cursor
+// there. A paragraph started at the end of a marked one would otherwise carry the mark too, and
+// the next search for that mark would land on the new paragraph instead of the next mark.
+QTextCursor insertUnmarkedBlockAfter(const QTextBlock& block);
 
 } // namespace velmora
