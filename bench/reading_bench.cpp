@@ -36,6 +36,7 @@
 #include "app/ApplicationFlow.h"
 #include "journal/JournalListModel.h"
 #include "journal/JournalStore.h"
+#include "platform/AppInfo.h"
 #include "platform/Clock.h"
 #include "platform/RandomGenerator.h"
 #include "platform/SingleInstance.h"
@@ -190,10 +191,8 @@ public:
     {
         Timings timings;
         MainForm* form = m_flow.mainForm();
-        form->setName(QString::fromUtf8(details.name));
-        form->selectDay(QLatin1String(details.day));
-        form->selectMonth(QLatin1String(details.month));
-        form->selectYear(QLatin1String(details.year));
+        form->showDetails({QString::fromUtf8(details.name), QLatin1String(details.day),
+            QLatin1String(details.month), QLatin1String(details.year)});
         QPushButton* show = child<QPushButton>(form, "cmdProceed");
 
         QElapsedTimer clock;
@@ -322,7 +321,7 @@ int journalFigures(int runs)
         session.reading(people[run % std::size(people)]);
         ResultWindow* result = session.flow().resultWindow();
         ReadingState& state = session.flow().state();
-        if (session.flow().journal().holds(state.current, state.spreadDraw).value())
+        if (session.flow().journal().holds(state.current, state.spread.cards).value())
             MessageBox::setNextAnswer(QMessageBox::Yes);
         NoteDialog::setNextNote(QStringLiteral("Kept by the benchmark."));
         const int before = session.flow().journal().count().value();
@@ -483,8 +482,7 @@ int startCosts(int argc, char* argv[])
     const auto step
         = [&clock, &steps](const char* name) { steps.emplace_back(name, clock.nsecsElapsed() / 1e6); };
 
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    setApplicationNames();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     step("application");
@@ -533,8 +531,7 @@ int main(int argc, char* argv[])
         return startCosts(argc, argv);
 
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    setApplicationNames();
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QStringList args = QCoreApplication::arguments().mid(1);

@@ -55,10 +55,7 @@ void TestReadingPdf::initTestCase()
     m_state.current = makeReading(
         QStringLiteral("Ann Lee"), QStringLiteral("5"), QStringLiteral("March"), QStringLiteral("1980"));
     ScriptedGenerator random({0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f});
-    const DrawnSpread spread = drawSpreadCards(random, numerologySpreadSlot);
-    m_state.tables = spread.tables;
-    m_state.spreadDraw = spread.cards;
-    m_state.specialInterpretationResults = spread.results;
+    m_state.spread = drawSpreadCards(random, numerologySpreadSlot);
     appendRuns(&m_report, composeReport(reportSources(m_state), QDate(2026, 12, 13)));
 }
 
@@ -126,7 +123,8 @@ void TestReadingPdf::contentOfAReading()
     QCOMPARE(gridNumbers, (QStringList{"3", "6", "9", "2", "5", "8", "1", "4", "7"}));
     for (int k = 0; k < 9; ++k) {
         QCOMPARE(content.spread.at(k).caption, QStringLiteral("Position %1").arg(k + 1));
-        QCOMPARE(content.spread.at(k).name, m_state.tables.tarotDeck.at(m_state.spreadDraw.at(k)).name);
+        QCOMPARE(
+            content.spread.at(k).name, m_state.spread.tables.tarotDeck.at(m_state.spread.cards.at(k)).name);
         QCOMPARE(content.spread.at(k).picture.size(), QSize(144, 240));
     }
     // The Birth Card and the Year Cards as of the day the PDF is made, each picture that of the

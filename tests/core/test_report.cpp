@@ -43,7 +43,7 @@ private:
 
 void TestReport::initTestCase()
 {
-    loadCartomancyTables(m_tables);
+    m_tables = builtInCartomancyTables();
 }
 
 DisplayedProfile TestReport::shownProfile(qint16 number, bool lifePath)

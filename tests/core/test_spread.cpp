@@ -47,7 +47,7 @@ private:
 
 void TestSpread::initTestCase()
 {
-    loadCartomancyTables(m_tables);
+    m_tables = builtInCartomancyTables();
     for (const QJsonValue& value : readTestData("combination_rules.json").value("rules").toArray()) {
         const QJsonObject rule = value.toObject();
         QCOMPARE(rule.value("rule").toInt(), int(m_ruleTexts.size()));
@@ -123,7 +123,7 @@ void TestSpread::noRuleAppliesToTheTarotDeck()
     SpecialInterpretationResults results;
     results.fill(QStringLiteral("left over"));
     for (int round = 0; round < 500; ++round) {
-        testSpecialInterpretations(drawCards(9, random), m_tables.tarotDeck, results);
+        results = combinationSentences(drawCards(9, random), m_tables.tarotDeck);
         for (const QString& result : results)
             QVERIFY(result.isEmpty());
     }
@@ -149,7 +149,7 @@ void TestSpread::rulesWithPlayingCardNames()
     QFETCH(QList<int>, applied);
     const TarotDeck deck = deckWithNames(names);
     SpecialInterpretationResults results;
-    testSpecialInterpretations({0, 1, 2, 3, 4, 5, 6, 7, 8}, deck, results);
+    results = combinationSentences({0, 1, 2, 3, 4, 5, 6, 7, 8}, deck);
     for (int rule = 0; rule < specialInterpretationCount; ++rule) {
         if (applied.contains(rule))
             QCOMPARE(results[rule], m_ruleTexts.at(rule));
@@ -177,7 +177,7 @@ void TestSpread::everyRuleOnItsOwnCards()
         names.insert(position, cards.at(position));
     SpecialInterpretationResults results;
     results.fill(QStringLiteral("left over"));
-    testSpecialInterpretations({0, 1, 2, 3, 4, 5, 6, 7, 8}, deckWithNames(names), results);
+    results = combinationSentences({0, 1, 2, 3, 4, 5, 6, 7, 8}, deckWithNames(names));
 
     // The rule applies, and so does every rule whose cards are all among these (18 and 24 share
     // theirs); no other.
@@ -192,7 +192,7 @@ void TestSpread::everyRuleOnItsOwnCards()
 
     // One card short, the rule no longer applies.
     names.remove(int(cards.size()) - 1);
-    testSpecialInterpretations({0, 1, 2, 3, 4, 5, 6, 7, 8}, deckWithNames(names), results);
+    results = combinationSentences({0, 1, 2, 3, 4, 5, 6, 7, 8}, deckWithNames(names));
     QVERIFY(results[rule].isEmpty());
 }
 
@@ -283,7 +283,7 @@ void TestSpread::spreadTextListsTheRulesThatApplied()
     const TarotDeck deck = deckWithNames({{2, "Six of Diamonds"}, {7, "Eight of Clubs"}});
     SpecialInterpretationResults results;
     const QList<qint16> draw{0, 1, 2, 3, 4, 5, 6, 7, 8};
-    testSpecialInterpretations(draw, deck, results);
+    results = combinationSentences(draw, deck);
     const TextRuns runs
         = spreadTextRuns(draw, deck, m_tables.spreadCatalogue.at(numerologySpreadSlot), results);
     const QString text = plainText(runs);

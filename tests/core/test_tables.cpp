@@ -284,12 +284,11 @@ void TestTables::catalogue()
 
 void TestTables::loadingTheTablesAgainChangesNothing()
 {
-    CartomancyTables tables;
-    loadCartomancyTables(tables);
+    CartomancyTables tables = builtInCartomancyTables();
     const CartomancyTables first = tables;
     tables.tarotDeck[8].name = QStringLiteral("changed");
     tables.spreadCatalogue[14].positions.clear();
-    loadCartomancyTables(tables);
+    tables = builtInCartomancyTables();
     QCOMPARE(tables.tarotDeck.size(), first.tarotDeck.size());
     for (int i = 0; i < tables.tarotDeck.size(); ++i) {
         QCOMPARE(tables.tarotDeck.at(i).name, first.tarotDeck.at(i).name);

@@ -85,8 +85,8 @@ TestUpdateReminder::Seen TestUpdateReminder::runAt(const QDateTime& now, bool an
             seen.questions << text;
             return answer;
         },
-        [&seen, this](const QString& pageKey) {
-            seen.pages << pageKey;
+        [&seen, this](WebPage page) {
+            seen.pages << pageKey(page);
             seen.storedWhenOpened << stored();
         });
     reminder.run();

@@ -326,7 +326,7 @@ void TestAccessibility::shortcuts()
     QWidget* shown = openWindow(window);
     QVERIFY(shown);
     activate(shown);
-    const QList<qint16> cards = m_flow->state().spreadDraw;
+    const QList<qint16> cards = m_flow->state().spread.cards;
     // The keys go where the user types: to the control with the focus (the name box on the form).
     QWidget* focus = QApplication::focusWidget();
     if (window == QLatin1String("form"))
@@ -348,7 +348,7 @@ void TestAccessibility::shortcuts()
         QTRY_VERIFY(m_flow->journalWindow() && m_flow->journalWindow()->isVisible());
     } else if (effect == QLatin1String("reopened")) {
         QTRY_VERIFY(m_flow->resultWindow() && m_flow->resultWindow()->isVisible());
-        QCOMPARE(m_flow->state().spreadDraw, cards);
+        QCOMPARE(m_flow->state().spread.cards, cards);
         QCOMPARE(m_flow->state().current.name, QStringLiteral("Ann Lee"));
     } else if (effect == QLatin1String("closed")) {
         QTRY_VERIFY(!m_flow->journalWindow() || !m_flow->journalWindow()->isVisible());

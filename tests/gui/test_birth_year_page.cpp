@@ -196,7 +196,8 @@ void TestBirthYearPage::keptReadingOpensAsOfToday()
     JournalStore& journal = m_flow->journal();
     const Result<JournalOpening> opened = journal.open(JournalStore::OpenMode::CreateIfMissing);
     QVERIFY2(opened.ok(), qPrintable(opened.reason()));
-    const Result<qint64> kept = journal.keep(m_flow->state().current, m_flow->state().spreadDraw, QString());
+    const Result<qint64> kept
+        = journal.keep(m_flow->state().current, m_flow->state().spread.cards, QString());
     QVERIFY2(kept.ok(), qPrintable(kept.reason()));
     const qint64 id = *kept;
 

@@ -53,7 +53,7 @@ void keepInJournal(
     QWidget* parent, JournalStore& journal, const ReadingState& state, const std::function<void()>& onChanged)
 {
     const CurrentReading reading = state.current;
-    const QList<qint16> cards = state.spreadDraw;
+    const QList<qint16> cards = state.spread.cards;
     // Said before the note is asked for, so that no note is written in vain.
     if (holdsUnknownCard(cards)) {
         MessageBox::critical(parent,

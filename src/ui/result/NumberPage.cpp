@@ -112,7 +112,7 @@ void NumberPage::buildNumberAndPlanet()
         lifePath ? profileCaption::lifePathNumber : profileCaption::destinyNumber,
         twips(120, 4750, 1800, 195), Colour::Caption);
     // The number in its red ring is a button that shows how the number was worked out. The number
-    // stays the label it was, beside its caption for screen readers and read by the report; it
+    // stays the label it was, beside its caption for screen readers; it
     // lies over the button and lets the clicks through to it.
     const QString howWorkedOut = lifePath ? QStringLiteral("How the Life Path Number is worked out")
                                           : QStringLiteral("How the Destiny Number is worked out");
@@ -265,18 +265,6 @@ QLabel* NumberPage::addCaption(int index, const QString& text, const QRect& plac
     caption->setFont(verdana(8.25, true));
     setTextColour(caption, role);
     return caption;
-}
-
-DisplayedProfile NumberPage::displayedProfile() const
-{
-    // The text boxes break lines at "\n"; the report, like every text of the program, at "\r\n".
-    const auto withLineBreaks = [](QString text) { return text.replace(u'\n', lineBreak); };
-    DisplayedProfile shown;
-    for (int i = 0; i < ValueCount; ++i)
-        shown.values[i] = m_values[i]->text();
-    shown.numberText = withLineBreaks(m_numberText->toPlainText());
-    shown.planetText = withLineBreaks(m_planetText->toPlainText());
-    return shown;
 }
 
 void NumberPage::paintEvent(QPaintEvent*)

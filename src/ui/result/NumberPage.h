@@ -54,9 +54,6 @@ public:
     void showPreviousCard();
     const CardViewState& cardView() const { return m_cardView; }
 
-    // The profile as the page shows it, for the report.
-    DisplayedProfile displayedProfile() const;
-
 Q_SIGNALS:
     // The number was pressed: the user asks how it was worked out.
     void workingRequested();

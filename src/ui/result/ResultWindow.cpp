@@ -34,8 +34,8 @@ namespace velmora {
 
 namespace {
 
-LinkLabel* addLinkLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
-    Colour role, const char* pageKey)
+LinkLabel* addLinkLabel(
+    QWidget* parent, const char* name, const QString& text, const QRect& place, Colour role, WebPage page)
 {
     auto* label = new LinkLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -45,7 +45,7 @@ LinkLabel* addLinkLabel(QWidget* parent, const char* name, const QString& text, 
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     setTextColour(label, role);
-    QObject::connect(label, &LinkLabel::clicked, parent, [pageKey] { openWebPage(QLatin1String(pageKey)); });
+    QObject::connect(label, &LinkLabel::clicked, parent, [page] { openWebPage(page); });
     return label;
 }
 
@@ -114,12 +114,12 @@ void ResultWindow::buildMenus()
 
     QAction* donate = menuBar()->addAction(QStringLiteral("&Donate"));
     donate->setObjectName(QStringLiteral("mnuDonate"));
-    connect(donate, &QAction::triggered, this, [] { openWebPage(QStringLiteral("donate")); });
+    connect(donate, &QAction::triggered, this, [] { openWebPage(WebPage::Donate); });
     // Part of the menu bar but never shown.
     QAction* makeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
     makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
     makeMoney->setVisible(false);
-    connect(makeMoney, &QAction::triggered, this, [] { openWebPage(QStringLiteral("fully-branded")); });
+    connect(makeMoney, &QAction::triggered, this, [] { openWebPage(WebPage::FullyBranded); });
 }
 
 void ResultWindow::buildFrame()
@@ -132,7 +132,7 @@ void ResultWindow::buildFrame()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     addLinkLabel(
-        client, "Label14", forumInvitation(), twips(1012, 0, 9450, 195), Colour::ForumLink, "home-page");
+        client, "Label14", forumInvitation(), twips(1012, 0, 9450, 195), Colour::ForumLink, WebPage::Home);
     // The rest in the order Tab visits it.
     buildPages(client);
     buildBrandFrame(client);
@@ -197,11 +197,11 @@ void ResultWindow::buildBrandFrame(QWidget* client)
     addLinkLabel(brand, "lblFullBrand",
         QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
                        "Get this software fully branded for your website. Click here for more details."),
-        twips(120, 165, 8865, 495), Colour::Link, "fully-branded");
+        twips(120, 165, 8865, 495), Colour::Link, WebPage::FullyBranded);
     LinkLabel* cobrand = addLinkLabel(brand, "lblCobrand",
         QStringLiteral("Co-brand this software for your own site: put your site's name and link on every "
                        "reading. Click here for more info on co-branding."),
-        twips(120, 165, 8865, 495), Colour::Link, "co-brand");
+        twips(120, 165, 8865, 495), Colour::Link, WebPage::CoBrand);
     cobrand->bringToFront();
 }
 

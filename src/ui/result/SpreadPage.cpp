@@ -145,21 +145,21 @@ void SpreadPage::buildText()
 void SpreadPage::showSpread(const ReadingState& state)
 {
     m_text->clear();
-    for (int k = 0; k < frameCount && k < state.spreadDraw.size(); ++k) {
-        const qint16 cardIndex = state.spreadDraw.at(k);
+    const DrawnSpread& spread = state.spread;
+    for (int k = 0; k < frameCount && k < spread.cards.size(); ++k) {
+        const qint16 cardIndex = spread.cards.at(k);
         QLabel* frame = m_frames.at(k);
         const QPixmap picture = deckPicture(cardIndex);
         frame->setPixmap(
             picture.isNull() ? cardPlaceholder(frame->size(), frame->devicePixelRatioF()) : picture);
         frame->setAccessibleName(QStringLiteral("Position %1: %2")
                                      .arg(k + 1)
-                                     .arg(deckCard(state.tables.tarotDeck, cardIndex).name));
+                                     .arg(deckCard(spread.tables.tarotDeck, cardIndex).name));
         frame->setAccessibleDescription(deckPictureAltText(cardIndex));
     }
-    const SpreadEntry numerologySpread = state.tables.spreadCatalogue.value(numerologySpreadSlot);
-    appendRuns(m_text,
-        spreadTextRuns(
-            state.spreadDraw, state.tables.tarotDeck, numerologySpread, state.specialInterpretationResults));
+    const SpreadEntry numerologySpread = spread.tables.spreadCatalogue.value(numerologySpreadSlot);
+    appendRuns(
+        m_text, spreadTextRuns(spread.cards, spread.tables.tarotDeck, numerologySpread, spread.results));
     // The reader starts at the top of the text, not where the writing ended.
     m_text->moveCursor(QTextCursor::Start);
 }
