@@ -76,8 +76,8 @@ void TestTables::profileLookupOutsideTheTable()
     // Numbers that share a planet share its text; the Moon's has two paragraphs.
     QCOMPARE(findNumberProfile(1)->planetText(), findNumberProfile(9)->planetText());
     QCOMPARE(findNumberProfile(8)->planetText(), findNumberProfile(11)->planetText());
-    QCOMPARE(findNumberProfile(2)->planetText().count(QStringLiteral("\r\n")), 1);
-    QCOMPARE(findNumberProfile(4)->destinyText().count(QStringLiteral("\r\n")), 1);
+    QCOMPARE(findNumberProfile(2)->planetText().count(QStringLiteral("\n")), 1);
+    QCOMPARE(findNumberProfile(4)->destinyText().count(QStringLiteral("\n")), 1);
 }
 
 void TestTables::cardSets_data()

@@ -123,9 +123,7 @@ void TestBirthYearPage::pageShowsTheReading()
              QStringLiteral("From 28 December 2026: Temperance")})
         QVERIFY2(texts.contains(text), qPrintable(text));
     for (const char* key : {"birthcard.14", "birthcard.5", "personalyear.5", "yearcard.13"})
-        QVERIFY2(texts.contains(
-                     contentText(QLatin1String(key)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))),
-            key);
+        QVERIFY2(texts.contains(contentText(QLatin1String(key))), key);
     // The next card is named, its text is not shown.
     QVERIFY(!texts.contains(contentText(QStringLiteral("yearcard.14"))));
     QCOMPARE(page->findChild<QLabel*>("lblPersonalYear")->text(), QStringLiteral("5"));

@@ -134,13 +134,10 @@ void TestResultWindow::profiles()
     const NumberProfile* lpProfile = findNumberProfile(qint16(lifePath));
     const NumberProfile* dnProfile = findNumberProfile(qint16(destiny));
     // Texts with two paragraphs (the Moon's, the Destiny text of 4) show as two lines of text.
-    const auto shown = [](const QString& text) {
-        return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    };
-    QCOMPARE(lp->numberText()->toPlainText(), shown(lpProfile->lifePathText()));
-    QCOMPARE(lp->planetText()->toPlainText(), shown(lpProfile->planetText()));
-    QCOMPARE(dn->numberText()->toPlainText(), shown(dnProfile->destinyText()));
-    QCOMPARE(dn->planetText()->toPlainText(), shown(dnProfile->planetText()));
+    QCOMPARE(lp->numberText()->toPlainText(), lpProfile->lifePathText());
+    QCOMPARE(lp->planetText()->toPlainText(), lpProfile->planetText());
+    QCOMPARE(dn->numberText()->toPlainText(), dnProfile->destinyText());
+    QCOMPARE(dn->planetText()->toPlainText(), dnProfile->planetText());
     if (lifePath == 2) {
         QCOMPARE(lp->planetText()->document()->blockCount(), 2);
         QVERIFY(lp->planetText()->document()->firstBlock().text().startsWith(
@@ -330,12 +327,11 @@ void TestResultWindow::profileWithoutWindows()
     m_window->lifePathPage()->showNumber(qint16(number == 0 ? 1 : number));
     m_window->destinyPage()->showNumber(qint16(number));
     const auto shownOn = [](NumberPage* page) {
-        const auto withLineBreaks = [](QString text) { return text.replace(u'\n', lineBreak); };
         DisplayedProfile shown;
         for (int v = 0; v < NumberPage::ValueCount; ++v)
             shown.values[v] = page->valueLabel(NumberPage::Value(v))->text();
-        shown.numberText = withLineBreaks(page->numberText()->toPlainText());
-        shown.planetText = withLineBreaks(page->planetText()->toPlainText());
+        shown.numberText = page->numberText()->toPlainText();
+        shown.planetText = page->planetText()->toPlainText();
         return shown;
     };
     const auto compare = [](const DisplayedProfile& shown, const DisplayedProfile& computed) {

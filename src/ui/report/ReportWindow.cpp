@@ -102,8 +102,7 @@ void ReportWindow::print()
 {
     // The printout is the report's plain text in the window font: colours and bold stay on screen.
     m_printBuffer->setDefaultFont(printFont());
-    m_printBuffer->setPlainText(
-        printBufferText(plainText(m_report)).replace(lineBreak, QStringLiteral("\n")));
+    m_printBuffer->setPlainText(printBufferText(plainText(m_report)));
     printDocument(this, *m_printBuffer);
 }
 

@@ -114,8 +114,7 @@ QLabel* titleLabel(const QString& text)
 
 QLabel* textLabel(const QString& text, Colour role)
 {
-    // The program's texts break lines with "\r\n".
-    auto* label = new QLabel(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    auto* label = new QLabel(text);
     label->setFont(verdana(8.25));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

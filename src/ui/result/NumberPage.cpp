@@ -238,12 +238,10 @@ void NumberPage::showPreviousCard()
 
 void NumberPage::showProfile(const DisplayedProfile& shown)
 {
-    // The text boxes break lines at "\n"; the program's texts break them with "\r\n".
-    const auto forDisplay = [](QString text) { return text.replace(lineBreak, QStringLiteral("\n")); };
     for (int i = 0; i < ValueCount; ++i)
         m_values[i]->setText(shown.values.at(i));
-    m_numberText->setPlainText(forDisplay(shown.numberText));
-    m_planetText->setPlainText(forDisplay(shown.planetText));
+    m_numberText->setPlainText(shown.numberText);
+    m_planetText->setPlainText(shown.planetText);
 }
 
 void NumberPage::showNoCard()
