@@ -17,9 +17,10 @@
 //                          cards shown); then N times File, Keep in Journal on a new reading (the
 //                          note answered at once) until it is kept
 //   velmora_bench_reading --journal-large N
-//                          a journal of 100,000 readings written with the README's SQL (as another
-//                          program or years of use would leave it); then N times File, Journal on
-//                          a fresh form until the journal window is painted, and in each window a
+//                          a journal of 100,000 readings of version 1, the tables the README
+//                          documents (as another program or years of use would leave it); then N
+//                          times File, Journal on a fresh form until the journal window is
+//                          painted, and in each window a
 //                          search typed key by key, each keystroke timed until it is handled, then
 //                          the same with the oldest reading selected; and the search that the pause
 //                          in typing starts, run at once, to the list painted again
@@ -35,6 +36,7 @@
 
 #include "app/ApplicationFlow.h"
 #include "journal/JournalListModel.h"
+#include "journal/JournalSchema.h"
 #include "journal/JournalStore.h"
 #include "platform/AppInfo.h"
 #include "platform/Clock.h"
@@ -339,8 +341,8 @@ int journalFigures(int runs)
     return 0;
 }
 
-// A journal of `count` readings as the README documents its tables (version 1), written in one
-// transaction through a connection of its own: what years of keeping leave behind.
+// A journal of `count` readings in the tables of version 1 (those the README documents), written in
+// one transaction through a connection of its own: what years of keeping leave behind.
 void writeLargeJournal(const QString& fileName, int count)
 {
     for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
@@ -352,20 +354,11 @@ void writeLargeJournal(const QString& fileName, int count)
         if (!db.open())
             fail("the large journal cannot be made");
         QSqlQuery query(db);
-        const QStringList schema{QStringLiteral("PRAGMA journal_mode = WAL"),
-            QStringLiteral(
-                "CREATE TABLE readings (id INTEGER PRIMARY KEY, kept_at TEXT NOT NULL, name TEXT NOT "
-                "NULL, day INTEGER, month TEXT, year INTEGER, life_path INTEGER, destiny INTEGER, "
-                "note TEXT NOT NULL DEFAULT '')"),
-            QStringLiteral(
-                "CREATE TABLE spread_cards (reading_id INTEGER NOT NULL REFERENCES readings(id) ON "
-                "DELETE CASCADE, position INTEGER NOT NULL, card INTEGER NOT NULL, PRIMARY KEY "
-                "(reading_id, position))"),
-            QStringLiteral("PRAGMA user_version = 1")};
-        for (const QString& statement : schema) {
-            if (!query.exec(statement))
-                fail(qPrintable(query.lastError().text()));
-        }
+        if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
+            fail(qPrintable(query.lastError().text()));
+        // The tables of version 1, as the journal's own first step makes them.
+        if (const Result<void> made = migrateJournal(db, 0, 1); !made)
+            fail(qPrintable(made.reason()));
         db.transaction();
         QSqlQuery reading(db);
         reading.prepare(

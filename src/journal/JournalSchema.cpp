@@ -104,10 +104,10 @@ Result<int> checkJournal(QSqlDatabase& database)
     return found;
 }
 
-Result<void> migrateJournal(QSqlDatabase& database, int from)
+Result<void> migrateJournal(QSqlDatabase& database, int from, int to)
 {
     QSqlQuery query(database);
-    for (int version = from + 1; version <= journalSchemaVersion; ++version) {
+    for (int version = from + 1; version <= qMin(to, journalSchemaVersion); ++version) {
         if (!database.transaction())
             return failure(QStringLiteral("The journal cannot be updated"), database.lastError());
         bool ok = true;

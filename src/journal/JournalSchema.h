@@ -15,8 +15,9 @@ inline constexpr int journalSchemaVersion = 2;
 // needs). Gives the version the file has reached.
 Result<int> checkJournal(QSqlDatabase& database);
 
-// Brings a checked journal from the version it has reached to journalSchemaVersion, one step per
-// version, each step and its new version number in one transaction.
-Result<void> migrateJournal(QSqlDatabase& database, int from);
+// Brings a checked journal from the version it has reached to journalSchemaVersion (or to an
+// earlier version `to`, as a journal of that version was made), one step per version, each step
+// and its new version number in one transaction.
+Result<void> migrateJournal(QSqlDatabase& database, int from, int to = journalSchemaVersion);
 
 } // namespace velmora

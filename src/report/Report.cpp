@@ -1,6 +1,7 @@
 #include "report/Report.h"
 
 #include "links/WebLinks.h"
+#include "reading/ReadingPages.h"
 #include "report/YearAhead.h"
 #include "spread/SpreadText.h"
 #include "tables/NumberCardSets.h"
@@ -90,13 +91,13 @@ TextRuns composeReport(const ReportSources& sources, QDate today)
     w.bold(true).colour(darkCyan).append(QStringLiteral("Date of Birth: "));
     w.bold(false).colour(black).append(sources.birthDate + lineBreak + lineBreak);
 
-    appendNumberSection(w, QStringLiteral("Tarot & Life Path Number"), lifePathExplanation(),
+    appendNumberSection(w, pageTitle(ReadingPage::LifePath), lifePathExplanation(),
         profileCaption::lifePathNumber, sources.lifePath, sources.lifePathNumber);
-    appendNumberSection(w, QStringLiteral("Tarot & Destiny Number"), destinyExplanation(),
+    appendNumberSection(w, pageTitle(ReadingPage::Destiny), destinyExplanation(),
         profileCaption::destinyNumber, sources.destiny, sources.destinyNumber);
 
     w.bold(true).colour(darkMagenta).markBlock(int(ReportMark::spreadHeading));
-    w.append(QStringLiteral("Numerology Spread") + lineBreak);
+    w.append(pageTitle(ReadingPage::Spread) + lineBreak);
     w.append(sources.numerologySpread.description + lineBreak);
     w.bold(false).markBlock(int(ReportMark::spreadPositions));
     for (int k = 0; k < sources.spreadDraw.size(); ++k) {

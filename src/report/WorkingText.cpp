@@ -264,14 +264,19 @@ const QString notADate = QStringLiteral("The birth date is not a date of the cal
 
 } // namespace
 
+QString numberWorkingTitle(const QString& numberName)
+{
+    return QStringLiteral("How the %1 is worked out").arg(numberName);
+}
+
 QString lifePathWorkingTitle()
 {
-    return QStringLiteral("How your Life Path Number is worked out");
+    return numberWorkingTitle(QStringLiteral("Life Path Number"));
 }
 
 QString destinyWorkingTitle()
 {
-    return QStringLiteral("How your Destiny Number is worked out");
+    return numberWorkingTitle(QStringLiteral("Destiny Number"));
 }
 
 TextRuns lifePathWorkingText(const LifePathWorking& working)
@@ -362,7 +367,7 @@ QString birthAndYearCardsWorkingTitle()
 
 QString personalYearWorkingTitle()
 {
-    return QStringLiteral("How the Personal Year Number is worked out");
+    return numberWorkingTitle(QStringLiteral("Personal Year Number"));
 }
 
 TextRuns birthAndYearCardsWorkingText(const BirthCardsWorking& birthCards, const YearCardsInForce& yearCards)

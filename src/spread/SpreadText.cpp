@@ -9,13 +9,22 @@ namespace {
 const QString ruleOfBlanks(512, u' ');
 } // namespace
 
+QString positionName(int position)
+{
+    return QStringLiteral("Position %1").arg(position);
+}
+
+QString positionWithCard(int position, const QString& cardName)
+{
+    return positionName(position) + QStringLiteral(": ") + cardName;
+}
+
 void appendSpreadPosition(
     TextRunWriter& w, int position, const QString& meaning, const TarotCard& card, int lineBreaksAfter)
 {
     using namespace palette;
     w.colour(darkCyan).bold(true);
-    w.append(lineBreak + QStringLiteral("Position ") + QString::number(position) + QStringLiteral(": ")
-        + lineBreak);
+    w.append(lineBreak + positionName(position) + QStringLiteral(": ") + lineBreak);
     w.colour(black).bold(false);
     w.append(meaning);
     w.colour(darkCyan).bold(true);

@@ -146,9 +146,9 @@ void TestReadingPdf::contentOfAReading()
 
     // The working of both numbers and of the cards, as the result window writes it.
     QCOMPARE(content.workings.size(), 4);
-    QCOMPARE(content.workings.at(0).title, QStringLiteral("How your Life Path Number is worked out"));
+    QCOMPARE(content.workings.at(0).title, QStringLiteral("How the Life Path Number is worked out"));
     QVERIFY(plainText(content.workings.at(0).steps).contains(QStringLiteral("Your Life Path Number is 8.")));
-    QCOMPARE(content.workings.at(1).title, QStringLiteral("How your Destiny Number is worked out"));
+    QCOMPARE(content.workings.at(1).title, QStringLiteral("How the Destiny Number is worked out"));
     QVERIFY(plainText(content.workings.at(1).steps).contains(QStringLiteral("Your Destiny Number is 6.")));
     QCOMPARE(content.workings.at(2).title, QStringLiteral("How the Birth and Year Cards are found"));
     const QString cards = plainText(content.workings.at(2).steps);

@@ -134,7 +134,7 @@ void TestAccessibility::controlNames_data()
     QTest::newRow("destiny planet") << "result" << "lblResult_7" << "Planet";
     QTest::newRow("life path number's button") << "result" << "cmdLifePathWorking" << "How the Life Path Number is worked out";
     QTest::newRow("destiny number's button") << "result" << "cmdDestinyWorking" << "How the Destiny Number is worked out";
-    QTest::newRow("working window") << "working" << "frmWorking" << "How your Life Path Number is worked out";
+    QTest::newRow("working window") << "working" << "frmWorking" << "How the Life Path Number is worked out";
     QTest::newRow("working text") << "working" << "txtWorking" << "Steps";
     QTest::newRow("working Close") << "working" << "cmdClose" << "Close";
     QTest::newRow("number text") << "result" << "txtLifePathDesc" << "About the number";

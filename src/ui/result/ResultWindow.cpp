@@ -6,6 +6,7 @@
 #include "numerology/Months.h"
 #include "platform/AppInfo.h"
 #include "platform/Clock.h"
+#include "reading/ReadingPages.h"
 #include "reading/ReadingState.h"
 #include "report/WorkingText.h"
 #include "report/YearAhead.h"
@@ -147,10 +148,10 @@ void ResultWindow::buildPages(QWidget* client)
     m_tabs->setFont(verdana(8.25, true));
     // The tabs stand on the window's own background, so their captions take its text colour.
     setTextColour(m_tabs, Colour::TabText);
-    m_tabs->addTab(QStringLiteral("Tarot && Life Path Number"));
-    m_tabs->addTab(QStringLiteral("Tarot && Destiny Number"));
-    m_tabs->addTab(QStringLiteral("Numerology Spread"));
-    m_tabs->addTab(QStringLiteral("Birth && Year Cards"));
+    // A tab's caption would take a lone "&" for a mnemonic; doubled, it shows as itself.
+    for (ReadingPage page :
+        {ReadingPage::LifePath, ReadingPage::Destiny, ReadingPage::Spread, ReadingPage::BirthYear})
+        m_tabs->addTab(pageTitle(page).replace(u'&', QStringLiteral("&&")));
     m_tabs->setExpanding(false);
     m_tabs->setDrawBase(true);
     m_tabs->setGeometry(
