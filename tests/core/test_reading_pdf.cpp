@@ -7,6 +7,7 @@
 #include "report/ReportSources.h"
 #include "richtext/TextDocument.h"
 #include "spread/SpreadDraw.h"
+#include "support/DarkDesktop.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 #include "tables/CardPictures.h"
@@ -15,6 +16,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void fileName();
     void contentOfAReading();
     void writesAPdf();
+    void paperWhateverTheDesktop();
     void picturesStandAtTheMarks_data();
     void picturesStandAtTheMarks();
     void failedSaveKeepsTheEarlierFile();
@@ -174,6 +177,30 @@ void TestReadingPdf::writesAPdf()
     QVERIFY2(written.ok(), qPrintable(written.reason()));
     QVERIFY(buffer.data().startsWith("%PDF-"));
     QVERIFY(buffer.data().trimmed().endsWith("%%EOF"));
+}
+
+// Text that names no colour of its own (a card's name under its picture, the spread's grid
+// numbers) and the rule under the title are in the colours of paper on a dark desktop too, not in
+// the desktop's light text colour on the white page.
+void TestReadingPdf::paperWhateverTheDesktop()
+{
+    const auto pdf = [this] {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        const ReadingPdfContent content = readingPdfContent(m_state, &m_report, QDate(2026, 12, 13));
+        if (!writeReadingPdf(&buffer, content, QPageSize(QPageSize::A4)))
+            return QByteArray();
+        // The one line that tells two writings apart: when each was made.
+        static const QRegularExpression madeAt(QStringLiteral("/CreationDate \\([^)]*\\)"));
+        return QString::fromLatin1(buffer.data()).remove(madeAt).toLatin1();
+    };
+    const QByteArray light = pdf();
+    const QPalette desktop = QGuiApplication::palette();
+    QGuiApplication::setPalette(darkDesktop());
+    const QByteArray dark = pdf();
+    QGuiApplication::setPalette(desktop);
+    QVERIFY(!light.isEmpty());
+    QVERIFY(light == dark);
 }
 
 // The PDF finds the places of its pictures by the marks the report composer leaves on its
