@@ -99,19 +99,23 @@ rm -f "$shots"/page-*.png
 pdftoppm -png -r 60 "$pdf" "$shots/page" || fail "pdftoppm"
 
 # A name that is not a reading file's, a file that is not there, a folder: one line, status 1,
-# naming the file, and no PDF.
+# naming the file in the words the details form shows, with why, and no PDF.
 touch "$work/reading.txt"
 mkdir "$work/folder.vlm"
 for bad in "$work/reading.txt" "$work/missing.vlm" "$work/folder.vlm"; do
     export_pdf --export-pdf "$work/bad.pdf" "$bad"
     [ "$status" -eq 1 ] || fail "$bad: status $status, not 1"
-    [ "$(wc -l <"$work/err")" -eq 1 ] && grep -qF "velmora: $bad: " <<<"$err" || fail "$bad: stderr: $err"
+    [ "$(wc -l <"$work/err")" -eq 1 ] && grep -qF "velmora: $bad: Please Check The File. " <<<"$err" ||
+        fail "$bad: stderr: $err"
     [ ! -e "$work/bad.pdf" ] || fail "$bad: a PDF was written"
 done
-# A reading the details form would refuse (31 April).
+export_pdf --export-pdf "$work/bad.pdf" "$work/missing.vlm"
+grep -qF "Please Check The File. No such file or directory" <<<"$err" || fail "a missing file: stderr: $err"
+# A reading the details form would refuse (31 April), in the form's words.
 reading_file "$work/april.vlm" "Ann Lee" 31 April 1980
 export_pdf --export-pdf "$work/bad.pdf" "$work/april.vlm"
-[ "$status" -eq 1 ] && grep -q "april.vlm: " <<<"$err" || fail "31 April: status $status, stderr: $err"
+[ "$status" -eq 1 ] && [ "$err" = "velmora: $work/april.vlm: Please Enter Correct Date Or Month !" ] ||
+    fail "31 April: status $status, stderr: $err"
 
 # A PDF that cannot be written leaves the file that is there as it was. The folder is read-only,
 # which binds root only through another user, so root runs this part as nobody.
