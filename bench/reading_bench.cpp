@@ -322,7 +322,7 @@ int journalFigures(int runs)
     for (int run = 0; run < runs; ++run) {
         session.reading(people[run % std::size(people)]);
         ResultWindow* result = session.flow().resultWindow();
-        ReadingState& state = session.flow().state();
+        const ReadingState& state = session.flow().state();
         if (session.flow().journal().holds(state.current, state.spread.cards).value())
             MessageBox::setNextAnswer(QMessageBox::Yes);
         NoteDialog::setNextNote(QStringLiteral("Kept by the benchmark."));

@@ -156,8 +156,8 @@ void TestMakeReading::fileDetailsIntoListsWhereTheyStand()
     // entries, and takes the file's name as it is.
     const QString path = m_folder.filePath(QStringLiteral("partly.vlm"));
     QVERIFY(writeReadingFile(path, ReadingDetails{"Cy Moor", "40", "June", "1898"}).ok());
-    const ReadingDetails lists{QStringLiteral("typed before"), QStringLiteral("12"), QStringLiteral("May"),
-        QStringLiteral("1999")};
+    const ReadingDetails lists{
+        QStringLiteral("typed before"), QStringLiteral("12"), QStringLiteral("May"), QStringLiteral("1999")};
     const auto details = detailsFromFile(path, lists);
     QVERIFY(details.ok());
     QCOMPARE(*details, (ReadingDetails{"Cy Moor", "12", "June", "1999"}));

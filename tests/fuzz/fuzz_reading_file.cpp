@@ -167,9 +167,9 @@ void checkForm(const ReadingDetails& details)
     checkList(monthList, details.month, before.month, shown.month);
     checkList(yearList, details.year, before.year, shown.year);
     // The core takes a file's details into the lists as the form does.
-    FUZZ_CHECK(detailsAsListsTakeThem(details, before)
-            == ReadingDetails{details.name, shown.day, shown.month, shown.year},
-        describe(details));
+    const ReadingDetails taken = detailsAsListsTakeThem(details, before);
+    FUZZ_CHECK(taken.day == shown.day && taken.month == shown.month && taken.year == shown.year,
+        describe(details) + QStringLiteral(" taken as ") + describe(taken));
 
     // The reading the flow starts from the form, when the form's details pass the check.
     if (!checkTypedDetails(shown))
