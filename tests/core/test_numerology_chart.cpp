@@ -94,8 +94,8 @@ inline int pinnacle(int sum)
 }
 
 // The letters of a name that count, within the total's limit, as "vowels|consonants".
-inline QString sortedLetters(const QString& name, QList<int>* vowelValues = nullptr,
-    QList<int>* consonantValues = nullptr)
+inline QString sortedLetters(
+    const QString& name, QList<int>* vowelValues = nullptr, QList<int>* consonantValues = nullptr)
 {
     const QList<uint> characters = name.toUcs4();
     QString vowels, consonants;
@@ -250,7 +250,8 @@ QString TestNumerologyChart::workingFaults(const NumerologyChart& chart)
     }
     const auto sumFault = [](const LetterSumWorking& sum, const QList<qint16>& values) -> QString {
         if (values.isEmpty())
-            return sum.steps.isEmpty() && sum.result == 0 ? QString() : QStringLiteral("a number without letters");
+            return sum.steps.isEmpty() && sum.result == 0 ? QString()
+                                                          : QStringLiteral("a number without letters");
         if (sum.steps.isEmpty() || sum.steps.first().terms != values)
             return QStringLiteral("a sum does not add its letters");
         if (sum.total != sum.steps.first().value || sum.result != sum.steps.last().value)
@@ -290,8 +291,8 @@ QString TestNumerologyChart::workingFaults(const NumerologyChart& chart)
     const qint16 m = p.month, d = p.day.value, y = p.year.value;
     const QList<QList<qint16>> additions{
         {m, d}, {d, y}, {p.periods.at(0).pinnacle, p.periods.at(1).pinnacle}, {m, y}};
-    const QList<std::pair<qint16, qint16>> differences{{m, d}, {d, y},
-        {p.periods.at(0).challenge.value, p.periods.at(1).challenge.value}, {m, y}};
+    const QList<std::pair<qint16, qint16>> differences{
+        {m, d}, {d, y}, {p.periods.at(0).challenge.value, p.periods.at(1).challenge.value}, {m, y}};
     for (qsizetype i = 0; i < 4; ++i) {
         const LifePeriod& period = p.periods.at(i);
         if (period.pinnacleSteps.first().terms != additions.at(i)
@@ -369,19 +370,30 @@ void TestNumerologyChart::vowelsAndConsonants_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("sorted");
 
-    QTest::newRow("Lynn: L and N beside the Y") << "Lynn" << "Y|LNN";
-    QTest::newRow("Mary: R before the Y, the end after it") << "Mary" << "AY|MR";
-    QTest::newRow("Yvonne: the start before the Y, V after it") << "Yvonne" << "YOE|VNN";
-    QTest::newRow("Murray: A before the Y") << "Murray" << "UA|MRRY";
-    QTest::newRow("Yolanda: O after the Y") << "Yolanda" << "OAA|YLND";
-    QTest::newRow("Kay: A before the Y") << "Kay" << "A|KY";
-    QTest::newRow("Maya: vowels on both sides") << "Maya" << "AA|MY";
-    QTest::newRow("lower and upper case count the same") << "mAyA lYNN" << "AAY|MYLNN";
-    QTest::newRow("a blank is no vowel, whatever stands beyond it") << "Ana Ybarra" << "AAYAA|NBRR";
-    QTest::newRow("a Y beside a Y") << "Yy" << "YY|";
+    QTest::newRow("Lynn: L and N beside the Y") << "Lynn"
+                                                << "Y|LNN";
+    QTest::newRow("Mary: R before the Y, the end after it") << "Mary"
+                                                            << "AY|MR";
+    QTest::newRow("Yvonne: the start before the Y, V after it") << "Yvonne"
+                                                                << "YOE|VNN";
+    QTest::newRow("Murray: A before the Y") << "Murray"
+                                            << "UA|MRRY";
+    QTest::newRow("Yolanda: O after the Y") << "Yolanda"
+                                            << "OAA|YLND";
+    QTest::newRow("Kay: A before the Y") << "Kay"
+                                         << "A|KY";
+    QTest::newRow("Maya: vowels on both sides") << "Maya"
+                                                << "AA|MY";
+    QTest::newRow("lower and upper case count the same") << "mAyA lYNN"
+                                                         << "AAY|MYLNN";
+    QTest::newRow("a blank is no vowel, whatever stands beyond it") << "Ana Ybarra"
+                                                                    << "AAYAA|NBRR";
+    QTest::newRow("a Y beside a Y") << "Yy"
+                                    << "YY|";
     QTest::newRow("an accented E is no vowel of the rule") << QString::fromUtf8("L\xc3\xa9yla") << "YA|LL";
     QTest::newRow("a dotless i counts as I, a vowel") << QString::fromUtf8("Ayd\xc4\xb1n") << "AI|YDN";
-    QTest::newRow("an apostrophe before the Y, O after it") << "D'Yolo" << "OO|DYL";
+    QTest::newRow("an apostrophe before the Y, O after it") << "D'Yolo"
+                                                            << "OO|DYL";
 }
 
 void TestNumerologyChart::vowelsAndConsonants()
@@ -447,7 +459,8 @@ void TestNumerologyChart::workings()
     };
     const auto reduced = [](const QString& caption, const ReducedPart& reducedPart) -> QString {
         return caption + u' '
-            + (reducedPart.steps.isEmpty() ? QString::number(reducedPart.number) : shortForm(reducedPart.steps));
+            + (reducedPart.steps.isEmpty() ? QString::number(reducedPart.number)
+                                           : shortForm(reducedPart.steps));
     };
     QStringList written;
     if (part == "heartsDesire") {
@@ -482,8 +495,8 @@ void TestNumerologyChart::everyDateFrom1900To2050()
 {
     // Each date with a name that moves with it, so that the Destiny, and with it the Maturity,
     // varies too: each name's figures are the rules', and its working sound.
-    const QStringList names{"John Smith", "Ann Lee", "Murray", "Ng", "Olivia Thompson", "Andrew", "David",
-        "Ai", "123", "Joan"};
+    const QStringList names{
+        "John Smith", "Ann Lee", "Murray", "Ng", "Olivia Thompson", "Andrew", "David", "Ai", "123", "Joan"};
     for (QDate date(1900, 1, 1); date <= QDate(2050, 12, 31); date = date.addDays(1)) {
         const QString& name = names.at(date.toJulianDay() % names.size());
         const NumerologyChart chart = numerologyChart(name, date);
