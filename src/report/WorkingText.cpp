@@ -86,18 +86,6 @@ void writeYearCard(WorkingWriter& out, const YearCardWorking& card, bool next)
                     .arg(cardName(card.card)));
 }
 
-// The day or the year of the Personal Year: its digit sums down to one digit, then what it counts.
-void writeReducedPart(
-    WorkingWriter& out, const QString& caption, const QString& part, const ReducedPart& working)
-{
-    out.heading(caption, QString::number(working.number));
-    out.chain(working.steps, working.number);
-    out.note(QStringLiteral("The %1 counts ").arg(part), working.value, QStringLiteral("."));
-    out.endLine();
-}
-
-const QString notADate = QStringLiteral("The birth date is not a date of the calendar.");
-
 } // namespace
 
 QString lifePathWorkingTitle()
@@ -209,6 +197,7 @@ TextRuns birthAndYearCardsWorkingText(const BirthCardsWorking& birthCards, const
         return out.runs();
     }
     out.heading(QStringLiteral("Birth date: "), writtenDate(birthCards.birthDate));
+    out.note(QStringLiteral("Mary K. Greer's method: add the month, day and full year."));
     out.endLine();
 
     out.heading(QStringLiteral("Birth Cards: "), QStringLiteral("month + day + year"));

@@ -146,4 +146,13 @@ void writeMonth(WorkingWriter& out, const QString& month, int monthOfYear, qint1
     out.endLine();
 }
 
+void writeReducedPart(
+    WorkingWriter& out, const QString& caption, const QString& part, const ReducedPart& working)
+{
+    out.heading(caption, QString::number(working.number));
+    out.chain(working.steps, working.number);
+    out.note(QStringLiteral("The %1 counts ").arg(part), working.value, QStringLiteral("."));
+    out.endLine();
+}
+
 } // namespace velmora::workings

@@ -62,6 +62,14 @@ private:
     TextRunWriter m_out;
 };
 
+// A part of a date reduced to one digit, as the Personal Year and the Pinnacles take the day and
+// the year: the heading, its digit sums down to one digit, then what it counts.
+void writeReducedPart(
+    WorkingWriter& out, const QString& caption, const QString& part, const ReducedPart& working);
+
+// The one sentence of a working whose birth date is not a date of the calendar.
+inline const QString notADate = QStringLiteral("The birth date is not a date of the calendar.");
+
 // A character that does not count, as a reader can tell it apart: blanks and line breaks by
 // name, marks and invisible characters by their code, everything else in quotes.
 QString characterName(char32_t character);
