@@ -117,8 +117,9 @@ void appendChartSection(TextRunWriter& w, const NumerologyChart& chart)
     w.bold(true).colour(darkMagenta).markBlock(int(ChartMark::heading));
     w.append(QStringLiteral("The Numerology Chart") + crlf);
 
-    appendNumber(w, QStringLiteral("Heart's Desire Number"), chart.heartsDesire.result, ChartRole::heartsDesire,
-        ChartMark::heartsDesire, lettered ? QStringLiteral("the name has no vowels") : noLetters);
+    appendNumber(w, QStringLiteral("Heart's Desire Number"), chart.heartsDesire.result,
+        ChartRole::heartsDesire, ChartMark::heartsDesire,
+        lettered ? QStringLiteral("the name has no vowels") : noLetters);
     w.append(crlf);
     appendNumber(w, QStringLiteral("Personality Number"), chart.personality.result, ChartRole::personality,
         ChartMark::personality, lettered ? QStringLiteral("the name has no consonants") : noLetters);
@@ -146,7 +147,7 @@ void appendChartSection(TextRunWriter& w, const NumerologyChart& chart)
     for (qint16 lesson : lessons)
         lessonList << QString::number(lesson);
     appendLine(w, QStringLiteral("Karmic Lessons"),
-        !lettered                ? QStringLiteral("none (%1)").arg(noLetters)
+        !lettered               ? QStringLiteral("none (%1)").arg(noLetters)
             : lessons.isEmpty() ? QStringLiteral("none")
                                 : lessonList.join(QStringLiteral(", ")));
     appendTexts(w, ChartRole::karmicLesson, lessons);

@@ -42,12 +42,14 @@ QString wordOf(const QList<SortedLetter>& letters, const QList<qsizetype>& run)
     return word;
 }
 
-QString ordinal(qsizetype number)
+// A Y among several of a word: "first Y" to "tenth Y", then "next Y".
+QString nthY(qsizetype number)
 {
-    static const std::array<const char*, 10> words{
+    static const std::array<const char*, 10> ordinals{
         "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth"};
-    return number <= qsizetype(words.size()) ? QString::fromLatin1(words.at(number - 1))
-                                              : QStringLiteral("Y number %1 of").arg(number);
+    return (number <= qsizetype(ordinals.size()) ? QLatin1String(ordinals.at(number - 1))
+                                                 : QLatin1String("next"))
+        + QStringLiteral(" Y");
 }
 
 // Why a Y counted as it did: "The Y in Lynn: no vowel next to it, so a vowel."
@@ -78,7 +80,7 @@ void writeVowelRule(WorkingWriter& out, const NameLettersWorking& working)
         }
         const QString word = wordOf(working.letters, run);
         for (qsizetype n = 0; n < ys.size(); ++n) {
-            const QString which = ys.size() == 1 ? QStringLiteral("Y") : ordinal(n + 1) + QStringLiteral(" Y");
+            const QString which = ys.size() == 1 ? QStringLiteral("Y") : nthY(n + 1);
             out.note(yReason(working.letters.at(ys.at(n)), which, word));
         }
     }
@@ -99,7 +101,8 @@ void writeLettersOverLimit(WorkingWriter& out, qsizetype lettersOverLimit)
 // The Heart's Desire (the vowels) or the Personality (the consonants), worked out.
 TextRuns letterSumWorkingText(const NumerologyChart& chart, bool vowels)
 {
-    const QString numberName = vowels ? QStringLiteral("Heart's Desire Number") : QStringLiteral("Personality Number");
+    const QString numberName
+        = vowels ? QStringLiteral("Heart's Desire Number") : QStringLiteral("Personality Number");
     const QString kind = vowels ? QStringLiteral("vowels") : QStringLiteral("consonants");
     const LetterSumWorking& sum = vowels ? chart.heartsDesire : chart.personality;
     const NameLettersWorking& letters = chart.letters;
@@ -123,7 +126,8 @@ TextRuns letterSumWorkingText(const NumerologyChart& chart, bool vowels)
     }
 
     // The letters of the kind word by word, each word that has any on a line of its own.
-    out.heading(QStringLiteral("%1 counted:").arg(vowels ? QStringLiteral("Vowels") : QStringLiteral("Consonants")));
+    out.heading(
+        QStringLiteral("%1 counted:").arg(vowels ? QStringLiteral("Vowels") : QStringLiteral("Consonants")));
     for (const QList<qsizetype>& run : letterRuns(letters.letters)) {
         bool first = true;
         for (qsizetype i : run) {
@@ -325,7 +329,8 @@ TextRuns pinnaclesWorkingText(const NumerologyChart& chart)
         "month - day", "day - year", "first - second", "month - year"};
     for (qsizetype i = 0; i < 4; ++i) {
         const LifePeriod& period = working.periods.at(i);
-        out.heading(QStringLiteral("%1 Pinnacle: ").arg(QLatin1String(places.at(i))), QLatin1String(sums.at(i)));
+        out.heading(
+            QStringLiteral("%1 Pinnacle: ").arg(QLatin1String(places.at(i))), QLatin1String(sums.at(i)));
         out.chain(period.pinnacleSteps, 0);
         if (isMaster(period.pinnacle))
             out.master(period.pinnacle);
@@ -334,8 +339,8 @@ TextRuns pinnaclesWorkingText(const NumerologyChart& chart)
     out.note(QStringLiteral("A Challenge takes the smaller number from the larger."));
     for (qsizetype i = 0; i < 4; ++i) {
         const ChallengeStep& challenge = working.periods.at(i).challenge;
-        out.heading(
-            QStringLiteral("%1 Challenge: ").arg(QLatin1String(places.at(i))), QLatin1String(differences.at(i)));
+        out.heading(QStringLiteral("%1 Challenge: ").arg(QLatin1String(places.at(i))),
+            QLatin1String(differences.at(i)));
         writeDifference(out, qMax(challenge.first, challenge.second), qMin(challenge.first, challenge.second),
             challenge.value);
     }
@@ -347,7 +352,8 @@ TextRuns pinnaclesWorkingText(const NumerologyChart& chart)
         out.note(QStringLiteral("For the ages it counts "), working.lifePath.value, QStringLiteral("."));
     const LifePeriod& first = working.periods.constFirst();
     writeDifference(out, 36, working.lifePath.value, qint16(first.toAge));
-    out.note(QStringLiteral("The first period ends at "), first.toAge, QStringLiteral("; the next two last nine years each."));
+    out.note(QStringLiteral("The first period ends at age "), first.toAge,
+        QStringLiteral("; the next two last nine years each."));
     for (qsizetype i = 0; i < 4; ++i) {
         const LifePeriod& period = working.periods.at(i);
         out.colour(headingColour).bold(QStringLiteral("%1 period: ").arg(QLatin1String(places.at(i))));
@@ -355,7 +361,10 @@ TextRuns pinnaclesWorkingText(const NumerologyChart& chart)
         if (i == 0)
             out.text(QStringLiteral("from birth to age ")).number(period.toAge);
         else if (period.toAge != 0)
-            out.text(QStringLiteral("from age ")).number(period.fromAge).text(QStringLiteral(" to ")).number(period.toAge);
+            out.text(QStringLiteral("from age "))
+                .number(period.fromAge)
+                .text(QStringLiteral(" to "))
+                .number(period.toAge);
         else
             out.text(QStringLiteral("from age ")).number(period.fromAge);
         out.endLine();
