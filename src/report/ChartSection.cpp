@@ -84,19 +84,9 @@ QString chartText(ChartRole role, qint16 number)
 
 QString karmicDebtSourceName(KarmicDebtSource source)
 {
-    switch (source) {
-    case KarmicDebtSource::LifePath:
-        return QStringLiteral("Life Path");
-    case KarmicDebtSource::Destiny:
-        return QStringLiteral("Destiny");
-    case KarmicDebtSource::HeartsDesire:
-        return QStringLiteral("Heart's Desire");
-    case KarmicDebtSource::Personality:
-        return QStringLiteral("Personality");
-    case KarmicDebtSource::Birthday:
-        break;
-    }
-    return QStringLiteral("Birthday");
+    static const std::array<const char*, 5> names{
+        "Life Path", "Destiny", "Heart's Desire", "Personality", "Birthday"};
+    return QLatin1String(names.at(int(source)));
 }
 
 QString karmicDebtList(const KarmicDebtWorking& working)

@@ -146,11 +146,8 @@ TextRuns letterSumWorkingText(const NumerologyChart& chart, bool vowels)
 
     out.colour(headingColour).bold(QStringLiteral("Total of the %1: ").arg(kind)).colour(palette::black);
     out.number(sum.total).endLine();
-    out.steps(sum.steps, 1, QStringLiteral("the total or its digit sum"));
-    if (sum.masterKept)
-        out.master(sum.result);
-    out.endLine();
-    out.result(numberName, sum.result);
+    out.reduction(
+        sum.steps, 1, QStringLiteral("the total or its digit sum"), sum.masterKept, numberName, sum.result);
     return out.runs();
 }
 
@@ -161,21 +158,12 @@ void writeDifference(WorkingWriter& out, qint16 larger, qint16 smaller, qint16 v
     out.endLine();
 }
 
+// The caption of a source of Karmic Debt in the working, in the order of KarmicDebtSource.
 QString karmicSourceTotal(KarmicDebtSource source)
 {
-    switch (source) {
-    case KarmicDebtSource::LifePath:
-        return QStringLiteral("Life Path total: ");
-    case KarmicDebtSource::Destiny:
-        return QStringLiteral("Destiny letter total: ");
-    case KarmicDebtSource::HeartsDesire:
-        return QStringLiteral("Heart's Desire vowel total: ");
-    case KarmicDebtSource::Personality:
-        return QStringLiteral("Personality consonant total: ");
-    case KarmicDebtSource::Birthday:
-        break;
-    }
-    return QStringLiteral("Day of birth: ");
+    static const std::array<const char*, 5> captions{"Life Path total: ", "Destiny letter total: ",
+        "Heart's Desire vowel total: ", "Personality consonant total: ", "Day of birth: "};
+    return QLatin1String(captions.at(int(source)));
 }
 
 } // namespace
@@ -229,13 +217,10 @@ TextRuns birthdayWorkingText(const NumerologyChart& chart)
         return out.runs();
     }
     out.heading(QStringLiteral("Day of birth: "), QString::number(birthday.day));
-    out.steps(birthday.steps, 0, QStringLiteral("the day or its digit sum"));
-    if (birthday.masterKept)
-        out.master(birthday.result);
-    else if (birthday.day < 10)
+    if (birthday.day < 10)
         out.note(QStringLiteral("The day has one digit: it is the number."));
-    out.endLine();
-    out.result(QStringLiteral("Birthday Number"), birthday.result);
+    out.reduction(birthday.steps, 0, QStringLiteral("the day or its digit sum"), birthday.masterKept,
+        QStringLiteral("Birthday Number"), birthday.result);
     return out.runs();
 }
 
@@ -255,11 +240,8 @@ TextRuns maturityWorkingText(const NumerologyChart& chart)
     out.heading(QStringLiteral("Destiny Number: "), QString::number(maturity.destiny));
     out.endLine();
     out.heading(QStringLiteral("Total: "), QStringLiteral("Life Path + Destiny"));
-    out.steps(maturity.steps, 0, QStringLiteral("the total or its digit sum"));
-    if (maturity.masterKept)
-        out.master(maturity.result);
-    out.endLine();
-    out.result(QStringLiteral("Maturity Number"), maturity.result);
+    out.reduction(maturity.steps, 0, QStringLiteral("the total or its digit sum"), maturity.masterKept,
+        QStringLiteral("Maturity Number"), maturity.result);
     return out.runs();
 }
 

@@ -104,6 +104,16 @@ void WorkingWriter::steps(const QList<WorkingStep>& steps, qsizetype from, const
     }
 }
 
+void WorkingWriter::reduction(const QList<WorkingStep>& steps, qsizetype from, const QString& whereKept,
+    bool masterKept, const QString& numberName, qint16 value)
+{
+    this->steps(steps, from, whereKept);
+    if (masterKept)
+        master(value);
+    endLine();
+    result(numberName, value);
+}
+
 QString characterName(char32_t character)
 {
     switch (character) {

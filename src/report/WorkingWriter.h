@@ -55,6 +55,10 @@ public:
     // The steps from the one at index from on; an 11 or 22 that a later step reduces gets a note
     // saying where the rule keeps it ("11 is kept only as the total.").
     void steps(const QList<WorkingStep>& steps, qsizetype from, const QString& whereKept);
+    // The reduction of a total to the number: the steps from the one at index from on, the note
+    // of a kept master number, then after a blank line the last line (see result()).
+    void reduction(const QList<WorkingStep>& steps, qsizetype from, const QString& whereKept, bool masterKept,
+        const QString& numberName, qint16 value);
 
     const TextRuns& runs() const { return m_out.runs(); }
 
