@@ -34,11 +34,16 @@ QList<QList<qsizetype>> letterRuns(const QList<SortedLetter>& letters)
     return runs;
 }
 
+// The word of a run of letters as the working names it: a long one by its start, so that a name of
+// thousands of letters, each Y of which names its word, still makes a working of reasonable size.
 QString wordOf(const QList<SortedLetter>& letters, const QList<qsizetype>& run)
 {
+    constexpr qsizetype longestWord = 24;
     QString word;
-    for (qsizetype i : run)
-        word += QString::fromUcs4(&letters.at(i).counted.character, 1);
+    for (qsizetype n = 0; n < run.size() && n < longestWord; ++n)
+        word += QString::fromUcs4(&letters.at(run.at(n)).counted.character, 1);
+    if (run.size() > longestWord)
+        word += QChar(0x2026); // …
     return word;
 }
 
