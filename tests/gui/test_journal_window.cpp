@@ -51,6 +51,7 @@ private Q_SLOTS:
     void deleteAsksFirst();
     void damagedJournalIsSetAside();
     void damagedPageFoundAfterTheListIsShown();
+    void journalUntouchedUntilUsed();
     void unwritableJournalKeepsTheReadingOnScreen();
     void unknownCardOpensTheRest();
     void searchWaitsForAPause();
@@ -505,6 +506,52 @@ void TestJournalWindow::damagedPageFoundAfterTheListIsShown()
     QCOMPARE(listedNames(journal), QStringList{"Ann Lee"});
 }
 
+void TestJournalWindow::journalUntouchedUntilUsed()
+{
+    // A journal with a damaged page, left by an earlier run.
+    m_reading.finish();
+    {
+        JournalStore earlier(journalFile(), m_reading.clock);
+        QVERIFY(earlier.open(JournalStore::OpenMode::CreateIfMissing));
+        QVERIFY(earlier.keep(makeReading(QStringLiteral("Cy Moor"), QStringLiteral("1"),
+                                 QStringLiteral("May"), QStringLiteral("1990")),
+            QList<qint16>{3, 14, 25, 36, 47, 58, 69, 0, 77},
+            noteSpillingOver(QStringLiteral("MIDDLE-OF-THE-NOTE"))));
+    }
+    const QByteArray damaged = damagePageHolding(journalFile(), "MIDDLE-OF-THE-NOTE");
+    QVERIFY(!damaged.isEmpty());
+
+    // Started over it: nothing opens the journal or checks its pages before it is used, so the
+    // damage is not found, however long the form waits.
+    m_flow = m_reading.startFlow(ReadingFixture::Journal::Kept);
+    QVERIFY(m_flow->mainForm());
+    QTest::qWait(300);
+    QVERIFY2(
+        QSqlDatabase::connectionNames().isEmpty(), qPrintable(QSqlDatabase::connectionNames().join(u' ')));
+    QVERIFY(MessageBox::takeShown().isEmpty());
+    QFile journal(journalFile());
+    QVERIFY(journal.open(QIODevice::ReadOnly));
+    QCOMPARE(journal.readAll(), damaged);
+    journal.close();
+
+    // Keeping a reading opens it and reads every page before the note is asked for: the damaged
+    // file is set aside as it was, and the reading goes into a new journal.
+    ResultWindow* result = m_reading.startReading();
+    QVERIFY(result);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    keep(result, QStringLiteral("after the damage"));
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    QCOMPARE(shown.size(), 1);
+    const QString setAside = journalFile() + QStringLiteral(".damaged-")
+        + m_reading.clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    QVERIFY2(shown.first().text.contains(QDir::toNativeSeparators(setAside)), qPrintable(shown.first().text));
+    QFile aside(setAside);
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), damaged);
+    QCOMPARE(keptCount(), 1);
+    QCOMPARE(storedNote(1), QStringLiteral("after the damage"));
+}
+
 void TestJournalWindow::unwritableJournalKeepsTheReadingOnScreen()
 {
     // A file where the journal's folder should be: nothing can be written there, not even by root.
@@ -646,11 +693,12 @@ void TestJournalWindow::largeJournalReadAsNeeded()
     QCOMPARE(journal->list()->currentIndex().row(), 1999);
     QCOMPARE(
         journal->findChild<QPlainTextEdit*>("txtNote")->toPlainText(), QStringLiteral("note of reading 1"));
-    // A search that leaves it out selects the first reading it finds.
+    // A search that leaves it out selects the first reading it finds: the newest whose name or
+    // note holds both words, "reader" and "17".
     journal->findChild<QLineEdit*>("txtSearch")->setText(QStringLiteral("Reader 17"));
     journal->runPendingSearch();
-    QCOMPARE(listedNames(journal).first(), QStringLiteral("Reader 1799"));
-    QCOMPARE(journal->selectedReadingId(), qint64(1799));
+    QCOMPARE(listedNames(journal).first(), QStringLiteral("Reader 1917"));
+    QCOMPARE(journal->selectedReadingId(), qint64(1917));
 }
 
 void TestJournalWindow::longNoteShownInPart()
