@@ -283,33 +283,35 @@ Result<int> JournalStore::count()
 
 Result<QSqlQuery> JournalStore::list(const QString& search)
 {
-    const QStringList words = searchWords(search);
-    const bool withSearchText = m_file.schemaVersion() >= journalSearchTextVersion;
-    QSqlQuery query(m_file.database());
     // The list's model reads the first rows now and the rest as the view scrolls to them
     // (fetchMore): nothing here asks for the whole result.
-    if (!query.prepare(journalSql::listReadings(words.size(), withSearchText)))
-        return failureOf(query);
-    journalSql::bindWords(query, words, withSearchText);
-    if (!query.exec())
-        return failureOf(query);
-    return query;
+    return runSearch(journalSql::listReadings, search, std::nullopt);
 }
 
 Result<std::optional<int>> JournalStore::rowInList(qint64 id, const QString& search)
 {
+    Result<QSqlQuery> row = runSearch(journalSql::listRow, search, id);
+    if (!row)
+        return row.failure();
+    if (!row.value().next())
+        return std::optional<int>();
+    return std::optional<int>(row.value().value(0).toInt());
+}
+
+Result<QSqlQuery> JournalStore::runSearch(
+    QString (*statement)(int, bool), const QString& search, std::optional<qint64> id)
+{
     const QStringList words = searchWords(search);
     const bool withSearchText = m_file.schemaVersion() >= journalSearchTextVersion;
     QSqlQuery query(m_file.database());
-    if (!query.prepare(journalSql::listRow(words.size(), withSearchText)))
+    if (!query.prepare(statement(int(words.size()), withSearchText)))
         return failureOf(query);
     journalSql::bindWords(query, words, withSearchText);
-    query.bindValue(QStringLiteral(":id"), id);
+    if (id)
+        query.bindValue(QStringLiteral(":id"), *id);
     if (!query.exec())
         return failureOf(query);
-    if (!query.next())
-        return std::optional<int>();
-    return std::optional<int>(query.value(0).toInt());
+    return query;
 }
 
 } // namespace velmora

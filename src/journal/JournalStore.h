@@ -77,6 +77,9 @@ Q_SIGNALS:
 
 private:
     Result<void> readCards(KeptReading& kept);
+    // Runs one of the list's statements over the words of a search, with :id bound when given.
+    Result<QSqlQuery> runSearch(
+        QString (*statement)(int, bool), const QString& search, std::optional<qint64> id);
     // The failure to give for a query's error (see JournalFile::failureOf).
     Failure failureOf(const QSqlQuery& query) { return m_file.failureOf(query.lastError()); }
 

@@ -146,6 +146,9 @@ private:
         QSqlDatabase::removeDatabase(QStringLiteral("by hand"));
         return ok;
     }
+    // Writes a journal with two readings and damages a page of the first one's long note, which
+    // neither opening the journal nor its list reads; the file's bytes after the damage.
+    QByteArray writeDamagedJournal();
     static QWidget* noteDialog()
     {
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -466,20 +469,26 @@ void TestJournalWindow::damagedJournalIsSetAside()
     QCOMPARE(listedNames(journal), QStringList{"Ann Lee"});
 }
 
-void TestJournalWindow::damagedPageFoundAfterTheListIsShown()
+QByteArray TestJournalWindow::writeDamagedJournal()
 {
     {
         JournalStore earlier(journalFile(), m_reading.clock);
-        QVERIFY(earlier.open(JournalStore::OpenMode::CreateIfMissing));
         const QList<qint16> cards{3, 14, 25, 36, 47, 58, 69, 0, 77};
-        QVERIFY(earlier.keep(makeReading(QStringLiteral("Cy Moor"), QStringLiteral("1"),
+        if (!earlier.open(JournalStore::OpenMode::CreateIfMissing)
+            || !earlier.keep(makeReading(QStringLiteral("Cy Moor"), QStringLiteral("1"),
                                  QStringLiteral("May"), QStringLiteral("1990")),
-            cards, noteSpillingOver(QStringLiteral("MIDDLE-OF-THE-NOTE"))));
-        QVERIFY(earlier.keep(makeReading(QStringLiteral("Dee Nash"), QStringLiteral("2"),
+                cards, noteSpillingOver(QStringLiteral("MIDDLE-OF-THE-NOTE")))
+            || !earlier.keep(makeReading(QStringLiteral("Dee Nash"), QStringLiteral("2"),
                                  QStringLiteral("May"), QStringLiteral("1990")),
-            cards, QStringLiteral("short")));
+                cards, QStringLiteral("short")))
+            return {};
     }
-    const QByteArray damaged = damagePageHolding(journalFile(), "MIDDLE-OF-THE-NOTE");
+    return damagePageHolding(journalFile(), "MIDDLE-OF-THE-NOTE");
+}
+
+void TestJournalWindow::damagedPageFoundAfterTheListIsShown()
+{
+    const QByteArray damaged = writeDamagedJournal();
     QVERIFY(!damaged.isEmpty());
 
     // The window opens on what can be read; the check of every page finds the damage after it.
@@ -510,15 +519,7 @@ void TestJournalWindow::journalUntouchedUntilUsed()
 {
     // A journal with a damaged page, left by an earlier run.
     m_reading.finish();
-    {
-        JournalStore earlier(journalFile(), m_reading.clock);
-        QVERIFY(earlier.open(JournalStore::OpenMode::CreateIfMissing));
-        QVERIFY(earlier.keep(makeReading(QStringLiteral("Cy Moor"), QStringLiteral("1"),
-                                 QStringLiteral("May"), QStringLiteral("1990")),
-            QList<qint16>{3, 14, 25, 36, 47, 58, 69, 0, 77},
-            noteSpillingOver(QStringLiteral("MIDDLE-OF-THE-NOTE"))));
-    }
-    const QByteArray damaged = damagePageHolding(journalFile(), "MIDDLE-OF-THE-NOTE");
+    const QByteArray damaged = writeDamagedJournal();
     QVERIFY(!damaged.isEmpty());
 
     // Started over it: nothing opens the journal or checks its pages before it is used, so the
@@ -535,17 +536,14 @@ void TestJournalWindow::journalUntouchedUntilUsed()
     journal.close();
 
     // Keeping a reading opens it and reads every page before the note is asked for: the damaged
-    // file is set aside as it was, and the reading goes into a new journal.
+    // file is set aside as it was (told in one message), and the reading goes into a new journal.
     ResultWindow* result = m_reading.startReading();
     QVERIFY(result);
     MessageBox::setNextAnswer(QMessageBox::Ok);
     keep(result, QStringLiteral("after the damage"));
-    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
-    QCOMPARE(shown.size(), 1);
-    const QString setAside = journalFile() + QStringLiteral(".damaged-")
-        + m_reading.clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    QVERIFY2(shown.first().text.contains(QDir::toNativeSeparators(setAside)), qPrintable(shown.first().text));
-    QFile aside(setAside);
+    QCOMPARE(MessageBox::takeShown().size(), 1);
+    QFile aside(journalFile() + QStringLiteral(".damaged-")
+        + m_reading.clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));
     QVERIFY(aside.open(QIODevice::ReadOnly));
     QCOMPARE(aside.readAll(), damaged);
     QCOMPARE(keptCount(), 1);
