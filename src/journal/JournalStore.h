@@ -45,7 +45,8 @@ public:
     // Keeps a reading with the cards of its spread (position 1 first) and a note; the id of the
     // new entry. Refuses a card outside the deck.
     Result<qint64> keep(const CurrentReading& reading, const QList<qint16>& cards, const QString& note);
-    // Both fail alike, saying so, when the journal holds no such reading.
+    // Changes a reading's note. This and remove() fail alike, in the same words, when the journal
+    // no longer holds the reading (deleted in another window, or by another program).
     Result<void> setNote(qint64 id, const QString& note);
     // Deletes a reading and its cards.
     Result<void> remove(qint64 id);
