@@ -53,7 +53,8 @@ void TestCardList::refusesAWrongList_data()
     QTest::addColumn<int>("firstPosition");
     QTest::addColumn<QString>("message");
     using Kind = CardListProblem::Kind;
-    const QString eight = QStringLiteral("Fool,Magician,Justice,Strength,Judgement,World,Ace of Wands,Queen of Swords");
+    const QString eight
+        = QStringLiteral("Fool,Magician,Justice,Strength,Judgement,World,Ace of Wands,Queen of Swords");
     // clang-format off
     QTest::newRow("eight cards") << eight << Kind::WrongLength << 8 << "" << 0 << 0
         << "The spread takes 9 cards, one for each position, but the list has 8.";
