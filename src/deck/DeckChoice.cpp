@@ -58,8 +58,8 @@ QString deckReportText(const DeckReport& report)
 {
     if (report.faults.isEmpty())
         return {};
-    QStringList lines{QStringLiteral("Some cards of the deck \"%1\" show their names instead of pictures, "
-                                     "because of what is wrong in its folder %2:")
+    QStringList lines{QStringLiteral("The deck \"%1\" (%2) has faults; a card they touch shows its name "
+                                     "instead of a picture:")
                           .arg(report.deckName, report.folder)};
     for (const DeckFault& fault : report.faults) {
         lines.append(fault.file.isEmpty() ? QStringLiteral("  %1").arg(fault.problem)

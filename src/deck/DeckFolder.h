@@ -70,7 +70,9 @@ private:
     DeckManifest m_manifest;
     std::array<QString, 78> m_files; // by cardIndex
     std::array<QString, 78> m_altTexts;
-    mutable QMutex m_faultsLock; // pictures may be decoded on another thread (the PDF)
+    // The faults are guarded, so that a report can be read while a picture is decoded elsewhere:
+    // nothing here holds a pixmap, so a deck may be read and decoded off the GUI thread.
+    mutable QMutex m_faultsLock;
     mutable QList<DeckFault> m_faults;
     mutable std::array<bool, 78> m_undecodable = {};
 };

@@ -133,9 +133,8 @@ void TestDeckChoice::picturesFollowTheChosenDeck()
     QCOMPARE(report->deckName, QStringLiteral("Test Deck"));
     QCOMPARE(deckReportText(*report),
         QStringLiteral(
-            "Some cards of the deck \"Test Deck\" show their names instead of pictures, because of what "
-            "is wrong in its folder %1:\n  h100/minor_arcana/cups/seven: Missing: no picture shows Seven of "
-            "Cups")
+            "The deck \"Test Deck\" (%1) has faults; a card they touch shows its name instead of a "
+            "picture:\n  h100/minor_arcana/cups/seven: Missing: no picture shows Seven of Cups")
             .arg(older.path(QString()).chopped(1)));
 
     // Strength is found by its name, on the spread, the number pages and paper alike, and keeps its

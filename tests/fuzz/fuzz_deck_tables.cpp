@@ -49,8 +49,9 @@ void checkMatch(const DeckNameTable& names)
 
     // The first plain entry that names a card, in the table's order, gives it its file.
     QSet<int> named;
-    for (const auto& [stem, name] : names.majorArcana) {
-        const int card = cardIndexNamed(name);
+    for (const auto& entry : names.majorArcana) {
+        const QString& stem = entry.first;
+        const int card = cardIndexNamed(entry.second);
         if (!isPlainFileStem(stem)) {
             const bool reported
                 = std::any_of(files.faults.cbegin(), files.faults.cend(), [&stem](const auto& fault) {
@@ -64,7 +65,7 @@ void checkMatch(const DeckNameTable& names)
         named.insert(card);
         const QString expected = inFolder.contains(stem.toCaseFolded()) ? stem.toCaseFolded() : QString();
         FUZZ_CHECK(files.stems.at(card).toCaseFolded() == expected,
-            QStringLiteral("%1 is %2, not %3").arg(name, files.stems.at(card), stem));
+            QStringLiteral("%1 is %2, not %3").arg(entry.second, files.stems.at(card), stem));
     }
     for (const MajorArcanaFault& fault : files.faults)
         FUZZ_CHECK(!fault.problem.isEmpty(), fault.stem);
