@@ -567,7 +567,7 @@ int deckSwitchFigures(int runs)
             shown += deckPicture(card).isNull() ? 0 : 1;
         for (const int number : {run % 9 + 1, (run + 4) % 9 + 1})
             shown
-                += numberCardPicture(cardSetFor(qint16(number))->cards.first().pictureKey.toString()).isNull()
+                += numberCardPicture(cardSetFor(qint16(number))->cards.front().pictureKey.toString()).isNull()
                 ? 0
                 : 1;
         for (int k = 0; k < 4; ++k)
