@@ -242,10 +242,11 @@ void TestDeckFolder::faultsLeaveTheirCardsWithoutPictures_data()
         {"a deck without pictures in the heights", "no heights", {}, "", "^No folder of card pictures"},
     };
     // clang-format on
-    for (const auto& [row, damage, lost, file, problem] : rows) {
-        addForEachResolution(row, [&](QTestData& data) {
-            data << QString::fromUtf8(damage) << lost << QString::fromUtf8(file)
-                 << QString::fromUtf8(problem);
+    // Each row as a whole: clang 14 cannot capture the names of a structured binding.
+    for (const auto& row : rows) {
+        addForEachResolution(std::get<0>(row), [&row](QTestData& data) {
+            data << QString::fromUtf8(std::get<1>(row)) << std::get<2>(row)
+                 << QString::fromUtf8(std::get<3>(row)) << QString::fromUtf8(std::get<4>(row));
         });
     }
 }

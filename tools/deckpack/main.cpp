@@ -69,7 +69,7 @@ QString faultsOf(const DeckFolder& deck)
     QStringList lines{deck.folder() + QStringLiteral(" cannot be built in:")};
     for (const DeckFault& fault : deck.faults())
         lines.append(QStringLiteral("  ")
-            + (fault.file.isEmpty() ? fault.problem : fault.file + u": " + fault.problem));
+            + (fault.file.isEmpty() ? fault.problem : fault.file + QStringLiteral(": ") + fault.problem));
     return lines.join(u'\n');
 }
 
