@@ -304,7 +304,7 @@ Result<void> DeckFolder::openCardFile(int cardIndex, QFile& file) const
     return m_root->openFile(file, path);
 }
 
-QImage DeckFolder::cardPicture(int cardIndex, QSize box) const
+QImage DeckFolder::cardPicture(int cardIndex, QSize box, int scale) const
 {
     if (cardFile(cardIndex).isEmpty())
         return {};
@@ -318,7 +318,7 @@ QImage DeckFolder::cardPicture(int cardIndex, QSize box) const
     if (const auto opened = openCardFile(cardIndex, file); !opened)
         picture = opened.failure();
     else
-        picture = readPicture(file, pictureDecoderFor(m_files[cardIndex]), box);
+        picture = readPicture(file, pictureDecoderFor(m_files[cardIndex]), box, scale);
     if (picture)
         return *picture;
     // Said once, and not tried again: the file is no better the second time.

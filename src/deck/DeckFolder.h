@@ -53,7 +53,7 @@ public:
     // What is wrong with the deck: found while loading, and since then while decoding pictures.
     QList<DeckFault> faults() const;
 
-    QImage cardPicture(int cardIndex, QSize box) const override;
+    QImage cardPicture(int cardIndex, QSize box, int scale = 1) const override;
     QString cardAltText(int cardIndex) const override;
 
 private:

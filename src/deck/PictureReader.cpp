@@ -65,14 +65,15 @@ Result<QSize> readPictureSize(QIODevice& device, const QByteArray& decoder)
     return checkedSize(reader);
 }
 
-Result<QImage> readPicture(QIODevice& device, const QByteArray& decoder, QSize box)
+Result<QImage> readPicture(QIODevice& device, const QByteArray& decoder, QSize box, int scale)
 {
     QImageReader reader(&device, decoder);
     limit(reader);
     const auto size = checkedSize(reader);
     if (!size)
         return size.failure();
-    const QSize fitted = size->scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    // Fitted to the box first and scaled after, so that it fills the same place at every scale.
+    const QSize fitted = size->scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)) * scale;
     // The JPEG decoder then decodes at the nearest size of a half, a quarter or an eighth above it
     // and scales the rest smoothly: a fraction of the work and memory of the whole scan.
     reader.setScaledSize(fitted);

@@ -32,8 +32,8 @@ QByteArray pictureDecoderFor(const QString& fileName);
 
 // The size the picture's header gives, or why it cannot be a card picture.
 Result<QSize> readPictureSize(QIODevice& device, const QByteArray& decoder);
-// The picture scaled to fit within box with its proportions kept, decoded only as large as that
-// needs where the format allows (JPEG), or why it cannot be shown.
-Result<QImage> readPicture(QIODevice& device, const QByteArray& decoder, QSize box);
+// The picture scaled to fit within box with its proportions kept, at scale pixels to one of box,
+// decoded only as large as that needs where the format allows (JPEG); or why it cannot be shown.
+Result<QImage> readPicture(QIODevice& device, const QByteArray& decoder, QSize box, int scale = 1);
 
 } // namespace velmora

@@ -19,9 +19,11 @@ class CardPictureSource
 public:
     virtual ~CardPictureSource() = default;
 
-    // The picture of a card (0 to 77) scaled to fit within box, in device pixels, its proportions
-    // kept; a null image where the deck has no picture of that card that can be shown.
-    virtual QImage cardPicture(int cardIndex, QSize box) const = 0;
+    // The picture of a card (0 to 77) scaled to fit within box, its proportions kept, with scale
+    // pixels of the image to one of box (2 for a dense screen and for print), so that a picture
+    // takes the same place at every scale; a null image where the deck has no picture of that card
+    // that can be shown.
+    virtual QImage cardPicture(int cardIndex, QSize box, int scale = 1) const = 0;
     // The deck's description of the card's picture for screen readers; empty where it has none.
     virtual QString cardAltText(int cardIndex) const = 0;
 };

@@ -149,8 +149,7 @@ QPixmap chosenPicture(int cardIndex, QSize size, QHash<std::pair<int, bool>, QPi
     const bool dense = denseScreen();
     auto it = kept.find({cardIndex, dense});
     if (it == kept.end()) {
-        QPixmap pixmap
-            = QPixmap::fromImage(chosenDeck().source->cardPicture(cardIndex, size * (dense ? 2 : 1)));
+        QPixmap pixmap = QPixmap::fromImage(chosenDeck().source->cardPicture(cardIndex, size, dense ? 2 : 1));
         pixmap.setDevicePixelRatio(dense ? 2.0 : 1.0);
         it = kept.insert({cardIndex, dense}, pixmap);
     }
@@ -161,7 +160,7 @@ QImage chosenPrintPicture(int cardIndex, QSize size)
 {
     if (cardIndex < 0 || cardIndex >= tarotDeckSize)
         return {};
-    return chosenDeck().source->cardPicture(cardIndex, size * 2);
+    return chosenDeck().source->cardPicture(cardIndex, size, 2);
 }
 
 QString chosenAltText(int cardIndex)

@@ -4,12 +4,17 @@
 #include "support/DeckFolders.h"
 #include "tables/CardPictures.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace velmora;
 using namespace deckfolders;
 
 namespace {
+
+// The ratio this run expects its pictures at. The test runs itself a second time with
+// QT_SCALE_FACTOR=2 and this variable set to 2, as on a screen of high pixel density.
+const char* const ratioVariable = "VELMORA_TEST_PICTURE_RATIO";
 
 QColor middleOf(const QImage& image)
 {
@@ -40,6 +45,7 @@ private Q_SLOTS:
     void unknownDeckChangesNothing();
     void picturesFollowTheChosenDeck();
     void vanishedFolder();
+    void denseScreenTakesTwiceTheSize();
 
 private:
     QTemporaryDir m_scratch;
@@ -142,15 +148,18 @@ void TestDeckChoice::picturesFollowTheChosenDeck()
     const QColor strength = colourOf(older.majorFile(QStringLiteral("11")));
     const QColor justice = colourOf(older.majorFile(QStringLiteral("08")));
     const QPixmap spread = deckPicture(11);
-    QCOMPARE(spread.size(), QSize(68, 120));
+    const int ratio
+        = qEnvironmentVariableIsSet(ratioVariable) ? qEnvironmentVariableIntValue(ratioVariable) : 1;
+    QCOMPARE(spread.devicePixelRatio(), qreal(ratio));
+    QCOMPARE(spread.size(), QSize(68, 120) * ratio);
     QCOMPARE(middleOf(spread.toImage()), strength);
     QCOMPARE(middleOf(deckPicture(8).toImage()), justice);
-    QCOMPARE(numberCardPicture(QStringLiteral("Strength")).size(), QSize(142, 250));
+    QCOMPARE(numberCardPicture(QStringLiteral("Strength")).deviceIndependentSize(), QSizeF(142, 250));
     QCOMPARE(middleOf(numberCardPicture(QStringLiteral("strength")).toImage()), strength);
     QCOMPARE(deckPrintPicture(11).size(), QSize(136, 240));
     QCOMPARE(middleOf(deckPrintPicture(11)), strength);
     QCOMPARE(middleOf(numberCardPrintPicture(QStringLiteral("justice"))), justice);
-    QCOMPARE(numberCardPrintPicture(QStringLiteral("justice")).size(), QSize(284, 498));
+    QCOMPARE(numberCardPrintPicture(QStringLiteral("justice")).size(), QSize(284, 500));
     // Decoded and scaled once.
     QCOMPARE(deckPicture(11).cacheKey(), spread.cacheKey());
 
@@ -188,6 +197,23 @@ void TestDeckChoice::vanishedFolder()
         QStringLiteral("The deck's folder cannot be opened: No such file or directory"));
     QVERIFY(deckPicture(0).isNull());
     QVERIFY(numberCardPicture(QStringLiteral("magician")).isNull());
+}
+
+void TestDeckChoice::denseScreenTakesTwiceTheSize()
+{
+    if (qEnvironmentVariableIsSet(ratioVariable))
+        QSKIP("this is the run at double size");
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    environment.insert(QString::fromLatin1(ratioVariable), QStringLiteral("2"));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("picturesFollowTheChosenDeck")});
+    QVERIFY(run.waitForFinished(60000));
+    const QByteArray output = run.readAll();
+    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+    QVERIFY2(output.contains("PASS   : TestDeckChoice::picturesFollowTheChosenDeck()"), output.constData());
 }
 
 VELMORA_CORE_TEST_MAIN(TestDeckChoice)

@@ -395,13 +395,17 @@ void TestDeckFolder::picturesKeepTheirProportions_data()
 {
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<QSize>("box");
+    QTest::addColumn<int>("scale");
     QTest::addColumn<QSize>("shown");
     // clang-format off
-    QTest::newRow("a tall card into a spread cell") << QSize(57, 100) << QSize(72, 120) << QSize(68, 120);
-    QTest::newRow("the same at twice the size") << QSize(57, 100) << QSize(144, 240) << QSize(136, 240);
-    QTest::newRow("a large scan, scaled down") << QSize(1400, 2400) << QSize(142, 250) << QSize(142, 243);
-    QTest::newRow("a wide card") << QSize(200, 100) << QSize(72, 120) << QSize(72, 36);
-    QTest::newRow("exactly twice the cell") << QSize(144, 240) << QSize(72, 120) << QSize(72, 120);
+    QTest::newRow("a tall card into a spread cell") << QSize(57, 100) << QSize(72, 120) << 1 << QSize(68, 120);
+    QTest::newRow("the same at twice the scale") << QSize(57, 100) << QSize(72, 120) << 2 << QSize(136, 240);
+    // Fitted first and scaled after: a 284 x 500 box alone would give 284 x 498, a pixel short of
+    // the place the picture takes on a screen of normal density.
+    QTest::newRow("a number page's card at twice the scale") << QSize(57, 100) << QSize(142, 250) << 2 << QSize(284, 500);
+    QTest::newRow("a large scan, scaled down") << QSize(1400, 2400) << QSize(142, 250) << 1 << QSize(142, 243);
+    QTest::newRow("a wide card") << QSize(200, 100) << QSize(72, 120) << 1 << QSize(72, 36);
+    QTest::newRow("exactly twice the cell") << QSize(144, 240) << QSize(72, 120) << 1 << QSize(72, 120);
     // clang-format on
 }
 
@@ -409,6 +413,7 @@ void TestDeckFolder::picturesKeepTheirProportions()
 {
     QFETCH(QSize, picture);
     QFETCH(QSize, box);
+    QFETCH(int, scale);
     QFETCH(QSize, shown);
     const DeckMaker maker(m_deck);
     QVERIFY(maker.writeDeck());
@@ -420,7 +425,7 @@ void TestDeckFolder::picturesKeepTheirProportions()
     const auto deck = DeckFolder::load(m_deck);
     for (const auto& [card, file] :
         {std::pair{0, maker.majorFile(QStringLiteral("00"))}, std::pair{36, jpeg}}) {
-        const QImage image = deck->cardPicture(card, box);
+        const QImage image = deck->cardPicture(card, box, scale);
         QCOMPARE(image.size(), shown);
         const QColor colour = middleOf(image);
         QVERIFY2(qAbs(colour.red() - colourOf(file).red()) < 6
