@@ -2,9 +2,9 @@
 #include "deck/DeckChoice.h"
 #include "deck/DeckLibrary.h"
 #include "support/DeckFolders.h"
+#include "support/DoubleSizeRun.h"
 #include "tables/CardPictures.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace velmora;
@@ -203,16 +203,10 @@ void TestDeckChoice::denseScreenTakesTwiceTheSize()
 {
     if (qEnvironmentVariableIsSet(ratioVariable))
         QSKIP("this is the run at double size");
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-    environment.insert(QString::fromLatin1(ratioVariable), QStringLiteral("2"));
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("picturesFollowTheChosenDeck")});
-    QVERIFY(run.waitForFinished(60000));
-    const QByteArray output = run.readAll();
-    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+    bool passed = false;
+    const QByteArray output
+        = runAtDoubleSize(ratioVariable, {QStringLiteral("picturesFollowTheChosenDeck")}, &passed);
+    QVERIFY2(passed, output.constData());
     QVERIFY2(output.contains("PASS   : TestDeckChoice::picturesFollowTheChosenDeck()"), output.constData());
 }
 
