@@ -70,6 +70,7 @@ const QList<Step>& steps()
         {1},
         {2},
         {3, fillSearchText},
+        {4},
     };
     return all;
 }
@@ -93,6 +94,7 @@ const QList<NeededColumn>& neededColumns()
         for (const char* name : {"reading_id", "position", "card"})
             all.append({QStringLiteral("spread_cards"), QLatin1String(name), 1});
         all.append({QStringLiteral("readings"), QStringLiteral("search_text"), journalSearchTextVersion});
+        all.append({QStringLiteral("readings"), QStringLiteral("cards_by_hand"), journalSpreadOriginVersion});
         return all;
     }();
     return columns;

@@ -8,9 +8,11 @@ namespace velmora {
 
 // The version of the journal's tables this program writes. PRAGMA user_version holds the version
 // a file has reached: 0 for a new, empty file.
-inline constexpr int journalSchemaVersion = 3;
+inline constexpr int journalSchemaVersion = 4;
 // The version from which each reading has its search text (the name and note folded).
 inline constexpr int journalSearchTextVersion = 3;
+// The version from which each reading says how its cards came (drawn by Velmora or by hand).
+inline constexpr int journalSpreadOriginVersion = 4;
 
 // Reads an open journal without changing it: refuses a file of a later version, and a file whose
 // tables are not Velmora's (another program's database, or tables that lack a column the journal

@@ -1,5 +1,6 @@
 #include "journal/JournalSql.h"
 
+#include "journal/JournalSchema.h"
 #include "journal/SearchText.h"
 
 #include <QList>
@@ -15,8 +16,9 @@ namespace {
 // version 3 opened for browsing only, or a reading another program kept or changed since Velmora
 // last opened the journal for keeping) is compared as Velmora did before: the word as typed, with
 // LIKE, which ignores the case of A to Z only, escaping % and _.
-QString allWordsIn(int wordCount, bool withSearchText)
+QString allWordsIn(int wordCount, int version)
 {
+    const bool withSearchText = version >= journalSearchTextVersion;
     if (wordCount == 0)
         return QStringLiteral("1");
     QStringList each;
@@ -31,6 +33,12 @@ QString allWordsIn(int wordCount, bool withSearchText)
                                    : asTyped);
     }
     return each.join(QLatin1String(" AND "));
+}
+
+// Before version 4 every reading's cards were drawn by Velmora.
+QString cardsByHand(int version)
+{
+    return version >= journalSpreadOriginVersion ? QStringLiteral("r.cards_by_hand") : QStringLiteral("0");
 }
 
 QString likePattern(QString text)
@@ -114,6 +122,9 @@ const QStringList& stepTo(int version)
             QStringLiteral("CREATE TRIGGER readings_search_text_stale AFTER UPDATE OF name, note ON readings "
                            "WHEN new.search_text IS old.search_text BEGIN UPDATE readings SET search_text "
                            "= NULL WHERE id = new.id; END")},
+        // Version 4: how the cards came, 1 when the reader drew them from a deck of their own and
+        // entered them by hand. Every reading kept before was drawn by Velmora.
+        {QStringLiteral("ALTER TABLE readings ADD COLUMN cards_by_hand INTEGER NOT NULL DEFAULT 0")},
     };
     return steps.at(version - 1);
 }
@@ -136,8 +147,8 @@ QString setSearchText()
 QString insertReading()
 {
     return QStringLiteral("INSERT INTO readings (kept_at, name, day, month, year, life_path, destiny, note, "
-                          "search_text) VALUES (:keptAt, :name, :day, :month, :year, :lifePath, :destiny, "
-                          ":note, :searchText)");
+                          "search_text, cards_by_hand) VALUES (:keptAt, :name, :day, :month, :year, "
+                          ":lifePath, :destiny, :note, :searchText, :cardsByHand)");
 }
 
 QString insertCard()
@@ -163,14 +174,15 @@ QString deleteReading()
     return QStringLiteral("DELETE FROM readings WHERE id = :id");
 }
 
-QString selectReading(int noteLimit)
+QString selectReading(int noteLimit, int version)
 {
     // One character more than the limit shows whether the note goes on, without reading it all.
     return QStringLiteral(
-        "SELECT kept_at, name, day, month, year, life_path, destiny, %1 FROM readings WHERE "
+        "SELECT kept_at, name, day, month, year, life_path, destiny, %1, %2 FROM readings AS r WHERE "
         "id = :id")
-        .arg(noteLimit < 0 ? QStringLiteral("note")
-                           : QStringLiteral("substr(note, 1, %1)").arg(noteLimit + 1));
+        .arg(
+            noteLimit < 0 ? QStringLiteral("note") : QStringLiteral("substr(note, 1, %1)").arg(noteLimit + 1),
+            cardsByHand(version));
 }
 
 QString selectCards()
@@ -189,31 +201,31 @@ QString countReadings()
     return QStringLiteral("SELECT count(*) FROM readings");
 }
 
-QString listReadings(int wordCount, bool withSearchText)
+QString listReadings(int wordCount, int version)
 {
     // Newest first; the index on (kept_at, id) gives this order without a sort, and the model reads
     // the rows as the view scrolls to them.
     return QStringLiteral(
         "SELECT kept_at, name, trim(coalesce(day, '') || ' ' || coalesce(month, '') || ' ' || "
-        "coalesce(year, '')), life_path, destiny, id FROM readings AS r WHERE %1 ORDER BY "
+        "coalesce(year, '')), life_path, destiny, id, %2 FROM readings AS r WHERE %1 ORDER BY "
         "kept_at DESC, id DESC")
-        .arg(allWordsIn(wordCount, withSearchText));
+        .arg(allWordsIn(wordCount, version), cardsByHand(version));
 }
 
-QString listRow(int wordCount, bool withSearchText)
+QString listRow(int wordCount, int version)
 {
     // Counted along the index in one query however far down the list the reading is. The listed
     // readings are not gathered first: NOT MATERIALIZED has each use filter as it reads.
     return QStringLiteral("WITH listed AS NOT MATERIALIZED (SELECT id, kept_at FROM readings AS r WHERE %1) "
                           "SELECT (SELECT count(*) FROM listed AS l WHERE (l.kept_at, l.id) > (k.kept_at, "
                           "k.id)) FROM listed AS k WHERE k.id = :id")
-        .arg(allWordsIn(wordCount, withSearchText));
+        .arg(allWordsIn(wordCount, version));
 }
 
-void bindWords(QSqlQuery& query, const QStringList& words, bool withSearchText)
+void bindWords(QSqlQuery& query, const QStringList& words, int version)
 {
     for (int k = 0; k < words.size(); ++k) {
-        if (withSearchText)
+        if (version >= journalSearchTextVersion)
             query.bindValue(QStringLiteral(":word%1").arg(k), foldedForSearch(words.at(k)));
         query.bindValue(QStringLiteral(":nameLike%1").arg(k), likePattern(words.at(k)));
         query.bindValue(QStringLiteral(":noteLike%1").arg(k), likePattern(words.at(k)));

@@ -45,21 +45,25 @@ QString insertCard();
 QString selectName();
 QString updateNote();
 QString deleteReading();
-// A reading's details and note, with only the first noteLimit + 1 characters of the note when
-// noteLimit is not negative.
-QString selectReading(int noteLimit);
+// The statements that read readings are written for the version of the file's tables (an older
+// journal opened for browsing only keeps its version): a column a version lacks reads as what it
+// held before the column came.
+
+// A reading's details, note and cards_by_hand (0 before version 4), with only the first
+// noteLimit + 1 characters of the note when noteLimit is not negative.
+QString selectReading(int noteLimit, int version);
 QString selectCards();
 // The ids of readings with these details (:name, :day, :month, :year; NULL matches NULL).
 QString selectSameDetails();
 QString countReadings();
 
 // The list of readings, newest first: kept_at, name, the birth date as one text, life_path,
-// destiny, id. Each of wordCount words (searchWords) must be in the reading's name or note.
-// withSearchText: the file's readings have their search text (version 3 and on).
-QString listReadings(int wordCount, bool withSearchText);
+// destiny, id, cards_by_hand. Each of wordCount words (searchWords) must be in the reading's name
+// or note (compared with its search text from version 3, as typed before).
+QString listReadings(int wordCount, int version);
 // For reading :id: the number of readings listed before it; no row when the list leaves it out.
-QString listRow(int wordCount, bool withSearchText);
+QString listRow(int wordCount, int version);
 // Binds the words of listReadings() and listRow().
-void bindWords(QSqlQuery& query, const QStringList& words, bool withSearchText);
+void bindWords(QSqlQuery& query, const QStringList& words, int version);
 
 } // namespace velmora::journalSql

@@ -87,7 +87,7 @@ Result<JournalOpening> JournalStore::open(OpenMode mode, PageCheck check)
 }
 
 Result<qint64> JournalStore::keep(
-    const CurrentReading& reading, const QList<qint16>& cards, const QString& note)
+    const CurrentReading& reading, const QList<qint16>& cards, const QString& note, SpreadOrigin origin)
 {
     // Into a journal whose pages were all found sound: a damaged one is set aside first, and the
     // reading goes into the new journal started in its place.
@@ -114,6 +114,7 @@ Result<qint64> JournalStore::keep(
     query.bindValue(QStringLiteral(":destiny"), int(reading.destinyNumber));
     query.bindValue(QStringLiteral(":note"), notNull(note));
     query.bindValue(QStringLiteral(":searchText"), searchTextOf(reading.name, note));
+    query.bindValue(QStringLiteral(":cardsByHand"), origin == SpreadOrigin::enteredByHand ? 1 : 0);
     ok = ok && query.exec();
     const qint64 newId = query.lastInsertId().toLongLong();
     if (ok) {
@@ -199,7 +200,7 @@ Result<std::optional<KeptReading>> JournalStore::reading(qint64 id, int noteLimi
     if (!m_file.isOpen())
         return Failure{QStringLiteral("The journal is not open.")};
     QSqlQuery query(m_file.database());
-    if (!query.prepare(journalSql::selectReading(noteLimit)))
+    if (!query.prepare(journalSql::selectReading(noteLimit, m_file.schemaVersion())))
         return failureOf(query);
     query.bindValue(QStringLiteral(":id"), id);
     if (!query.exec())
@@ -216,6 +217,7 @@ Result<std::optional<KeptReading>> JournalStore::reading(qint64 id, int noteLimi
     kept.lifePath = qint16(query.value(5).toInt());
     kept.destiny = qint16(query.value(6).toInt());
     kept.note = query.value(7).toString();
+    kept.origin = query.value(8).toInt() == 1 ? SpreadOrigin::enteredByHand : SpreadOrigin::drawnByVelmora;
     if (noteLimit >= 0 && kept.note.size() > noteLimit) {
         // Never half of a character that takes two UTF-16 units.
         kept.note.truncate(
@@ -299,14 +301,14 @@ Result<std::optional<int>> JournalStore::rowInList(qint64 id, const QString& sea
 }
 
 Result<QSqlQuery> JournalStore::runSearch(
-    QString (*statement)(int, bool), const QString& search, std::optional<qint64> id)
+    QString (*statement)(int, int), const QString& search, std::optional<qint64> id)
 {
     const QStringList words = searchWords(search);
-    const bool withSearchText = m_file.schemaVersion() >= journalSearchTextVersion;
+    const int version = m_file.schemaVersion();
     QSqlQuery query(m_file.database());
-    if (!query.prepare(statement(int(words.size()), withSearchText)))
+    if (!query.prepare(statement(int(words.size()), version)))
         return failureOf(query);
-    journalSql::bindWords(query, words, withSearchText);
+    journalSql::bindWords(query, words, version);
     if (id)
         query.bindValue(QStringLiteral(":id"), *id);
     if (!query.exec())

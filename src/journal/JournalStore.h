@@ -42,9 +42,10 @@ public:
     // again.
     std::optional<JournalDamage> takeDamageReport() { return m_file.takeDamageReport(); }
 
-    // Keeps a reading with the cards of its spread (position 1 first) and a note; the id of the
-    // new entry. Refuses a card outside the deck.
-    Result<qint64> keep(const CurrentReading& reading, const QList<qint16>& cards, const QString& note);
+    // Keeps a reading with the cards of its spread (position 1 first), how they came, and a note;
+    // the id of the new entry. Refuses a card outside the deck.
+    Result<qint64> keep(const CurrentReading& reading, const QList<qint16>& cards, const QString& note,
+        SpreadOrigin origin = SpreadOrigin::drawnByVelmora);
     // Changes a reading's note. This and remove() fail alike, in the same words, when the journal
     // no longer holds the reading (deleted in another window, or by another program).
     Result<void> setNote(qint64 id, const QString& note);
@@ -63,8 +64,8 @@ public:
     Result<int> count();
 
     // The readings the list shows, newest first, run and ready to read row by row as a view
-    // scrolls (kept_at, name, birth date, life_path, destiny, id): those whose name or note holds
-    // every word of the search, in any order, whatever their case, accents or hyphens.
+    // scrolls (kept_at, name, birth date, life_path, destiny, id, cards_by_hand): those whose name or note
+    // holds every word of the search, in any order, whatever their case, accents or hyphens.
     Result<QSqlQuery> list(const QString& search);
     // The row a reading takes in that list, or nothing when the search leaves it out.
     Result<std::optional<int>> rowInList(qint64 id, const QString& search);
@@ -80,7 +81,7 @@ private:
     Result<void> readCards(KeptReading& kept);
     // Runs one of the list's statements over the words of a search, with :id bound when given.
     Result<QSqlQuery> runSearch(
-        QString (*statement)(int, bool), const QString& search, std::optional<qint64> id);
+        QString (*statement)(int, int), const QString& search, std::optional<qint64> id);
     // The failure to give for a query's error (see JournalFile::failureOf).
     Failure failureOf(const QSqlQuery& query) { return m_file.failureOf(query.lastError()); }
 

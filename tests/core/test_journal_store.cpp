@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "journal/JournalListModel.h"
+#include "journal/JournalSchema.h"
 #include "journal/JournalStore.h"
 #include "reading/CurrentReading.h"
 #include "support/DamagedJournal.h"
@@ -124,6 +125,7 @@ private Q_SLOTS:
     void migratesFromVersionOne();
     void migratesFromEarlierVersions_data();
     void migratesFromEarlierVersions();
+    void earlierVersionSearchedReadOnly_data();
     void earlierVersionSearchedReadOnly();
     void laterVersionIsLeftAlone();
     void foreignTablesAreLeftAlone_data();
@@ -150,9 +152,9 @@ private:
         return std::make_unique<JournalStore>(journalFile(), m_clock);
     }
     qint64 keep(JournalStore& store, const QString& name, const QString& note = {},
-        const QList<qint16>& cards = someCards)
+        const QList<qint16>& cards = someCards, SpreadOrigin origin = SpreadOrigin::drawnByVelmora)
     {
-        const Result<qint64> result = store.keep(details(name), cards, note);
+        const Result<qint64> result = store.keep(details(name), cards, note, origin);
         if (!result)
             qWarning("keep failed: %s", qPrintable(result.reason()));
         return result ? *result : 0;
@@ -274,14 +276,25 @@ void TestJournalStore::keepAndReadBack()
     QCOMPARE(kept->destiny, qint16(6));
     QCOMPARE(kept->note, QStringLiteral("First line\nsecond line"));
     QCOMPARE(kept->cards, someCards);
+    QCOMPARE(kept->origin, SpreadOrigin::drawnByVelmora);
     QCOMPARE(kept->keptAt, m_clock.now().toUTC());
     // No such reading is an answer, not a failure.
     const Result<std::optional<KeptReading>> none = store->reading(id + 1);
     QVERIFY(none);
     QVERIFY(!none->has_value());
 
-    // Stored as the README promises: the time in ISO 8601 UTC, numbers as integers, positions 1-9.
+    // Cards the reader drew from a deck of their own and entered by hand read back so.
+    const qint64 byHand
+        = keep(*store, QStringLiteral("Bea"), {}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, SpreadOrigin::enteredByHand);
+    QCOMPARE(found(store->reading(byHand))->origin, SpreadOrigin::enteredByHand);
+    QCOMPARE(found(store->reading(id))->origin, SpreadOrigin::drawnByVelmora);
+
+    // Stored as the README promises: the time in ISO 8601 UTC, numbers as integers, positions 1-9,
+    // 1 for cards entered by hand.
     Peek peek(journalFile());
+    QCOMPARE(peek.rows(QStringLiteral("SELECT name, cards_by_hand FROM readings ORDER BY id")),
+        (QStringList{"Ann Lee|0", "Bea|1"}));
+    QVERIFY(store->remove(byHand).ok());
     QCOMPARE(peek.rows(QStringLiteral("SELECT kept_at, typeof(day), typeof(year) FROM readings")),
         QStringList{m_clock.now().toUTC().toString(Qt::ISODate) + QStringLiteral("|integer|integer")});
     QVERIFY(m_clock.now().toUTC().toString(Qt::ISODate).endsWith(u'Z'));
@@ -289,7 +302,8 @@ void TestJournalStore::keepAndReadBack()
                                       "spread_cards ORDER BY position)")),
         QStringList{QStringLiteral("1:3,2:14,3:25,4:36,5:47,6:58,7:69,8:0,9:77")});
     QCOMPARE(peek.rows(QStringLiteral("PRAGMA journal_mode")), QStringList{QStringLiteral("wal")});
-    QCOMPARE(peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{QStringLiteral("3")});
+    QCOMPARE(
+        peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{QString::number(journalSchemaVersion)});
 }
 
 void TestJournalStore::listNewestFirst()
@@ -533,7 +547,7 @@ void TestJournalStore::schemaAsDocumented()
         (QStringList{"id|INTEGER|0|NULL|1", "kept_at|TEXT|1|NULL|0", "name|TEXT|1|NULL|0",
             "day|INTEGER|0|NULL|0", "month|TEXT|0|NULL|0", "year|INTEGER|0|NULL|0",
             "life_path|INTEGER|0|NULL|0", "destiny|INTEGER|0|NULL|0", "note|TEXT|1|''|0",
-            "search_text|TEXT|0|NULL|0"}));
+            "search_text|TEXT|0|NULL|0", "cards_by_hand|INTEGER|1|0|0"}));
     // The search text: the name and the note folded, a line apart.
     QCOMPARE(peek.rows(QStringLiteral("SELECT search_text FROM readings WHERE name = 'Ann Lee'")),
         QStringList{QStringLiteral("ann lee\n")});
@@ -574,7 +588,8 @@ void TestJournalStore::migratesFromVersionZero()
     QVERIFY(opening->setAsideAs.isEmpty());
     QVERIFY(keep(*store, QStringLiteral("Ann Lee")));
     Peek peek(journalFile());
-    QCOMPARE(peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{"3"});
+    QCOMPARE(
+        peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{QString::number(journalSchemaVersion)});
     QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
         (QStringList{"readings", "spread_cards"}));
 }
@@ -601,7 +616,8 @@ void TestJournalStore::migratesFromVersionOne()
     QCOMPARE(found(store->reading(7))->note, QStringLiteral("kept by hand"));
     QCOMPARE(found(store->reading(7))->cards, someCards);
     Peek peek(journalFile());
-    QCOMPARE(peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{"3"});
+    QCOMPARE(
+        peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{QString::number(journalSchemaVersion)});
     QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = "
                                       "'readings_by_kept_at'")),
         QStringList{"readings_by_kept_at"});
@@ -612,6 +628,7 @@ void TestJournalStore::migratesFromEarlierVersions_data()
     QTest::addColumn<int>("version");
     QTest::newRow("version 1") << 1;
     QTest::newRow("version 2") << 2;
+    QTest::newRow("version 3") << 3;
 }
 
 void TestJournalStore::migratesFromEarlierVersions()
@@ -629,6 +646,8 @@ void TestJournalStore::migratesFromEarlierVersions()
         QCOMPARE(zoe->name, QStringLiteral("Zoë Ñuñez"));
         QCOMPARE(zoe->note, QStringLiteral("A calm year."));
         QCOMPARE(zoe->cards, (QList<qint16>{40, 47, 54, 61, 68, 75, 4, 11, 18}));
+        // Every reading of an earlier version was drawn by Velmora.
+        QCOMPARE(zoe->origin, SpreadOrigin::drawnByVelmora);
         JournalListModel list(*store);
         QVERIFY(list.setSearch(QStringLiteral("zoe nunez")));
         QCOMPARE(listedNames(list), QStringList{"Zoë Ñuñez"});
@@ -639,23 +658,34 @@ void TestJournalStore::migratesFromEarlierVersions()
         QVERIFY(keep(*store, QStringLiteral("Ann Lee")));
     }
     Peek peek(journalFile());
-    QCOMPARE(peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{"3"});
+    QCOMPARE(
+        peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{QString::number(journalSchemaVersion)});
     QCOMPARE(peek.rows(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
     QCOMPARE(peek.rows(QStringLiteral("SELECT count(*) FROM readings WHERE search_text IS NULL")),
         QStringList{"0"});
     QCOMPARE(peek.rows(QStringLiteral("SELECT count(*) FROM spread_cards")), QStringList{"36"});
+    QCOMPARE(peek.rows(QStringLiteral("SELECT group_concat(cards_by_hand) FROM readings")),
+        QStringList{"0,0,0,0"});
     QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = "
                                       "'readings_by_kept_at'")),
         QStringList{"readings_by_kept_at"});
 }
 
+void TestJournalStore::earlierVersionSearchedReadOnly_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("version 2, without search text") << 2;
+    QTest::newRow("version 3, without how the cards came") << 3;
+}
+
 void TestJournalStore::earlierVersionSearchedReadOnly()
 {
-    // A journal of version 2 on a disk that cannot be written: browsed as it is, without search
-    // text, its words found as typed.
+    // A journal of an earlier version on a disk that cannot be written: browsed as it is, with the
+    // columns it has (before version 3 its words are found as typed).
+    QFETCH(int, version);
     TmpfsDisk disk(QFileInfo(journalFile()).absolutePath(), 1024);
     TMPFS_DISK_OR_SKIP(disk);
-    QVERIFY(copyEarlierJournal(2));
+    QVERIFY(copyEarlierJournal(version));
     const QByteArray before = contents(journalFile());
     QVERIFY(disk.setReadOnly(true));
     {
@@ -669,6 +699,11 @@ void TestJournalStore::earlierVersionSearchedReadOnly()
         QVERIFY(list.setSearch(QStringLiteral("lopez maria")));
         QCOMPARE(listedNames(list), QStringList{"Maria Lopez"});
         QCOMPARE(list.rowOf(2).value(), std::optional<int>(0));
+        // Read without the columns later versions add.
+        const std::optional<KeptReading> maria = found(store->reading(2));
+        QVERIFY(maria);
+        QCOMPARE(maria->note, QStringLiteral("Second reading; née García."));
+        QCOMPARE(maria->origin, SpreadOrigin::drawnByVelmora);
     }
     QVERIFY(disk.setReadOnly(false));
     QCOMPARE(contents(journalFile()), before);
