@@ -24,6 +24,12 @@
 //                          search typed key by key, each keystroke timed until it is handled, then
 //                          the same with the oldest reading selected; and the search that the pause
 //                          in typing starts, run at once, to the list painted again
+//   velmora_bench_reading --deck-switch N
+//                          a reader's deck: the built-in deck's scans read as a folder deck (78
+//                          pictures), chosen anew N times (its folder listed, its name table read,
+//                          every picture's header checked), each time followed by the pictures a
+//                          reading shows decoded and scaled: the spread's nine, the first card of
+//                          both numbers' sets, and the Birth & Year Cards page's four
 //   velmora_bench_reading --start-costs
 //                          the start-up in the order main() takes it, each step timed: the
 //                          application object, the window icon, the single-instance lock, the
@@ -35,8 +41,9 @@
 // XDG_RUNTIME_DIR): with a stale update-reminder date the start would wait for an answer.
 
 #include "app/ApplicationFlow.h"
+#include "deck/DeckChoice.h"
 #include "journal/JournalListModel.h"
-#include "journal/JournalSchema.h"
+#include "journal/JournalSql.h"
 #include "journal/JournalStore.h"
 #include "platform/AppInfo.h"
 #include "platform/Clock.h"
@@ -45,6 +52,8 @@
 #include "reading/CurrentReading.h"
 #include "reading/ReadingState.h"
 #include "spread/SpreadGrid.h"
+#include "tables/CardPictures.h"
+#include "tables/NumberCardSets.h"
 #include "tables/TarotDeck.h"
 #include "ui/form/MainForm.h"
 #include "ui/journal/JournalWindow.h"
@@ -64,6 +73,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -356,9 +366,11 @@ void writeLargeJournal(const QString& fileName, int count)
         QSqlQuery query(db);
         if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
             fail(qPrintable(query.lastError().text()));
-        // The tables of version 1, as the journal's own first step makes them.
-        if (const Result<void> made = migrateJournal(db, 0, 1); !made)
-            fail(qPrintable(made.reason()));
+        // The tables of version 1, made by the statements of the journal's own first step.
+        for (const QString& statement : journalSql::stepTo(1) + QStringList{journalSql::setUserVersion(1)}) {
+            if (!query.exec(statement))
+                fail(qPrintable(query.lastError().text()));
+        }
         db.transaction();
         QSqlQuery reading(db);
         reading.prepare(
@@ -518,6 +530,57 @@ int startCosts(int argc, char* argv[])
     return 0;
 }
 
+int deckSwitchFigures(int runs)
+{
+    const InstalledDeck folderDeck{
+        QStringLiteral("bench-folder"), QString(), QStringLiteral(VELMORA_BENCH_DECK_DIR)};
+    if (!QFileInfo::exists(folderDeck.folder + QStringLiteral("/deck.toml"))) {
+        std::printf("deck_switch_skipped no deck folder at %s\n", VELMORA_BENCH_DECK_DIR);
+        return 0;
+    }
+    QRandomGenerator random(1909);
+    std::vector<double> load, pictures, total;
+    for (int run = 0; run < runs; ++run) {
+        QList<int> spread;
+        while (spread.size() < spreadPositionCount) {
+            const int card = random.bounded(int(tarotDeckSize));
+            if (!spread.contains(card))
+                spread.append(card);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const auto chosen = chooseDeck(folderDeck.id, {folderDeck});
+        const double loaded = clock.nsecsElapsed() / 1e6;
+        if (!chosen || !chosen->faults.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(chosen ? deckReportText(*chosen) : chosen.reason()));
+            return 1;
+        }
+        int shown = 0;
+        for (int card : spread)
+            shown += deckPicture(card).isNull() ? 0 : 1;
+        for (const int number : {run % 9 + 1, (run + 4) % 9 + 1})
+            shown
+                += numberCardPicture(cardSetFor(qint16(number))->cards.front().pictureKey.toString()).isNull()
+                ? 0
+                : 1;
+        for (int k = 0; k < 4; ++k)
+            shown += deckPicture(majorArcanaIndex(random.bounded(22))).isNull() ? 0 : 1;
+        const double all = clock.nsecsElapsed() / 1e6;
+        if (shown != spreadPositionCount + 6) {
+            std::fprintf(stderr, "only %d pictures of %d shown\n", shown, spreadPositionCount + 6);
+            return 1;
+        }
+        load.push_back(loaded);
+        pictures.push_back(all - loaded);
+        total.push_back(all);
+        (void)chooseDeck(builtInDeckId());
+    }
+    printFigure("deck_switch_ms", total);
+    printFigure("deck_load_ms", load);
+    printFigure("deck_pictures_ms", pictures);
+    return 0;
+}
+
 int main(int argc, char* argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "--start-costs") == 0)
@@ -536,6 +599,8 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    if (args.value(0) == QLatin1String("--deck-switch"))
+        return deckSwitchFigures(std::max(2, args.value(1).toInt()));
     if (args.value(0) == QLatin1String("--journal-large"))
         return largeJournalFigures(std::max(2, args.value(1).toInt()));
     if (args.value(0) == QLatin1String("--journal"))

@@ -69,8 +69,9 @@ void TestWorkingText::wholeTexts_data()
     // clang-format on
     QTest::newRow("28 December 1999 on 13 December 2026: two Birth Cards, Year Cards from 2025 and 2026")
         << "cards:1999-12-28 2026-12-13"
-        << lines({"Birth date: 28 December 1999", "", "Birth Cards: month + day + year",
-               "12 + 28 + 1999 = 2039", "2039 is above 22, so its digits are added.", "2 + 0 + 3 + 9 = 14",
+        << lines({"Birth date: 28 December 1999", "Mary K. Greer's method: add the month, day and full year.",
+               "", "Birth Cards: month + day + year", "12 + 28 + 1999 = 2039",
+               "2039 is above 22, so its digits are added.", "2 + 0 + 3 + 9 = 14",
                "The first card is 14, Temperance.", "14 has two digits: their sum is one more card.",
                "1 + 4 = 5", "The next card is 5, The Hierophant.", "",
                "Your Birth Cards: Temperance, The Hierophant.", "",
@@ -89,8 +90,9 @@ void TestWorkingText::wholeTexts_data()
                "Your Personal Year Number for 2026 is 5."});
     QTest::newRow("29 February 2000 in a common year: one Birth Card, the Year Card from 1 March")
         << "cards:2000-02-29 2026-12-13"
-        << lines({"Birth date: 29 February 2000", "", "Birth Cards: month + day + year",
-               "2 + 29 + 2000 = 2031", "2031 is above 22, so its digits are added.", "2 + 0 + 3 + 1 = 6",
+        << lines({"Birth date: 29 February 2000", "Mary K. Greer's method: add the month, day and full year.",
+               "", "Birth Cards: month + day + year", "2 + 29 + 2000 = 2031",
+               "2031 is above 22, so its digits are added.", "2 + 0 + 3 + 1 = 6",
                "The first card is 6, The Lovers.", "6 has one digit: it is the only card.", "",
                "Your Birth Card: The Lovers.", "", "Year Card: 1 March 2026 to 28 February 2027",
                "A 29 February birthday falls on 1 March in a common year.", "Total: month + day + 2026",
@@ -101,7 +103,8 @@ void TestWorkingText::wholeTexts_data()
                "Your next Year Card is 15, The Devil."});
     QTest::newRow("1 January 1982: 22 is The Fool, and so is the Year Card of 1982")
         << "cards:1982-01-01 1982-06-01"
-        << lines({"Birth date: 1 January 1982", "", "Birth Cards: month + day + year", "1 + 1 + 1982 = 1984",
+        << lines({"Birth date: 1 January 1982", "Mary K. Greer's method: add the month, day and full year.",
+               "", "Birth Cards: month + day + year", "1 + 1 + 1982 = 1984",
                "1984 is above 22, so its digits are added.", "1 + 9 + 8 + 4 = 22",
                "The first card is 22, The Fool.", "22 stands for The Fool, whose number is 0.",
                "22 has two digits: their sum is one more card.", "2 + 2 = 4",
@@ -115,7 +118,8 @@ void TestWorkingText::wholeTexts_data()
                "Your next Year Card is 5, The Hierophant."});
     QTest::newRow("1 January 1988: three Birth Cards")
         << "cards:1988-01-01 2026-12-13"
-        << lines({"Birth date: 1 January 1988", "", "Birth Cards: month + day + year", "1 + 1 + 1988 = 1990",
+        << lines({"Birth date: 1 January 1988", "Mary K. Greer's method: add the month, day and full year.",
+               "", "Birth Cards: month + day + year", "1 + 1 + 1988 = 1990",
                "1990 is above 22, so its digits are added.", "1 + 9 + 9 + 0 = 19",
                "The first card is 19, The Sun.", "19 has two digits: their sum is one more card.",
                "1 + 9 = 10", "The next card is 10, Wheel of Fortune.",

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void deleteAsksFirst();
     void damagedJournalIsSetAside();
     void damagedPageFoundAfterTheListIsShown();
+    void journalUntouchedUntilUsed();
     void unwritableJournalKeepsTheReadingOnScreen();
     void unknownCardOpensTheRest();
     void searchWaitsForAPause();
@@ -145,6 +146,9 @@ private:
         QSqlDatabase::removeDatabase(QStringLiteral("by hand"));
         return ok;
     }
+    // Writes a journal with two readings and damages a page of the first one's long note, which
+    // neither opening the journal nor its list reads; the file's bytes after the damage.
+    QByteArray writeDamagedJournal();
     static QWidget* noteDialog()
     {
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -465,20 +469,26 @@ void TestJournalWindow::damagedJournalIsSetAside()
     QCOMPARE(listedNames(journal), QStringList{"Ann Lee"});
 }
 
-void TestJournalWindow::damagedPageFoundAfterTheListIsShown()
+QByteArray TestJournalWindow::writeDamagedJournal()
 {
     {
         JournalStore earlier(journalFile(), m_reading.clock);
-        QVERIFY(earlier.open(JournalStore::OpenMode::CreateIfMissing));
         const QList<qint16> cards{3, 14, 25, 36, 47, 58, 69, 0, 77};
-        QVERIFY(earlier.keep(makeReading(QStringLiteral("Cy Moor"), QStringLiteral("1"),
+        if (!earlier.open(JournalStore::OpenMode::CreateIfMissing)
+            || !earlier.keep(makeReading(QStringLiteral("Cy Moor"), QStringLiteral("1"),
                                  QStringLiteral("May"), QStringLiteral("1990")),
-            cards, noteSpillingOver(QStringLiteral("MIDDLE-OF-THE-NOTE"))));
-        QVERIFY(earlier.keep(makeReading(QStringLiteral("Dee Nash"), QStringLiteral("2"),
+                cards, noteSpillingOver(QStringLiteral("MIDDLE-OF-THE-NOTE")))
+            || !earlier.keep(makeReading(QStringLiteral("Dee Nash"), QStringLiteral("2"),
                                  QStringLiteral("May"), QStringLiteral("1990")),
-            cards, QStringLiteral("short")));
+                cards, QStringLiteral("short")))
+            return {};
     }
-    const QByteArray damaged = damagePageHolding(journalFile(), "MIDDLE-OF-THE-NOTE");
+    return damagePageHolding(journalFile(), "MIDDLE-OF-THE-NOTE");
+}
+
+void TestJournalWindow::damagedPageFoundAfterTheListIsShown()
+{
+    const QByteArray damaged = writeDamagedJournal();
     QVERIFY(!damaged.isEmpty());
 
     // The window opens on what can be read; the check of every page finds the damage after it.
@@ -503,6 +513,41 @@ void TestJournalWindow::damagedPageFoundAfterTheListIsShown()
     keep(result, {});
     QVERIFY(MessageBox::takeShown().isEmpty());
     QCOMPARE(listedNames(journal), QStringList{"Ann Lee"});
+}
+
+void TestJournalWindow::journalUntouchedUntilUsed()
+{
+    // A journal with a damaged page, left by an earlier run.
+    m_reading.finish();
+    const QByteArray damaged = writeDamagedJournal();
+    QVERIFY(!damaged.isEmpty());
+
+    // Started over it: nothing opens the journal or checks its pages before it is used, so the
+    // damage is not found, however long the form waits.
+    m_flow = m_reading.startFlow(ReadingFixture::Journal::Kept);
+    QVERIFY(m_flow->mainForm());
+    QTest::qWait(300);
+    QVERIFY2(
+        QSqlDatabase::connectionNames().isEmpty(), qPrintable(QSqlDatabase::connectionNames().join(u' ')));
+    QVERIFY(MessageBox::takeShown().isEmpty());
+    QFile journal(journalFile());
+    QVERIFY(journal.open(QIODevice::ReadOnly));
+    QCOMPARE(journal.readAll(), damaged);
+    journal.close();
+
+    // Keeping a reading opens it and reads every page before the note is asked for: the damaged
+    // file is set aside as it was (told in one message), and the reading goes into a new journal.
+    ResultWindow* result = m_reading.startReading();
+    QVERIFY(result);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    keep(result, QStringLiteral("after the damage"));
+    QCOMPARE(MessageBox::takeShown().size(), 1);
+    QFile aside(journalFile() + QStringLiteral(".damaged-")
+        + m_reading.clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), damaged);
+    QCOMPARE(keptCount(), 1);
+    QCOMPARE(storedNote(1), QStringLiteral("after the damage"));
 }
 
 void TestJournalWindow::unwritableJournalKeepsTheReadingOnScreen()
@@ -646,11 +691,12 @@ void TestJournalWindow::largeJournalReadAsNeeded()
     QCOMPARE(journal->list()->currentIndex().row(), 1999);
     QCOMPARE(
         journal->findChild<QPlainTextEdit*>("txtNote")->toPlainText(), QStringLiteral("note of reading 1"));
-    // A search that leaves it out selects the first reading it finds.
+    // A search that leaves it out selects the first reading it finds: the newest whose name or
+    // note holds both words, "reader" and "17".
     journal->findChild<QLineEdit*>("txtSearch")->setText(QStringLiteral("Reader 17"));
     journal->runPendingSearch();
-    QCOMPARE(listedNames(journal).first(), QStringLiteral("Reader 1799"));
-    QCOMPARE(journal->selectedReadingId(), qint64(1799));
+    QCOMPARE(listedNames(journal).first(), QStringLiteral("Reader 1917"));
+    QCOMPARE(journal->selectedReadingId(), qint64(1917));
 }
 
 void TestJournalWindow::longNoteShownInPart()

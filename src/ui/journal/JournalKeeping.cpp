@@ -120,15 +120,15 @@ bool openJournalForBrowsing(QWidget* parent, JournalStore& journal)
 
 bool tellOfDamageFound(QWidget* parent, JournalStore& journal)
 {
-    const std::optional<Result<QString>> report = journal.takeDamageReport();
+    const std::optional<JournalDamage> report = journal.takeDamageReport();
     if (!report)
         return false;
-    if (*report)
-        tellSetAside(parent, journal, **report);
+    if (report->failure.isEmpty())
+        tellSetAside(parent, journal, report->setAsideAs);
     else
         MessageBox::critical(parent,
             QStringLiteral("The journal %1 cannot be used.\n%2")
-                .arg(shown(journal.fileName()), report->reason()));
+                .arg(shown(journal.fileName()), report->failure));
     return true;
 }
 
