@@ -308,7 +308,8 @@ void ApplicationFlow::openKeptReading(qint64 readingId)
         return;
     }
     const KeptReading& kept = **found;
-    ReadingResult reading = readingFromKept({kept.name, kept.day, kept.month, kept.year}, kept.cards);
+    ReadingResult reading
+        = readingFromKept({kept.name, kept.day, kept.month, kept.year}, kept.cards, kept.origin);
     if (!reading) {
         cannotOpen(problemMessage(reading.failure()), reading.failure().detail);
         return;

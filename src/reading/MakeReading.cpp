@@ -61,9 +61,9 @@ ReadingResult readingFromFile(const QString& path, RandomGenerator& random)
     return readingFromDetails(*details, random);
 }
 
-ReadingResult readingFromKept(const ReadingDetails& details, const QList<qint16>& cards)
+ReadingResult readingFromKept(const ReadingDetails& details, const QList<qint16>& cards, SpreadOrigin origin)
 {
-    Result<DrawnSpread> spread = placeSpreadCards(cards, numerologySpreadSlot);
+    Result<DrawnSpread> spread = placeSpreadCards(cards, numerologySpreadSlot, origin);
     if (!spread)
         return ReadingProblem{
             ReadingProblem::Field::Spread, ReadingProblem::Why::WrongCardCount, spread.reason()};

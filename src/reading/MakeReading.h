@@ -36,9 +36,10 @@ Result<ReadingDetails, ReadingProblem> detailsFromFile(const QString& path, cons
 // made as readingFromDetails makes typed details.
 ReadingResult readingFromFile(const QString& path, RandomGenerator& random);
 
-// A kept reading with the spread it was kept with. Its numbers are worked out again from its
-// details, which were checked when it was kept and are taken as they are (a name of blanks only
-// was kept empty). Fails only when the cards are not one for each position of the spread.
-ReadingResult readingFromKept(const ReadingDetails& details, const QList<qint16>& cards);
+// A kept reading with the spread it was kept with, the cards coming as they came then. Its numbers
+// are worked out again from its details, which were checked when it was kept and are taken as they
+// are (a name of blanks only was kept empty). Fails only when the cards are not one for each
+// position of the spread.
+ReadingResult readingFromKept(const ReadingDetails& details, const QList<qint16>& cards, SpreadOrigin origin);
 
 } // namespace velmora

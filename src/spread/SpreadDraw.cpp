@@ -63,12 +63,13 @@ SpecialInterpretationResults combinationSentences(const QList<qint16>& draw, con
 
 namespace {
 
-DrawnSpread spreadOf(const QList<qint16>& cards)
+DrawnSpread spreadOf(const QList<qint16>& cards, SpreadOrigin origin)
 {
     DrawnSpread spread;
     spread.tables = builtInCartomancyTables();
     spread.cards = cards;
     spread.results = combinationSentences(spread.cards, spread.tables.tarotDeck);
+    spread.origin = origin;
     return spread;
 }
 
@@ -76,17 +77,17 @@ DrawnSpread spreadOf(const QList<qint16>& cards)
 
 DrawnSpread drawSpreadCards(RandomGenerator& random, qint16 slot)
 {
-    return spreadOf(drawCards(spreadCardCount(slot), random));
+    return spreadOf(drawCards(spreadCardCount(slot), random), SpreadOrigin::drawnByVelmora);
 }
 
-Result<DrawnSpread> placeSpreadCards(const QList<qint16>& cards, qint16 slot)
+Result<DrawnSpread> placeSpreadCards(const QList<qint16>& cards, qint16 slot, SpreadOrigin origin)
 {
     if (cards.size() != spreadCardCount(slot)) {
         return Failure{QStringLiteral("It holds %1 cards; the spread has %2 positions.")
                            .arg(cards.size())
                            .arg(spreadCardCount(slot))};
     }
-    return spreadOf(cards);
+    return spreadOf(cards, origin);
 }
 
 } // namespace velmora

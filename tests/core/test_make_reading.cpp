@@ -89,6 +89,7 @@ void TestMakeReading::typedDetails()
     QCOMPARE(reading->current.name, typed.name.trimmed());
     QCOMPARE(reading->current.birthDate, birthDate);
     QVERIFY(isWholeDraw(reading->spread.cards));
+    QCOMPARE(reading->spread.origin, SpreadOrigin::drawnByVelmora);
     QCOMPARE(reading->spread.tables.tarotDeck.size(), 78);
     if (typed.name.trimmed().isEmpty())
         QCOMPARE(reading->current.destinyNumber, qint16(0));
@@ -169,21 +170,24 @@ void TestMakeReading::fileDetailsIntoListsWhereTheyStand()
 
 void TestMakeReading::keptReading()
 {
-    // Kept with a name of blanks (kept empty) and a card the journal no longer holds: the details
-    // are not checked again, and the kept cards are the spread, unknown one included.
+    // Kept with a name of blanks (kept empty) and a card the journal no longer holds, the cards
+    // entered by hand: the details are not checked again, and the kept cards are the spread,
+    // unknown one included, coming as they came.
     const QList<qint16> cards{3, -1, 25, 36, 47, 58, 69, 0, 77};
-    const ReadingResult reading = readingFromKept({QString(), "5", "March", "1980"}, cards);
+    const ReadingResult reading
+        = readingFromKept({QString(), "5", "March", "1980"}, cards, SpreadOrigin::enteredByHand);
     QVERIFY(reading.ok());
     QCOMPARE(reading->current.name, QString());
     QCOMPARE(reading->current.destinyNumber, qint16(0));
     QCOMPARE(reading->current.lifePathNumber, qint16(8));
     QCOMPARE(reading->spread.cards, cards);
+    QCOMPARE(reading->spread.origin, SpreadOrigin::enteredByHand);
 }
 
 void TestMakeReading::keptSpreadNotWhole()
 {
-    const ReadingResult reading
-        = readingFromKept({QStringLiteral("Ann"), "5", "March", "1980"}, {3, 14, 25, 36, 47, 58, 69, 0});
+    const ReadingResult reading = readingFromKept({QStringLiteral("Ann"), "5", "March", "1980"},
+        {3, 14, 25, 36, 47, 58, 69, 0}, SpreadOrigin::drawnByVelmora);
     QVERIFY(!reading.ok());
     QCOMPARE(reading.failure().field, Field::Spread);
     QCOMPARE(reading.failure().why, Why::WrongCardCount);

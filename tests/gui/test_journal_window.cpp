@@ -45,6 +45,7 @@ private Q_SLOTS:
     void keepFindAndReopen();
     void openFromTheDetailsForm();
     void keepingTwiceAsks();
+    void keptAgainAsTheCardsCame();
     void cancelledNoteKeepsNothing();
     void emptyJournalMakesNoFile();
     void noteSavedOnLeavingTheBox();
@@ -326,6 +327,37 @@ void TestJournalWindow::keepingTwiceAsks()
     keep(result, {});
     QVERIFY(MessageBox::takeShown().isEmpty());
     QCOMPARE(keptCount(), 3);
+}
+
+void TestJournalWindow::keptAgainAsTheCardsCame()
+{
+    // A reading whose cards the reader drew and entered by hand, opened from the journal and kept
+    // again: the new entry says so too, as one drawn here would say it was drawn here.
+    const QList<qint16> cards{3, 14, 25, 36, 47, 58, 69, 0, 77};
+    JournalStore& store = m_flow->journal();
+    QVERIFY(store.open(JournalStore::OpenMode::CreateIfMissing));
+    const Result<qint64> byHand = store.keep(makeReading(QStringLiteral("Ann Lee"), QStringLiteral("5"),
+                                                 QStringLiteral("March"), QStringLiteral("1980")),
+        cards, QStringLiteral("my own deck"), SpreadOrigin::enteredByHand);
+    QVERIFY(byHand);
+    JournalWindow* journal = openJournal(m_flow->mainForm());
+    QVERIFY(journal);
+    journal->selectReading(*byHand);
+    ReadingFixture::click(journal, "cmdOpen");
+    ReadingFixture::flushDeletes();
+    ResultWindow* result = m_flow->resultWindow();
+    QVERIFY(result && result->isVisible());
+    QCOMPARE(m_flow->state().spread.origin, SpreadOrigin::enteredByHand);
+
+    MessageBox::setNextAnswer(QMessageBox::Yes); // it is in the journal already
+    keep(result, QStringLiteral("again"));
+    QCOMPARE(keptCount(), 2);
+    const qint64 again = *byHand + 1;
+    const Result<std::optional<KeptReading>> kept = store.reading(again);
+    QVERIFY(kept && kept->has_value());
+    QCOMPARE((*kept)->note, QStringLiteral("again"));
+    QCOMPARE((*kept)->cards, cards);
+    QCOMPARE((*kept)->origin, SpreadOrigin::enteredByHand);
 }
 
 void TestJournalWindow::cancelledNoteKeepsNothing()
