@@ -429,7 +429,10 @@ void TestReadingPdf::picturesStandInTheirOwnSection()
     QVERIFY(!content.lifePathCards.isEmpty());
 
     int at = -1;
-    for (const auto& [heading, wanted] : sections) {
+    for (const auto& section : sections) {
+        // Plain references: clang 14 cannot capture a structured binding in a lambda.
+        const QString& heading = section.first;
+        const QList<QImage>& wanted = section.second;
         const auto found = std::find_if(items.begin() + at + 1, items.end(),
             [&](const PdfItem& item) { return item.text.trimmed().startsWith(heading); });
         QVERIFY2(found != items.end(),
