@@ -17,12 +17,19 @@
 //                          cards shown); then N times File, Keep in Journal on a new reading (the
 //                          note answered at once) until it is kept
 //   velmora_bench_reading --journal-large N
-//                          a journal of 100,000 readings written with the README's SQL (as another
-//                          program or years of use would leave it); then N times File, Journal on
-//                          a fresh form until the journal window is painted, and in each window a
+//                          a journal of 100,000 readings of version 1, the tables the README
+//                          documents (as another program or years of use would leave it); then N
+//                          times File, Journal on a fresh form until the journal window is
+//                          painted, and in each window a
 //                          search typed key by key, each keystroke timed until it is handled, then
 //                          the same with the oldest reading selected; and the search that the pause
 //                          in typing starts, run at once, to the list painted again
+//   velmora_bench_reading --deck-switch N
+//                          a reader's deck: the built-in deck's scans read as a folder deck (78
+//                          pictures), chosen anew N times (its folder listed, its name table read,
+//                          every picture's header checked), each time followed by the pictures a
+//                          reading shows decoded and scaled: the spread's nine, the first card of
+//                          both numbers' sets, and the Birth & Year Cards page's four
 //   velmora_bench_reading --start-costs
 //                          the start-up in the order main() takes it, each step timed: the
 //                          application object, the single-instance lock, the flow's start
@@ -35,14 +42,19 @@
 // XDG_RUNTIME_DIR): with a stale update-reminder date the start would wait for an answer.
 
 #include "app/ApplicationFlow.h"
+#include "deck/DeckChoice.h"
 #include "journal/JournalListModel.h"
+#include "journal/JournalSql.h"
 #include "journal/JournalStore.h"
+#include "platform/AppInfo.h"
 #include "platform/Clock.h"
 #include "platform/RandomGenerator.h"
 #include "platform/SingleInstance.h"
 #include "reading/CurrentReading.h"
 #include "reading/ReadingState.h"
 #include "spread/SpreadGrid.h"
+#include "tables/CardPictures.h"
+#include "tables/NumberCardSets.h"
 #include "tables/TarotDeck.h"
 #include "ui/form/MainForm.h"
 #include "ui/journal/JournalWindow.h"
@@ -62,6 +74,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -191,10 +204,8 @@ public:
     {
         Timings timings;
         MainForm* form = m_flow.mainForm();
-        form->setName(QString::fromUtf8(details.name));
-        form->selectDay(QLatin1String(details.day));
-        form->selectMonth(QLatin1String(details.month));
-        form->selectYear(QLatin1String(details.year));
+        form->showDetails({QString::fromUtf8(details.name), QLatin1String(details.day),
+            QLatin1String(details.month), QLatin1String(details.year)});
         QPushButton* show = child<QPushButton>(form, "cmdProceed");
 
         QElapsedTimer clock;
@@ -322,8 +333,8 @@ int journalFigures(int runs)
     for (int run = 0; run < runs; ++run) {
         session.reading(people[run % std::size(people)]);
         ResultWindow* result = session.flow().resultWindow();
-        ReadingState& state = session.flow().state();
-        if (session.flow().journal().holds(state.current, state.spreadDraw).value())
+        const ReadingState& state = session.flow().state();
+        if (session.flow().journal().holds(state.current, state.spread.cards).value())
             MessageBox::setNextAnswer(QMessageBox::Yes);
         NoteDialog::setNextNote(QStringLiteral("Kept by the benchmark."));
         const int before = session.flow().journal().count().value();
@@ -341,8 +352,8 @@ int journalFigures(int runs)
     return 0;
 }
 
-// A journal of `count` readings as the README documents its tables (version 1), written in one
-// transaction through a connection of its own: what years of keeping leave behind.
+// A journal of `count` readings in the tables of version 1 (those the README documents), written in
+// one transaction through a connection of its own: what years of keeping leave behind.
 void writeLargeJournal(const QString& fileName, int count)
 {
     for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
@@ -354,17 +365,10 @@ void writeLargeJournal(const QString& fileName, int count)
         if (!db.open())
             fail("the large journal cannot be made");
         QSqlQuery query(db);
-        const QStringList schema{QStringLiteral("PRAGMA journal_mode = WAL"),
-            QStringLiteral(
-                "CREATE TABLE readings (id INTEGER PRIMARY KEY, kept_at TEXT NOT NULL, name TEXT NOT "
-                "NULL, day INTEGER, month TEXT, year INTEGER, life_path INTEGER, destiny INTEGER, "
-                "note TEXT NOT NULL DEFAULT '')"),
-            QStringLiteral(
-                "CREATE TABLE spread_cards (reading_id INTEGER NOT NULL REFERENCES readings(id) ON "
-                "DELETE CASCADE, position INTEGER NOT NULL, card INTEGER NOT NULL, PRIMARY KEY "
-                "(reading_id, position))"),
-            QStringLiteral("PRAGMA user_version = 1")};
-        for (const QString& statement : schema) {
+        if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
+            fail(qPrintable(query.lastError().text()));
+        // The tables of version 1, made by the statements of the journal's own first step.
+        for (const QString& statement : journalSql::stepTo(1) + QStringList{journalSql::setUserVersion(1)}) {
             if (!query.exec(statement))
                 fail(qPrintable(query.lastError().text()));
         }
@@ -484,8 +488,7 @@ int startCosts(int argc, char* argv[])
     const auto step
         = [&clock, &steps](const char* name) { steps.emplace_back(name, clock.nsecsElapsed() / 1e6); };
 
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    setApplicationNames();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     step("application");
@@ -529,14 +532,64 @@ int startCosts(int argc, char* argv[])
     return 0;
 }
 
+int deckSwitchFigures(int runs)
+{
+    const InstalledDeck folderDeck{
+        QStringLiteral("bench-folder"), QString(), QStringLiteral(VELMORA_BENCH_DECK_DIR)};
+    if (!QFileInfo::exists(folderDeck.folder + QStringLiteral("/deck.toml"))) {
+        std::printf("deck_switch_skipped no deck folder at %s\n", VELMORA_BENCH_DECK_DIR);
+        return 0;
+    }
+    QRandomGenerator random(1909);
+    std::vector<double> load, pictures, total;
+    for (int run = 0; run < runs; ++run) {
+        QList<int> spread;
+        while (spread.size() < spreadPositionCount) {
+            const int card = random.bounded(int(tarotDeckSize));
+            if (!spread.contains(card))
+                spread.append(card);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const auto chosen = chooseDeck(folderDeck.id, {folderDeck});
+        const double loaded = clock.nsecsElapsed() / 1e6;
+        if (!chosen || !chosen->faults.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(chosen ? deckReportText(*chosen) : chosen.reason()));
+            return 1;
+        }
+        int shown = 0;
+        for (int card : spread)
+            shown += deckPicture(card).isNull() ? 0 : 1;
+        for (const int number : {run % 9 + 1, (run + 4) % 9 + 1})
+            shown
+                += numberCardPicture(cardSetFor(qint16(number))->cards.front().pictureKey.toString()).isNull()
+                ? 0
+                : 1;
+        for (int k = 0; k < 4; ++k)
+            shown += deckPicture(majorArcanaIndex(random.bounded(22))).isNull() ? 0 : 1;
+        const double all = clock.nsecsElapsed() / 1e6;
+        if (shown != spreadPositionCount + 6) {
+            std::fprintf(stderr, "only %d pictures of %d shown\n", shown, spreadPositionCount + 6);
+            return 1;
+        }
+        load.push_back(loaded);
+        pictures.push_back(all - loaded);
+        total.push_back(all);
+        (void)chooseDeck(builtInDeckId());
+    }
+    printFigure("deck_switch_ms", total);
+    printFigure("deck_load_ms", load);
+    printFigure("deck_pictures_ms", pictures);
+    return 0;
+}
+
 int main(int argc, char* argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "--start-costs") == 0)
         return startCosts(argc, argv);
 
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    setApplicationNames();
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QStringList args = QCoreApplication::arguments().mid(1);
@@ -548,6 +601,8 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    if (args.value(0) == QLatin1String("--deck-switch"))
+        return deckSwitchFigures(std::max(2, args.value(1).toInt()));
     if (args.value(0) == QLatin1String("--journal-large"))
         return largeJournalFigures(std::max(2, args.value(1).toInt()));
     if (args.value(0) == QLatin1String("--journal"))

@@ -9,9 +9,9 @@ namespace velmora {
 class JournalStore;
 
 // The kept readings for a list, newest first: the date kept (in local time, readable), the name,
-// the birth date and both numbers; never the notes. A search text keeps the readings whose name or
-// note holds it. Rows are read as the view scrolls to them, so a journal of 100,000 readings
-// lists as fast as one of ten.
+// the birth date and both numbers; never the notes. A search keeps the readings whose name or note
+// holds each of its words (JournalStore::list). Rows are read as the view scrolls to them, so a journal of
+// 100,000 readings lists as fast as one of ten.
 class JournalListModel : public QSqlQueryModel
 {
     Q_OBJECT

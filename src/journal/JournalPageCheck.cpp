@@ -1,5 +1,7 @@
 #include "journal/JournalPageCheck.h"
 
+#include "journal/JournalSql.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -28,7 +30,7 @@ bool meansDamage(const QSqlError& error)
 PageCheckAnswer checkJournalPages(QSqlDatabase& database)
 {
     QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+    if (!query.exec(journalSql::quickCheck())) {
         if (meansDamage(query.lastError()))
             return {PageCheckAnswer::Verdict::Damaged, query.lastError()};
         return {PageCheckAnswer::Verdict::NoAnswer, query.lastError()};

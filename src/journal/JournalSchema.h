@@ -8,15 +8,24 @@ namespace velmora {
 
 // The version of the journal's tables this program writes. PRAGMA user_version holds the version
 // a file has reached: 0 for a new, empty file.
-inline constexpr int journalSchemaVersion = 2;
+inline constexpr int journalSchemaVersion = 4;
+// The version from which each reading has its search text (the name and note folded).
+inline constexpr int journalSearchTextVersion = 3;
+// The version from which each reading says how its cards came (drawn by Velmora or by hand).
+inline constexpr int journalSpreadOriginVersion = 4;
 
 // Reads an open journal without changing it: refuses a file of a later version, and a file whose
 // tables are not Velmora's (another program's database, or tables that lack a column the journal
-// needs). Gives the version the file has reached.
+// needs at its version). Gives the version the file has reached.
 Result<int> checkJournal(QSqlDatabase& database);
 
+// True when a checked journal of this version has anything for migrateJournal to do: steps to
+// take, or readings kept by another program that lack their search text.
+Result<bool> journalNeedsUpdate(QSqlDatabase& database, int version);
+
 // Brings a checked journal from the version it has reached to journalSchemaVersion, one step per
-// version, each step and its new version number in one transaction.
+// version, each step and its new version number in one transaction; then gives every reading
+// without one its search text.
 Result<void> migrateJournal(QSqlDatabase& database, int from);
 
 } // namespace velmora

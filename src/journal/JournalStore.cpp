@@ -1,40 +1,18 @@
 #include "journal/JournalStore.h"
 
 #include "journal/JournalSchema.h"
+#include "journal/JournalSql.h"
+#include "journal/SearchText.h"
 #include "platform/Clock.h"
-#include "platform/PrivateFolder.h"
 #include "reading/CurrentReading.h"
 #include "tables/TarotDeck.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QStandardPaths>
-#include <QStorageInfo>
-#include <QUrl>
-#include <atomic>
 
 namespace velmora {
 
 namespace {
-
-// SQLite's result codes (the low byte; the extended codes add detail above it).
-constexpr int sqliteReadOnly = 8;
-constexpr int sqliteIoError = 10;
-constexpr int sqliteFull = 13;
-constexpr int sqliteCantOpen = 14;
-
-// Less room than this on the journal's disk, and an I/O error is the disk being full: SQLite
-// reports a -shm file it cannot make room for as "disk I/O error".
-constexpr qint64 nearlyFullBytes = 256 * 1024;
-
-int sqliteCode(const QSqlError& error)
-{
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    return ok ? code : 0;
-}
 
 QVariant numberOrNull(const QString& text)
 {
@@ -81,39 +59,20 @@ std::optional<qint64> wholeNumber(const QVariant& value)
     return value.toLongLong();
 }
 
-const Failure notOpen{QStringLiteral("The journal is not open.")};
+// What setNote and remove answer for an id the journal does not hold (deleted in another window,
+// or by another program).
+Failure noSuchReading()
+{
+    return {QStringLiteral("The reading is no longer in the journal.")};
+}
 
 } // namespace
 
 JournalStore::JournalStore(QString fileName, const Clock& clock)
-    : m_fileName(std::move(fileName))
+    : m_file(std::move(fileName), clock)
     , m_clock(clock)
 {
-    // A connection name of its own: two stores never share a connection, and the name is free
-    // again once this store is gone.
-    static std::atomic<int> stores = 0;
-    m_connectionName = QStringLiteral("velmora-journal-%1").arg(++stores);
-    m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_database.setDatabaseName(m_fileName);
-    connect(&m_pageCheck, &QFutureWatcher<PageCheckAnswer>::finished, this, [this] {
-        // Not when a change has already waited for the answer and taken it, nor for the answer of
-        // an earlier file while the check of this one runs.
-        if (!m_pageCheckRunning || !m_pageCheck.isFinished())
-            return;
-        m_pageCheckRunning = false;
-        takePageCheckAnswer(m_pageCheck.result());
-        if (m_damageMet) {
-            replaceDamaged();
-            Q_EMIT replaced();
-        }
-    });
-}
-
-JournalStore::~JournalStore()
-{
-    close();
-    m_database = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connectionName);
+    connect(&m_file, &JournalFile::replaced, this, &JournalStore::replaced);
 }
 
 QString JournalStore::defaultFileName()
@@ -122,327 +81,18 @@ QString JournalStore::defaultFileName()
         + QStringLiteral("/Velmora/journal.sqlite");
 }
 
-void JournalStore::close()
-{
-    stopPageCheck();
-    m_database.close();
-    m_open = false;
-    m_readOnly = false;
-    m_pagesChecked = false;
-    m_damageMet = false;
-}
-
-void JournalStore::stopPageCheck()
-{
-    if (!m_pageCheckRunning)
-        return;
-    // Its answer would be about a file no longer open here; its thread is waited for all the same,
-    // so that its connection is gone before the file is moved or the store goes.
-    m_pageCheckRunning = false;
-    m_pageCheck.waitForFinished();
-}
-
-void JournalStore::startPageCheck()
-{
-    m_pageCheckRunning = true;
-    m_pageCheck.setFuture(
-        checkJournalPagesInBackground(m_database.databaseName(), m_database.connectOptions()));
-}
-
-void JournalStore::takePageCheckAnswer(const PageCheckAnswer& answer)
-{
-    if (answer.verdict == PageCheckAnswer::Verdict::Sound)
-        m_pagesChecked = true;
-    else if (answer.verdict == PageCheckAnswer::Verdict::Damaged)
-        m_damageMet = true;
-    // No answer (the worker could not read the file): the next change runs the check itself.
-}
-
-Result<JournalStore::Health> JournalStore::checkPagesNow()
-{
-    const PageCheckAnswer answer = checkJournalPages(m_database);
-    if (answer.verdict == PageCheckAnswer::Verdict::NoAnswer)
-        return sqlFailure(answer.error);
-    if (answer.verdict == PageCheckAnswer::Verdict::Damaged)
-        return Health::Damaged;
-    m_pagesChecked = true;
-    return Health::Sound;
-}
-
-Result<void> JournalStore::settlePageCheck()
-{
-    if (m_pageCheckRunning) {
-        m_pageCheckRunning = false;
-        takePageCheckAnswer(m_pageCheck.future().result());
-    }
-    if (m_open && !m_pagesChecked && !m_damageMet) {
-        const Result<Health> health = checkPagesNow();
-        if (!health)
-            return health.failure();
-        m_damageMet = *health == Health::Damaged;
-    }
-    if (m_damageMet) {
-        replaceDamaged();
-        // Told once the caller is done: a window listing the journal reads it again then.
-        QMetaObject::invokeMethod(this, &JournalStore::replaced, Qt::QueuedConnection);
-        // A failure is the caller's to tell, not told again.
-        if (!m_open)
-            return std::exchange(m_damageReport, std::nullopt)->failure();
-    }
-    return {};
-}
-
-void JournalStore::replaceDamaged()
-{
-    m_damageReport = startAfresh();
-}
-
-Result<QString> JournalStore::startAfresh()
-{
-    close();
-    const QString setAsideAs = setAside();
-    if (setAsideAs.isEmpty())
-        return Failure{
-            QStringLiteral("The journal is damaged, and cannot be moved aside to start a new one.")};
-    const Result<Health> health = openAndPrepare(Access::Write, PageCheck::Now);
-    if (!health || *health == Health::Damaged) {
-        close();
-        return Failure{QStringLiteral("The damaged journal was moved aside as %1, but no new journal can be "
-                                      "started: %2")
-                           .arg(QDir::toNativeSeparators(setAsideAs),
-                               health ? QStringLiteral("it is damaged too.") : health.reason())};
-    }
-    m_open = true;
-    return setAsideAs;
-}
-
-std::optional<Result<QString>> JournalStore::takeDamageReport()
-{
-    return std::exchange(m_damageReport, std::nullopt);
-}
-
-void JournalStore::noteQueryError(const QSqlError& error) const
-{
-    if (!meansDamage(error) || m_damageMet || !m_open)
-        return;
-    m_damageMet = true;
-    // Set aside once the caller is done with what it read; a change made before then waits for it
-    // (settlePageCheck).
-    auto* self = const_cast<JournalStore*>(this);
-    QMetaObject::invokeMethod(
-        self,
-        [self] {
-            if (!self->m_damageMet)
-                return;
-            self->replaceDamaged();
-            Q_EMIT self->replaced();
-        },
-        Qt::QueuedConnection);
-}
-
-Failure JournalStore::sqlFailure(const QSqlError& error) const
-{
-    noteQueryError(error);
-    const int code = sqliteCode(error);
-    const QFileInfo file(m_fileName);
-    // Qt's failed commit keeps SQLite's words but not its code; SQLite's words for SQLITE_FULL.
-    if (code == sqliteFull || error.databaseText().contains(QLatin1String("database or disk is full"))
-        || ((code == sqliteIoError || code == sqliteCantOpen)
-            && QStorageInfo(file.absolutePath()).bytesAvailable() < nearlyFullBytes)) {
-        return {QStringLiteral("The disk holding the journal is full. Make room on it, and try again.")};
-    }
-    if (code == sqliteReadOnly || (file.exists() && !file.isWritable())
-        || !QFileInfo(file.absolutePath()).isWritable())
-        return {QStringLiteral("The journal is read-only: Velmora can show it, but cannot change it.")};
-    return {error.text()};
-}
-
 Result<JournalOpening> JournalStore::open(OpenMode mode, PageCheck check)
 {
-    if (m_open && !m_readOnly) {
-        // A caller about to change the journal waits for its check.
-        if (check == PageCheck::Now) {
-            if (const Result<void> settled = settlePageCheck(); !settled)
-                return settled.failure();
-        }
-        if (m_open) {
-            const std::optional<Result<QString>> report = takeDamageReport();
-            return JournalOpening{JournalOpening::State::Open, {}, report && *report ? **report : QString()};
-        }
-    }
-    // A file set aside while the journal was open for reading only, not told yet; a failure to
-    // set one aside is found again below.
-    const std::optional<Result<QString>> earlier = takeDamageReport();
-    if (m_open) {
-        // Open for reading only: the disk may have room again, or the file be writable.
-        close();
-    }
-    Result<JournalOpening> opening = openFresh(mode, check);
-    if (opening && opening->setAsideAs.isEmpty() && earlier && *earlier)
-        return JournalOpening{opening->state, opening->readOnlyReason, **earlier};
-    return opening;
-}
-
-Result<JournalOpening> JournalStore::openFresh(OpenMode mode, PageCheck check)
-{
-    JournalOpening opening;
-    const QFileInfo file(m_fileName);
-    if (mode == OpenMode::ExistingOnly && !file.exists())
-        return opening;
-    const QString folder = file.absolutePath();
-    if (!file.exists()) {
-        if (const Result<void> made = makePrivateFolder(folder); !made)
-            return made.failure();
-        // Made here, readable by the user alone, before SQLite opens it: its -wal and -shm files
-        // take its mode. An empty file is a new journal to SQLite.
-        QFile blank(m_fileName);
-        if (!blank.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
-            return Failure{QStringLiteral("The journal cannot be made: %1").arg(blank.errorString())};
-    } else {
-        (void)makePrivateFolder(folder);
-        // A journal an earlier version made readable to all.
-        if ((file.permissions()
-                & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser))
-                .toInt()
-            != 0)
-            QFile::setPermissions(m_fileName, QFile::ReadOwner | QFile::WriteOwner);
-    }
-
-    Result<Health> health = openAndPrepare(Access::Write, check);
-    if (health && *health == Health::Damaged) {
-        const Result<QString> fresh = startAfresh();
-        if (!fresh)
-            return fresh.failure();
-        opening.setAsideAs = *fresh;
-    }
-    if (!health) {
-        close();
-        // A journal that cannot be written may still be read, unless it was refused as it is.
-        if (m_refused || !QFileInfo::exists(m_fileName))
-            return health.failure();
-        return openForReading(health.failure(), check);
-    }
-    m_open = true;
-    if (!m_pagesChecked)
-        startPageCheck();
-    opening.state = JournalOpening::State::Open;
-    return opening;
-}
-
-Result<JournalOpening> JournalStore::openForReading(const Failure& writing, PageCheck check)
-{
-    const QFileInfo log(m_fileName + QStringLiteral("-wal"));
-    for (const Access access : {Access::Read, Access::Snapshot}) {
-        // A snapshot would miss what a write-ahead log still holds.
-        if (access == Access::Snapshot && log.exists() && log.size() > 0)
-            break;
-        const Result<Health> reading = openAndPrepare(access, check);
-        if (reading && *reading == Health::Sound) {
-            m_open = true;
-            m_readOnly = true;
-            m_readOnlyReason = writing.reason;
-            if (!m_pagesChecked)
-                startPageCheck();
-            return JournalOpening{JournalOpening::State::ReadOnly, writing.reason, {}};
-        }
-        close();
-    }
-    return writing;
-}
-
-Result<JournalStore::Health> JournalStore::openAndPrepare(Access access, PageCheck check)
-{
-    m_refused = false;
-    m_pagesChecked = false;
-    const bool readOnly = access != Access::Write;
-    if (access == Access::Snapshot) {
-        m_database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
-        m_database.setDatabaseName(
-            QUrl::fromLocalFile(m_fileName).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1"));
-    } else {
-        m_database.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
-        m_database.setDatabaseName(m_fileName);
-    }
-    if (!m_database.open())
-        return sqlFailure(m_database.lastError());
-    QSqlQuery query(m_database);
-    // The first statement reads the file's header and its schema: a file that is no database, or
-    // whose schema is damaged, shows here at once.
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        if (meansDamage(query.lastError()))
-            return Health::Damaged;
-        return sqlFailure(query.lastError());
-    }
-    query.finish();
-    // The quick check reads every page, a second's work at 100,000 readings.
-    if (check == PageCheck::Now) {
-        if (const Result<Health> health = checkPagesNow(); !health || *health == Health::Damaged)
-            return health;
-    }
-    // Checked before anything is written: a file of a later version or of another program is left
-    // byte for byte as it is.
-    const Result<int> version = checkJournal(m_database);
-    if (!version) {
-        m_refused = true;
-        return version.failure();
-    }
-    if (readOnly)
-        return Health::Sound;
-    // Nothing is written into a file whose pages have not been checked: a damaged one is set aside
-    // as it was found. A journal already in WAL mode and of this version needs no change here.
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next())
-        return sqlFailure(query.lastError());
-    const bool changes = *version < journalSchemaVersion
-        || query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0;
-    query.finish();
-    if (changes && !m_pagesChecked) {
-        if (const Result<Health> health = checkPagesNow(); !health || *health == Health::Damaged)
-            return health;
-    }
-    // foreign_keys holds for this connection only, and must be set outside a transaction.
-    if (!query.exec(QStringLiteral("PRAGMA foreign_keys = ON"))
-        || !query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
-        return sqlFailure(query.lastError());
-    query.finish();
-    if (const Result<void> migrated = migrateJournal(m_database, *version); !migrated)
-        return migrated.failure();
-    return Health::Sound;
-}
-
-QString JournalStore::setAside()
-{
-    // Named after the moment in UTC, in ISO 8601's basic form: no colons, and in time order; a
-    // number follows should a second damaged file turn up within the same second.
-    const QString stem = m_fileName + QStringLiteral(".damaged-")
-        + m_clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    QString target = stem;
-    for (int n = 2; QFileInfo::exists(target) || QFileInfo::exists(target + QStringLiteral("-wal")); ++n)
-        target = stem + u'-' + QString::number(n);
-    if (!QFile::rename(m_fileName, target))
-        return {};
-    // The write-ahead log and its index go with the file they belong to: left here, they would be
-    // read into the new journal.
-    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
-        if (QFileInfo::exists(m_fileName + suffix) && !QFile::rename(m_fileName + suffix, target + suffix))
-            QFile::remove(m_fileName + suffix);
-    }
-    // The new journal is private from its first byte, as a new journal is.
-    QFile blank(m_fileName);
-    blank.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
-    return target;
+    return m_file.open(mode, check);
 }
 
 Result<qint64> JournalStore::keep(
-    const CurrentReading& reading, const QList<qint16>& cards, const QString& note)
+    const CurrentReading& reading, const QList<qint16>& cards, const QString& note, SpreadOrigin origin)
 {
-    if (!m_open)
-        return notOpen;
-    if (m_readOnly)
-        return Failure{m_readOnlyReason};
     // Into a journal whose pages were all found sound: a damaged one is set aside first, and the
     // reading goes into the new journal started in its place.
-    if (const Result<void> settled = settlePageCheck(); !settled)
-        return settled.failure();
+    if (const Result<void> ready = m_file.readyForChange(); !ready)
+        return ready.failure();
     for (qint16 card : cards) {
         if (!inDeck(card)) {
             return Failure{
@@ -450,40 +100,40 @@ Result<qint64> JournalStore::keep(
                                "the cards of the deck.")};
         }
     }
-    if (!m_database.transaction())
-        return sqlFailure(m_database.lastError());
-    QSqlQuery query(m_database);
-    bool ok
-        = query.prepare(QStringLiteral("INSERT INTO readings (kept_at, name, day, month, year, life_path, "
-                                       "destiny, note) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(m_clock.now().toUTC().toString(Qt::ISODate));
-    query.addBindValue(notNull(reading.name));
-    query.addBindValue(numberOrNull(reading.day));
-    query.addBindValue(reading.month);
-    query.addBindValue(numberOrNull(reading.year));
-    query.addBindValue(int(reading.lifePathNumber));
-    query.addBindValue(int(reading.destinyNumber));
-    query.addBindValue(notNull(note));
+    QSqlDatabase& database = m_file.database();
+    if (!database.transaction())
+        return m_file.failureOf(database.lastError());
+    QSqlQuery query(database);
+    bool ok = query.prepare(journalSql::insertReading());
+    query.bindValue(QStringLiteral(":keptAt"), m_clock.now().toUTC().toString(Qt::ISODate));
+    query.bindValue(QStringLiteral(":name"), notNull(reading.name));
+    query.bindValue(QStringLiteral(":day"), numberOrNull(reading.day));
+    query.bindValue(QStringLiteral(":month"), reading.month);
+    query.bindValue(QStringLiteral(":year"), numberOrNull(reading.year));
+    query.bindValue(QStringLiteral(":lifePath"), int(reading.lifePathNumber));
+    query.bindValue(QStringLiteral(":destiny"), int(reading.destinyNumber));
+    query.bindValue(QStringLiteral(":note"), notNull(note));
+    query.bindValue(QStringLiteral(":searchText"), searchTextOf(reading.name, note));
+    query.bindValue(QStringLiteral(":cardsByHand"), origin == SpreadOrigin::enteredByHand ? 1 : 0);
     ok = ok && query.exec();
     const qint64 newId = query.lastInsertId().toLongLong();
     if (ok) {
-        ok = query.prepare(
-            QStringLiteral("INSERT INTO spread_cards (reading_id, position, card) VALUES (?, ?, ?)"));
+        ok = query.prepare(journalSql::insertCard());
         for (int k = 0; ok && k < cards.size(); ++k) {
-            query.addBindValue(newId);
-            query.addBindValue(k + 1);
-            query.addBindValue(int(cards.at(k)));
+            query.bindValue(QStringLiteral(":id"), newId);
+            query.bindValue(QStringLiteral(":position"), k + 1);
+            query.bindValue(QStringLiteral(":card"), int(cards.at(k)));
             ok = query.exec();
         }
     }
     if (!ok) {
-        const Failure reason = sqlFailure(query.lastError());
-        m_database.rollback();
+        const Failure reason = failureOf(query);
+        database.rollback();
         return reason;
     }
-    if (!m_database.commit()) {
-        const Failure reason = sqlFailure(m_database.lastError());
-        m_database.rollback();
+    if (!database.commit()) {
+        const Failure reason = m_file.failureOf(database.lastError());
+        database.rollback();
         return reason;
     }
     return newId;
@@ -491,59 +141,70 @@ Result<qint64> JournalStore::keep(
 
 Result<void> JournalStore::setNote(qint64 id, const QString& note)
 {
-    if (!m_open)
-        return notOpen;
-    if (m_readOnly)
-        return Failure{m_readOnlyReason};
     // A damaged journal is set aside first; its readings are then no longer here to change.
-    if (const Result<void> settled = settlePageCheck(); !settled)
-        return settled.failure();
-    QSqlQuery query(m_database);
-    if (!query.prepare(QStringLiteral("UPDATE readings SET note = ? WHERE id = ?")))
-        return sqlFailure(query.lastError());
-    query.addBindValue(notNull(note));
-    query.addBindValue(id);
-    // One statement is one transaction of its own.
-    if (!query.exec())
-        return sqlFailure(query.lastError());
-    if (query.numRowsAffected() != 1)
-        return Failure{QStringLiteral("The reading is no longer in the journal.")};
+    if (const Result<void> ready = m_file.readyForChange(); !ready)
+        return ready.failure();
+    QSqlDatabase& database = m_file.database();
+    if (!database.transaction())
+        return m_file.failureOf(database.lastError());
+    QSqlQuery query(database);
+    bool ok = query.prepare(journalSql::selectName());
+    query.bindValue(QStringLiteral(":id"), id);
+    ok = ok && query.exec();
+    const bool found = ok && query.next();
+    const QString searchText = found ? searchTextOf(query.value(0).toString(), note) : QString();
+    query.finish();
+    if (found) {
+        ok = query.prepare(journalSql::updateNote());
+        query.bindValue(QStringLiteral(":note"), notNull(note));
+        query.bindValue(QStringLiteral(":id"), id);
+        ok = ok && query.exec();
+        // The search text in a statement of its own: the journal's trigger clears it when the note
+        // changes alone, as when another program changes a note.
+        ok = ok && query.prepare(journalSql::setSearchText());
+        query.bindValue(QStringLiteral(":text"), searchText);
+        query.bindValue(QStringLiteral(":id"), id);
+        ok = ok && query.exec();
+    }
+    if (!ok || !found) {
+        const Failure reason = ok ? noSuchReading() : failureOf(query);
+        database.rollback();
+        return reason;
+    }
+    if (!database.commit()) {
+        const Failure reason = m_file.failureOf(database.lastError());
+        database.rollback();
+        return reason;
+    }
     return {};
 }
 
 Result<void> JournalStore::remove(qint64 id)
 {
-    if (!m_open)
-        return notOpen;
-    if (m_readOnly)
-        return Failure{m_readOnlyReason};
-    if (const Result<void> settled = settlePageCheck(); !settled)
-        return settled.failure();
-    QSqlQuery query(m_database);
-    // The reading's cards go with it (ON DELETE CASCADE, with foreign keys on), in the same
-    // statement and so the same transaction.
-    if (!query.prepare(QStringLiteral("DELETE FROM readings WHERE id = ?")))
-        return sqlFailure(query.lastError());
-    query.addBindValue(id);
+    if (const Result<void> ready = m_file.readyForChange(); !ready)
+        return ready.failure();
+    QSqlQuery query(m_file.database());
+    if (!query.prepare(journalSql::deleteReading()))
+        return failureOf(query);
+    query.bindValue(QStringLiteral(":id"), id);
+    // One statement is one transaction of its own.
     if (!query.exec())
-        return sqlFailure(query.lastError());
+        return failureOf(query);
+    if (query.numRowsAffected() != 1)
+        return noSuchReading();
     return {};
 }
 
-Result<std::optional<KeptReading>> JournalStore::reading(qint64 id, int noteLimit) const
+Result<std::optional<KeptReading>> JournalStore::reading(qint64 id, int noteLimit)
 {
-    if (!m_open)
-        return notOpen;
-    QSqlQuery query(m_database);
-    // One character more than the limit shows whether the note goes on, without reading it all.
-    if (!query.prepare(QStringLiteral("SELECT kept_at, name, day, month, year, life_path, destiny, %1 FROM "
-                                      "readings WHERE id = ?")
-                           .arg(noteLimit < 0 ? QStringLiteral("note")
-                                              : QStringLiteral("substr(note, 1, %1)").arg(noteLimit + 1))))
-        return sqlFailure(query.lastError());
-    query.addBindValue(id);
+    if (!m_file.isOpen())
+        return Failure{QStringLiteral("The journal is not open.")};
+    QSqlQuery query(m_file.database());
+    if (!query.prepare(journalSql::selectReading(noteLimit, m_file.schemaVersion())))
+        return failureOf(query);
+    query.bindValue(QStringLiteral(":id"), id);
     if (!query.exec())
-        return sqlFailure(query.lastError());
+        return failureOf(query);
     if (!query.next())
         return std::optional<KeptReading>();
     KeptReading kept;
@@ -556,6 +217,7 @@ Result<std::optional<KeptReading>> JournalStore::reading(qint64 id, int noteLimi
     kept.lifePath = qint16(query.value(5).toInt());
     kept.destiny = qint16(query.value(6).toInt());
     kept.note = query.value(7).toString();
+    kept.origin = query.value(8).toInt() == 1 ? SpreadOrigin::enteredByHand : SpreadOrigin::drawnByVelmora;
     if (noteLimit >= 0 && kept.note.size() > noteLimit) {
         // Never half of a character that takes two UTF-16 units.
         kept.note.truncate(
@@ -567,15 +229,15 @@ Result<std::optional<KeptReading>> JournalStore::reading(qint64 id, int noteLimi
     return std::optional<KeptReading>(std::move(kept));
 }
 
-Result<void> JournalStore::readCards(KeptReading& kept) const
+Result<void> JournalStore::readCards(KeptReading& kept)
 {
     kept.cards = QList<qint16>(KeptReading::positionCount, KeptReading::unknownCard);
-    QSqlQuery query(m_database);
-    if (!query.prepare(QStringLiteral("SELECT position, card FROM spread_cards WHERE reading_id = ?")))
-        return sqlFailure(query.lastError());
-    query.addBindValue(kept.id);
+    QSqlQuery query(m_file.database());
+    if (!query.prepare(journalSql::selectCards()))
+        return failureOf(query);
+    query.bindValue(QStringLiteral(":id"), kept.id);
     if (!query.exec())
-        return sqlFailure(query.lastError());
+        return failureOf(query);
     while (query.next()) {
         // Read wide, so that a value edited in by hand cannot wrap round into the deck.
         const std::optional<qint64> position = wholeNumber(query.value(0));
@@ -586,20 +248,19 @@ Result<void> JournalStore::readCards(KeptReading& kept) const
     return {};
 }
 
-Result<bool> JournalStore::holds(const CurrentReading& reading, const QList<qint16>& cards) const
+Result<bool> JournalStore::holds(const CurrentReading& reading, const QList<qint16>& cards)
 {
-    if (!m_open)
+    if (!m_file.isOpen())
         return false;
-    QSqlQuery query(m_database);
-    if (!query.prepare(QStringLiteral(
-            "SELECT id FROM readings WHERE name = ? AND day IS ? AND month IS ? AND year IS ?")))
-        return sqlFailure(query.lastError());
-    query.addBindValue(notNull(reading.name));
-    query.addBindValue(numberOrNull(reading.day));
-    query.addBindValue(reading.month);
-    query.addBindValue(numberOrNull(reading.year));
+    QSqlQuery query(m_file.database());
+    if (!query.prepare(journalSql::selectSameDetails()))
+        return failureOf(query);
+    query.bindValue(QStringLiteral(":name"), notNull(reading.name));
+    query.bindValue(QStringLiteral(":day"), numberOrNull(reading.day));
+    query.bindValue(QStringLiteral(":month"), reading.month);
+    query.bindValue(QStringLiteral(":year"), numberOrNull(reading.year));
     if (!query.exec())
-        return sqlFailure(query.lastError());
+        return failureOf(query);
     const QList<qint16> wanted = ninePositions(cards);
     while (query.next()) {
         KeptReading kept;
@@ -612,14 +273,47 @@ Result<bool> JournalStore::holds(const CurrentReading& reading, const QList<qint
     return false;
 }
 
-Result<int> JournalStore::count() const
+Result<int> JournalStore::count()
 {
-    if (!m_open)
-        return notOpen;
-    QSqlQuery query(m_database);
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM readings")) || !query.next())
-        return sqlFailure(query.lastError());
+    if (!m_file.isOpen())
+        return Failure{QStringLiteral("The journal is not open.")};
+    QSqlQuery query(m_file.database());
+    if (!query.exec(journalSql::countReadings()) || !query.next())
+        return failureOf(query);
     return query.value(0).toInt();
+}
+
+Result<QSqlQuery> JournalStore::list(const QString& search)
+{
+    // The list's model reads the first rows now and the rest as the view scrolls to them
+    // (fetchMore): nothing here asks for the whole result.
+    return runSearch(journalSql::listReadings, search, std::nullopt);
+}
+
+Result<std::optional<int>> JournalStore::rowInList(qint64 id, const QString& search)
+{
+    Result<QSqlQuery> row = runSearch(journalSql::listRow, search, id);
+    if (!row)
+        return row.failure();
+    if (!row.value().next())
+        return std::optional<int>();
+    return std::optional<int>(row.value().value(0).toInt());
+}
+
+Result<QSqlQuery> JournalStore::runSearch(
+    QString (*statement)(int, int), const QString& search, std::optional<qint64> id)
+{
+    const QStringList words = searchWords(search);
+    const int version = m_file.schemaVersion();
+    QSqlQuery query(m_file.database());
+    if (!query.prepare(statement(int(words.size()), version)))
+        return failureOf(query);
+    journalSql::bindWords(query, words, version);
+    if (id)
+        query.bindValue(QStringLiteral(":id"), *id);
+    if (!query.exec())
+        return failureOf(query);
+    return query;
 }
 
 } // namespace velmora

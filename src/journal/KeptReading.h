@@ -1,6 +1,7 @@
 #pragma once
 
 #include "spread/SpreadGrid.h"
+#include "spread/SpreadOrigin.h"
 
 #include <QDateTime>
 #include <QList>
@@ -10,7 +11,7 @@
 namespace velmora {
 
 // A reading as the journal keeps it: the personal details, the two numbers as they were when it
-// was kept, the note, and the card at each of the nine spread positions.
+// was kept, the note, the card at each of the nine spread positions, and how the cards came.
 struct KeptReading
 {
     // Stands for a position whose card the journal does not hold, or holds outside the deck (a
@@ -31,6 +32,8 @@ struct KeptReading
     bool noteCut = false;
     // positionCount entries, position 1 first: a deck index 0 to 77, or unknownCard.
     QList<qint16> cards;
+    // Drawn by Velmora, or entered by hand; a journal before version 4 holds only Velmora's draws.
+    SpreadOrigin origin = SpreadOrigin::drawnByVelmora;
 };
 
 } // namespace velmora

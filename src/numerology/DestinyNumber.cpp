@@ -42,10 +42,16 @@ qint16 letterValue(char32_t character)
     return letter == 0 ? 0 : qint16((letter - U'A') % 9 + 1);
 }
 
-qint16 reduceNumber(qint16 total)
+QList<WorkingStep> reductionSteps(qint16 total)
 {
     QList<WorkingStep> steps;
     appendReduction(total, steps);
+    return steps;
+}
+
+qint16 reduceNumber(qint16 total)
+{
+    const QList<WorkingStep> steps = reductionSteps(total);
     return steps.isEmpty() ? total : steps.constLast().value;
 }
 

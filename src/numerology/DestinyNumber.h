@@ -15,6 +15,10 @@ qint16 letterValue(char32_t character);
 // 22; otherwise up to two first-plus-last steps follow, and an 11 that the first step makes
 // is reduced again to 2.
 qint16 reduceNumber(qint16 total);
+// The same reduction step by step: none when the total is 11 or 22, else its digit sum and the
+// first-plus-last steps that follow it. The last step's value, or the total when there are no
+// steps, is reduceNumber()'s result.
+QList<WorkingStep> reductionSteps(qint16 total);
 
 // The Destiny number of a name: 1 to 9, 11, 22, or 0 for a name without any letter A to Z.
 // The letter total stops at 32,767: a letter that would carry it further adds nothing.

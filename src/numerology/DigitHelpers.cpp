@@ -79,4 +79,13 @@ QList<WorkingStep> digitSumsWhileAbove(qint16 number, qint16 limit)
     return steps;
 }
 
+ReducedPart reducedToOneDigit(int number)
+{
+    ReducedPart part;
+    part.number = qint16(number);
+    part.steps = digitSumsWhileAbove(part.number, 9);
+    part.value = part.steps.isEmpty() ? part.number : part.steps.constLast().value;
+    return part;
+}
+
 } // namespace velmora

@@ -25,5 +25,7 @@ WorkingStep firstPlusLastStep(qint16 number);
 // The digit sums of a number, each of the one before, for as long as the number is above the
 // limit: none when it is not. With a limit of 9 this reduces a number to one digit.
 QList<WorkingStep> digitSumsWhileAbove(qint16 number, qint16 limit);
+// A number reduced to one digit by those digit sums: no steps when it has one digit already.
+ReducedPart reducedToOneDigit(int number);
 
 } // namespace velmora

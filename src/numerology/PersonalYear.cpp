@@ -7,19 +7,6 @@
 
 namespace velmora {
 
-namespace {
-
-ReducedPart reducedToOneDigit(int number)
-{
-    ReducedPart part;
-    part.number = qint16(number);
-    part.steps = digitSumsWhileAbove(part.number, 9);
-    part.value = part.steps.isEmpty() ? part.number : part.steps.constLast().value;
-    return part;
-}
-
-} // namespace
-
 PersonalYearWorking personalYearWorking(QDate birthDate, int year)
 {
     PersonalYearWorking working;

@@ -15,6 +15,11 @@ Result<void> openRegularFile(QFile& file, const QString& path)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return Failure{qt_error_string(errno)};
+    return adoptRegularFile(file, fd);
+}
+
+Result<void> adoptRegularFile(QFile& file, int fd)
+{
     struct stat info = {};
     if (::fstat(fd, &info) != 0) {
         const int error = errno;

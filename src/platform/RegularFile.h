@@ -14,4 +14,8 @@ namespace velmora {
 // why, for the caller's message.
 Result<void> openRegularFile(QFile& file, const QString& path);
 
+// The same for a descriptor already opened for reading with O_NONBLOCK: file takes it over when it
+// is a regular file (reading then waits for the disk as usual); otherwise it is closed here.
+Result<void> adoptRegularFile(QFile& file, int descriptor);
+
 } // namespace velmora

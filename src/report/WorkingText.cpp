@@ -2,163 +2,14 @@
 
 #include "numerology/BirthCards.h"
 #include "numerology/Months.h"
+#include "report/WorkingWriter.h"
 #include "tables/TarotDeck.h"
-
-#include <QLocale>
 
 namespace velmora {
 
+using namespace workings;
+
 namespace {
-
-// Headings in dark red, notes in dark green, a kept master number in dark magenta and the number
-// itself in dark cyan, the colour of the number on its page.
-const QColor& headingColour = palette::darkRed;
-const QColor& noteColour = palette::darkGreen;
-const QColor& masterColour = palette::darkMagenta;
-const QColor& resultColour = palette::darkCyan;
-
-bool isMaster(qint16 value)
-{
-    return value == 11 || value == 22;
-}
-
-// A count in a sentence, grouped by thousands as in "32,767".
-QString counted(qsizetype count)
-{
-    return QLocale(QLocale::English).toString(qint64(count));
-}
-
-// Writes plain text and bold numbers, one line at a time, in the colour of the line.
-class WorkingWriter
-{
-public:
-    WorkingWriter& colour(const QColor& colour)
-    {
-        m_out.colour(colour);
-        return *this;
-    }
-    WorkingWriter& text(const QString& text)
-    {
-        m_out.bold(false).append(text);
-        return *this;
-    }
-    WorkingWriter& bold(const QString& text)
-    {
-        m_out.bold(true).append(text).bold(false);
-        return *this;
-    }
-    WorkingWriter& number(qint64 value) { return bold(QString::number(value)); }
-    WorkingWriter& endLine()
-    {
-        m_out.bold(false).append(lineBreak);
-        m_out.colour(palette::black);
-        return *this;
-    }
-
-    // "Day: 28", the caption in the heading colour and the value in bold.
-    void heading(const QString& caption, const QString& value = {})
-    {
-        colour(headingColour).bold(caption).colour(palette::black).bold(value).endLine();
-    }
-    void note(const QString& text) { colour(noteColour).text(text).endLine(); }
-    // A note about a number of the working: the text, the number in bold, then the rest.
-    void note(const QString& before, qint64 value, const QString& after)
-    {
-        note(before, QString::number(value), after);
-    }
-    void note(const QString& before, const QString& value, const QString& after)
-    {
-        colour(noteColour).text(before).bold(value).text(after).endLine();
-    }
-    void master(qint16 value)
-    {
-        colour(masterColour).number(value).bold(QStringLiteral(" is a master number and is kept.")).endLine();
-    }
-    // The outcome of a part of the working, in the colour of the last line, without a line break
-    // after it: it may be the last line.
-    void outcome(const QString& text) { colour(resultColour).bold(text); }
-    // The last line, without a line break after it.
-    void result(const QString& numberName, qint16 value)
-    {
-        colour(resultColour)
-            .bold(QStringLiteral("Your %1 is ").arg(numberName))
-            .number(value)
-            .bold(QStringLiteral("."));
-    }
-
-    // "2 + 8 = 10". A step of a single term ("5 = 5") changes nothing and is left out; a
-    // first-plus-last step over more than two digits says which digits it took.
-    void step(const WorkingStep& step, qint16 before)
-    {
-        if (step.terms.size() < 2)
-            return;
-        for (qsizetype i = 0; i < step.terms.size(); ++i) {
-            if (i > 0)
-                text(QStringLiteral(" + "));
-            number(step.terms.at(i));
-        }
-        text(QStringLiteral(" = ")).number(step.value);
-        if (step.kind == WorkingStep::Kind::FirstPlusLast && qAbs(before) >= 100)
-            text(QStringLiteral(" (the first and last digits of ")).number(before).text(QStringLiteral(")"));
-        endLine();
-    }
-
-    // Steps that each work on the value of the one before, the first on start.
-    void chain(const QList<WorkingStep>& steps, qint16 start)
-    {
-        for (qsizetype i = 0; i < steps.size(); ++i)
-            step(steps.at(i), i > 0 ? steps.at(i - 1).value : start);
-    }
-
-    // The steps from the one at index from on; an 11 or 22 that a later step reduces gets a note
-    // saying where the rule keeps it ("11 is kept only as the total.").
-    void steps(const QList<WorkingStep>& steps, qsizetype from, const QString& whereKept)
-    {
-        for (qsizetype i = from; i < steps.size(); ++i) {
-            const WorkingStep& current = steps.at(i);
-            step(current, i > 0 ? steps.at(i - 1).value : current.value);
-            if (isMaster(current.value) && i + 1 < steps.size())
-                note({}, current.value, QStringLiteral(" is kept only as ") + whereKept + u'.');
-        }
-    }
-
-    const TextRuns& runs() const { return m_out.runs(); }
-
-private:
-    TextRunWriter m_out;
-};
-
-// A character that does not count, as a reader can tell it apart: blanks and line breaks by
-// name, marks and invisible characters by their code, everything else in quotes.
-QString characterName(char32_t character)
-{
-    switch (character) {
-    case U' ':
-        return QStringLiteral("blank");
-    case U'\t':
-        return QStringLiteral("tab");
-    case U'\r':
-    case U'\n':
-    case U'\u2028':
-    case U'\u2029':
-        return QStringLiteral("line break");
-    default:
-        break;
-    }
-    if (!QChar::isPrint(character) || QChar::isSpace(character) || QChar::isMark(character))
-        return QStringLiteral("U+%1").arg(quint32(character), 4, 16, QLatin1Char('0')).toUpper();
-    return QChar(0x201C) + QString::fromUcs4(&character, 1) + QChar(0x201D);
-}
-
-// A counted letter as "J 1"; a character that counts as another letter once upper-cased
-// (a dotless ı counts as I) shows both.
-void writeLetter(WorkingWriter& out, const CountedLetter& letter)
-{
-    const bool plainLetter = letter.character == letter.letter || letter.character == letter.letter + 32;
-    if (!plainLetter)
-        out.text(QString::fromUcs4(&letter.character, 1) + QStringLiteral(" as "));
-    out.text(QString::fromUcs4(&letter.letter, 1) + u' ').number(letter.value);
-}
 
 void writeDatePart(
     WorkingWriter& out, const QString& caption, const QString& part, const LifePathPart& working)
@@ -172,21 +23,6 @@ void writeDatePart(
     if (working.value >= 10) {
         out.note(QStringLiteral("Each part is reduced once only, so the %1 stays at ").arg(part),
             working.value, QStringLiteral("."));
-    }
-    out.endLine();
-}
-
-// The month of a birth date and what it counts, as the Life Path and the Personal Year count it.
-void writeMonth(WorkingWriter& out, const QString& month, int monthOfYear, qint16 value)
-{
-    out.heading(QStringLiteral("Month: "), month);
-    if (monthOfYear == 0) {
-        out.note(QStringLiteral("This is not a month name, so it counts "), 0, QStringLiteral("."));
-    } else if (monthOfYear != value) {
-        out.note(QStringLiteral("October to December count 1 to 3, so %1 counts ").arg(month), value,
-            QStringLiteral("."));
-    } else {
-        out.note(month + QStringLiteral(" counts "), value, QStringLiteral("."));
     }
     out.endLine();
 }
@@ -250,28 +86,21 @@ void writeYearCard(WorkingWriter& out, const YearCardWorking& card, bool next)
                     .arg(cardName(card.card)));
 }
 
-// The day or the year of the Personal Year: its digit sums down to one digit, then what it counts.
-void writeReducedPart(
-    WorkingWriter& out, const QString& caption, const QString& part, const ReducedPart& working)
-{
-    out.heading(caption, QString::number(working.number));
-    out.chain(working.steps, working.number);
-    out.note(QStringLiteral("The %1 counts ").arg(part), working.value, QStringLiteral("."));
-    out.endLine();
-}
-
-const QString notADate = QStringLiteral("The birth date is not a date of the calendar.");
-
 } // namespace
+
+QString numberWorkingTitle(const QString& numberName)
+{
+    return QStringLiteral("How the %1 is worked out").arg(numberName);
+}
 
 QString lifePathWorkingTitle()
 {
-    return QStringLiteral("How your Life Path Number is worked out");
+    return numberWorkingTitle(QStringLiteral("Life Path Number"));
 }
 
 QString destinyWorkingTitle()
 {
-    return QStringLiteral("How your Destiny Number is worked out");
+    return numberWorkingTitle(QStringLiteral("Destiny Number"));
 }
 
 TextRuns lifePathWorkingText(const LifePathWorking& working)
@@ -362,7 +191,7 @@ QString birthAndYearCardsWorkingTitle()
 
 QString personalYearWorkingTitle()
 {
-    return QStringLiteral("How the Personal Year Number is worked out");
+    return numberWorkingTitle(QStringLiteral("Personal Year Number"));
 }
 
 TextRuns birthAndYearCardsWorkingText(const BirthCardsWorking& birthCards, const YearCardsInForce& yearCards)
@@ -373,6 +202,7 @@ TextRuns birthAndYearCardsWorkingText(const BirthCardsWorking& birthCards, const
         return out.runs();
     }
     out.heading(QStringLiteral("Birth date: "), writtenDate(birthCards.birthDate));
+    out.note(QStringLiteral("Mary K. Greer's method: add the month, day and full year."));
     out.endLine();
 
     out.heading(QStringLiteral("Birth Cards: "), QStringLiteral("month + day + year"));

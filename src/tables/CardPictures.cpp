@@ -1,5 +1,7 @@
 #include "tables/CardPictures.h"
 
+#include "tables/CardNames.h"
+#include "tables/CardPictureSource.h"
 #include "tables/TarotDeck.h"
 
 #include <QFile>
@@ -28,6 +30,7 @@ Q_LOGGING_CATEGORY(lcPictures, "velmora.pictures")
 struct PictureEntry
 {
     QString key;
+    int cardIndex = -1; // the card the picture shows
     QString altText;
     QString normalFile;
     QString denseFile;
@@ -36,23 +39,19 @@ struct PictureEntry
 struct PictureIndex
 {
     QList<PictureEntry> spread;
-    QHash<QString, PictureEntry> numberCards; // by lookupKey()
+    QHash<QString, PictureEntry> numberCards; // by comparableCardName() of the key
+    QString deckId = QStringLiteral("plain");
+    QString deckName = QStringLiteral("Plain card faces");
 };
-
-QString lookupKey(const QString& pictureKey)
-{
-    QString key = pictureKey.simplified().toLower();
-    if (key.startsWith(QLatin1String("the ")))
-        key.remove(0, 4);
-    return key;
-}
 
 PictureEntry entryFrom(const QJsonObject& object)
 {
     const QJsonArray files = object.value(QLatin1String("files")).toArray();
     const QString base = QStringLiteral(":/cards/");
-    return {object.value(QLatin1String("key")).toString(), object.value(QLatin1String("alt")).toString(),
-        base + files.at(0).toString(), base + files.at(1).toString()};
+    return {object.value(QLatin1String("key")).toString(),
+        tarotCardIndex(object.value(QLatin1String("card")).toString()),
+        object.value(QLatin1String("alt")).toString(), base + files.at(0).toString(),
+        base + files.at(1).toString()};
 }
 
 // The index only: keys, alt texts and file names. No picture is decoded here.
@@ -71,8 +70,13 @@ const PictureIndex& pictureIndex()
             loaded.spread.append(entryFrom(value.toObject()));
         for (const QJsonValue value : object.value(QLatin1String("numberCards")).toArray()) {
             const PictureEntry entry = entryFrom(value.toObject());
-            loaded.numberCards.insert(lookupKey(entry.key), entry);
+            loaded.numberCards.insert(comparableCardName(entry.key), entry);
         }
+        const QJsonObject deck = object.value(QLatin1String("deck")).toObject();
+        if (deck.contains(QLatin1String("id")))
+            loaded.deckId = deck.value(QLatin1String("id")).toString();
+        if (deck.contains(QLatin1String("name")))
+            loaded.deckName = deck.value(QLatin1String("name")).toString();
         if (loaded.spread.size() != tarotDeckSize)
             qCCritical(lcPictures) << "the built-in deck has" << loaded.spread.size() << "pictures, not"
                                    << tarotDeckSize;
@@ -90,8 +94,14 @@ const PictureEntry* spreadEntry(int cardIndex)
 const PictureEntry* numberCardEntry(const QString& pictureKey)
 {
     const auto& numberCards = pictureIndex().numberCards;
-    const auto it = numberCards.constFind(lookupKey(pictureKey));
+    const auto it = numberCards.constFind(comparableCardName(pictureKey));
     return it == numberCards.constEnd() ? nullptr : &it.value();
+}
+
+bool denseScreen()
+{
+    // The highest ratio of all screens, so that a window moved to the denser screen stays sharp.
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
 }
 
 // The decoded pictures, kept for the program's lifetime: a reading shows few of them, and even all
@@ -102,8 +112,7 @@ QPixmap picture(const PictureEntry* entry)
 {
     if (!entry)
         return {};
-    // The highest ratio of all screens, so that a window moved to the denser screen stays sharp.
-    const bool dense = qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
+    const bool dense = denseScreen();
     const QString& path = dense ? entry->denseFile : entry->normalFile;
     static QHash<QString, QPixmap> decoded;
     auto it = decoded.find(path);
@@ -115,6 +124,51 @@ QPixmap picture(const PictureEntry* entry)
         it = decoded.insert(path, pixmap);
     }
     return it.value();
+}
+
+// The deck the reader chose instead of the built-in one, with the pictures taken from it so far:
+// by card and size, so that each is decoded and scaled once. Like the built-in pictures, they are
+// few and small, and belong to the GUI thread.
+struct ChosenDeck
+{
+    std::shared_ptr<const CardPictureSource> source;
+    QHash<std::pair<int, bool>, QPixmap> spreadPictures; // by card and whether dense
+    QHash<std::pair<int, bool>, QPixmap> numberCardPictures;
+};
+
+ChosenDeck& chosenDeck()
+{
+    static ChosenDeck chosen;
+    return chosen;
+}
+
+QPixmap chosenPicture(int cardIndex, QSize size, QHash<std::pair<int, bool>, QPixmap>& kept)
+{
+    if (cardIndex < 0 || cardIndex >= tarotDeckSize)
+        return {};
+    const bool dense = denseScreen();
+    auto it = kept.find({cardIndex, dense});
+    if (it == kept.end()) {
+        QPixmap pixmap = QPixmap::fromImage(chosenDeck().source->cardPicture(cardIndex, size, dense ? 2 : 1));
+        pixmap.setDevicePixelRatio(dense ? 2.0 : 1.0);
+        it = kept.insert({cardIndex, dense}, pixmap);
+    }
+    return it.value();
+}
+
+QImage chosenPrintPicture(int cardIndex, QSize size)
+{
+    if (cardIndex < 0 || cardIndex >= tarotDeckSize)
+        return {};
+    return chosenDeck().source->cardPicture(cardIndex, size, 2);
+}
+
+QString chosenAltText(int cardIndex)
+{
+    if (cardIndex < 0 || cardIndex >= tarotDeckSize)
+        return {};
+    const QString altText = chosenDeck().source->cardAltText(cardIndex);
+    return altText.isEmpty() ? tarotCardName(cardIndex).toString() : altText;
 }
 
 QImage printPicture(const PictureEntry* entry)
@@ -129,16 +183,24 @@ QImage printPicture(const PictureEntry* entry)
 
 QImage deckPrintPicture(int cardIndex)
 {
+    if (chosenDeck().source)
+        return chosenPrintPicture(cardIndex, spreadPictureSize);
     return printPicture(spreadEntry(cardIndex));
 }
 
 QImage numberCardPrintPicture(const QString& pictureKey)
 {
+    if (chosenDeck().source) {
+        const PictureEntry* entry = numberCardEntry(pictureKey);
+        return entry ? chosenPrintPicture(entry->cardIndex, numberCardPictureSize) : QImage();
+    }
     return printPicture(numberCardEntry(pictureKey));
 }
 
 QPixmap deckPicture(int cardIndex)
 {
+    if (chosenDeck().source)
+        return chosenPicture(cardIndex, spreadPictureSize, chosenDeck().spreadPictures);
     return picture(spreadEntry(cardIndex));
 }
 
@@ -150,19 +212,43 @@ QString deckPictureKey(int cardIndex)
 
 QString deckPictureAltText(int cardIndex)
 {
+    if (chosenDeck().source)
+        return chosenAltText(cardIndex);
     const PictureEntry* entry = spreadEntry(cardIndex);
     return entry ? entry->altText : QString();
 }
 
 QPixmap numberCardPicture(const QString& pictureKey)
 {
+    if (chosenDeck().source) {
+        const PictureEntry* entry = numberCardEntry(pictureKey);
+        return entry ? chosenPicture(entry->cardIndex, numberCardPictureSize, chosenDeck().numberCardPictures)
+                     : QPixmap();
+    }
     return picture(numberCardEntry(pictureKey));
 }
 
 QString numberCardAltText(const QString& pictureKey)
 {
     const PictureEntry* entry = numberCardEntry(pictureKey);
+    if (entry && chosenDeck().source)
+        return chosenAltText(entry->cardIndex);
     return entry ? entry->altText : QString();
+}
+
+void setCardPictureSource(std::shared_ptr<const CardPictureSource> source)
+{
+    chosenDeck() = ChosenDeck{std::move(source), {}, {}};
+}
+
+QString builtInDeckId()
+{
+    return pictureIndex().deckId;
+}
+
+QString builtInDeckName()
+{
+    return pictureIndex().deckName;
 }
 
 void preloadPictureIndex()

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/DoubleSizeRun.h"
 #include "tables/CardPictures.h"
 #include "tables/TarotDeck.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QHash>
 #include <QPixmapCache>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -328,18 +328,12 @@ void TestCardPictures::denseScreenTakesTheDoubleSize()
 {
     if (m_ratio != 1)
         QSKIP("this is the run at double size");
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-    environment.insert(QString::fromLatin1(ratioVariable), QStringLiteral("2"));
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
+    bool passed = false;
+    const QByteArray output = runAtDoubleSize(ratioVariable,
         {QStringLiteral("everyCardHasItsOwnPicture"), QStringLiteral("deckPictureShowsItsCard"),
-            QStringLiteral("numberCardPictures"), QStringLiteral("picturesAreDecodedOnce")});
-    QVERIFY(run.waitForFinished(90000));
-    const QByteArray output = run.readAll();
-    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+            QStringLiteral("numberCardPictures"), QStringLiteral("picturesAreDecodedOnce")},
+        &passed);
+    QVERIFY2(passed, output.constData());
     QVERIFY2(output.contains("PASS   : TestCardPictures::everyCardHasItsOwnPicture()"), output.constData());
 }
 

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "numerology/BirthCards.h"
 #include "tables/ContentTexts.h"
 #include "tables/TarotDeck.h"
 
@@ -10,13 +11,77 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 using namespace velmora;
 
+namespace {
+
+// The numbers of a family: first to last, or a list where they are not one range (1 to 9, 11, 22).
+QList<int> familyNumbers(const QJsonObject& family)
+{
+    QList<int> numbers;
+    if (family.contains("numbers")) {
+        for (const QJsonValue& n : family.value("numbers").toArray())
+            numbers << n.toInt();
+    } else {
+        for (int n = family.value("first").toInt(); n <= family.value("last").toInt(); ++n)
+            numbers << n;
+    }
+    return numbers;
+}
+
+// The words of a text as the repeat checks compare them: lower case, without punctuation.
+QStringList wordsOf(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("[a-z0-9']+"));
+    QStringList words;
+    for (auto it = word.globalMatch(text.toLower()); it.hasNext();)
+        words << it.next().captured();
+    return words;
+}
+
+// The first three words, which a reader takes in as a text's opening.
+QString openingOf(const QString& text)
+{
+    return wordsOf(text).mid(0, 3).join(u' ');
+}
+
+QStringList sentencesOf(const QString& text)
+{
+    static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?])\\s+"));
+    return text.split(sentenceEnd, Qt::SkipEmptyParts);
+}
+
+// Every run of `length` words inside one clause of a text. A card's name counts as one word, so
+// that a birth card's text and a year's may both name their card.
+QSet<QString> wordRuns(QString text, qsizetype length, const QStringList& cardNames)
+{
+    for (const QString& name : cardNames)
+        text.replace(name, QStringLiteral("CARD"));
+    static const QRegularExpression clauseEnd(QStringLiteral("[,;:.!?()]"));
+    QSet<QString> runs;
+    for (const QString& clause : text.split(clauseEnd)) {
+        const QStringList words = wordsOf(clause);
+        for (qsizetype i = 0; i + length <= words.size(); ++i)
+            runs.insert(words.mid(i, length).join(u' '));
+    }
+    return runs;
+}
+
+// Two keys in one order, so that a pair is found whichever way round it was made.
+QPair<QString, QString> unordered(const QString& a, const QString& b)
+{
+    return a < b ? qMakePair(a, b) : qMakePair(b, a);
+}
+
+} // namespace
+
 // The long texts are written for this program; what is fixed about them (how each begins, how
 // long it is, the shape of the spread catalogue) is recorded in tests/data/text_openings.json,
-// with the rules for the families written freely (birth cards, year cards, personal years) and the
-// British spellings no text may use. These tests hold the built-in texts to that record.
+// with the rules for the families written freely (birth cards, year cards, personal years, the
+// numbers of the chart), the repeats texts shown together must avoid and the British spellings no
+// text may use. These tests hold the built-in texts to that record.
 class TestContentTexts : public QObject
 {
     Q_OBJECT
@@ -34,16 +99,31 @@ private Q_SLOTS:
     void familyTexts();
     void familyCardsAreNumberedAsPrinted();
     void familyTextsSayEachThingOnce();
+    void petOpenings();
+    void sharedRunsFoundOnFixtures_data();
+    void sharedRunsFoundOnFixtures();
+    void shownTogether_data();
+    void shownTogether();
+    void textsShownTogetherShareNoRun();
     void americanSpelling();
     void everyTextIsPlainAndKnown();
     void missingKeyIsLoud();
 
 private:
-    // Every key of the freely written families (birthcard.0, ..., personalyear.9) with its text.
+    // Every key of the freely written families (birthcard.0, ..., challenge.8) with its text.
     QMap<QString, QString> familyTextsByKey() const;
+    // The Life Path and Destiny texts, which the chart page and the report show beside the families.
+    QMap<QString, QString> besideTextsByKey() const;
+    // The runs of the record's length in a text, less those of its common phrases.
+    QSet<QString> sharedRunCandidates(const QString& text) const;
+    // Every pair of texts a reader sees together, each pair once.
+    QSet<QPair<QString, QString>> pairsShownTogether() const;
 
     QJsonObject m_record;
+    QJsonObject m_repeats;
     QSet<QString> m_familyKeys;
+    QStringList m_cardNames; // of the card families, longest first
+    QSet<QPair<QString, QString>> m_shownTogether;
 };
 
 void TestContentTexts::initTestCase()
@@ -56,9 +136,19 @@ void TestContentTexts::initTestCase()
     QVERIFY(!families.isEmpty());
     for (auto it = families.begin(); it != families.end(); ++it) {
         const QJsonObject family = it.value().toObject();
-        for (int n = family.value("first").toInt(); n <= family.value("last").toInt(); ++n)
+        for (int n : familyNumbers(family))
             m_familyKeys.insert(QStringLiteral("%1.%2").arg(it.key()).arg(n));
+        for (const QJsonValue& name : family.value("cardNames").toArray())
+            if (!m_cardNames.contains(name.toString()))
+                m_cardNames << name.toString();
     }
+    // The longest names first, so that a name inside a longer one never takes its place.
+    std::sort(m_cardNames.begin(), m_cardNames.end(),
+        [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    m_repeats = m_record.value("repeats").toObject();
+    QVERIFY(m_repeats.value("sharedRunWords").toInt() > 1);
+    QVERIFY(m_repeats.value("sentenceOpeningTexts").toInt() > 0);
+    m_shownTogether = pairsShownTogether();
 }
 
 QMap<QString, QString> TestContentTexts::familyTextsByKey() const
@@ -67,6 +157,63 @@ QMap<QString, QString> TestContentTexts::familyTextsByKey() const
     for (const QString& key : m_familyKeys)
         texts.insert(key, contentText(key));
     return texts;
+}
+
+QMap<QString, QString> TestContentTexts::besideTextsByKey() const
+{
+    static const QRegularExpression beside(QStringLiteral("^number\\.\\d+\\.(lifePath|destiny)$"));
+    QMap<QString, QString> texts;
+    for (const QString& key : contentKeys())
+        if (beside.match(key).hasMatch())
+            texts.insert(key, contentText(key));
+    return texts;
+}
+
+QSet<QString> TestContentTexts::sharedRunCandidates(const QString& text) const
+{
+    const int length = m_repeats.value("sharedRunWords").toInt();
+    QSet<QString> runs = wordRuns(text, length, m_cardNames);
+    for (const QJsonValue& phrase : m_repeats.value("commonPhrases").toArray())
+        runs.subtract(wordRuns(phrase.toString(), length, m_cardNames));
+    return runs;
+}
+
+// Shown together are: the Birth Cards of a date (14 and 5; 19, 10 and 1; 22, The Fool, and 4),
+// found by the program's own rule for every date it takes; a Birth Card and the Year Card of the
+// same number; and a text of the chart with every text of another family and the Life Path and
+// Destiny texts, and with the other texts of its own family where a reading shows several (the
+// four Pinnacles) rather than one (the Heart's Desire).
+QSet<QPair<QString, QString>> TestContentTexts::pairsShownTogether() const
+{
+    // The families go by the printed number, with 22, The Fool, under 0.
+    const auto cardKey = [](const char* family, qint16 printed) {
+        return QStringLiteral("%1.%2").arg(QLatin1String(family)).arg(printed % highestCardNumber);
+    };
+    QSet<QPair<QString, QString>> pairs;
+    for (QDate date(1900, 1, 1); date.year() <= 2050; date = date.addDays(1)) {
+        const QList<qint16> cards = birthCards(date);
+        for (qsizetype i = 0; i < cards.size(); ++i)
+            for (qsizetype j = i + 1; j < cards.size(); ++j)
+                pairs.insert(unordered(cardKey("birthcard", cards.at(i)), cardKey("birthcard", cards.at(j))));
+    }
+    for (qint16 printed = 1; printed <= highestCardNumber; ++printed)
+        pairs.insert(unordered(cardKey("birthcard", printed), cardKey("yearcard", printed)));
+
+    const QStringList everyKey = familyTextsByKey().keys() + besideTextsByKey().keys();
+    const QJsonObject families = m_record.value("families").toObject();
+    for (auto it = families.begin(); it != families.end(); ++it) {
+        const QString perReading = it.value().toObject().value("perReading").toString();
+        if (perReading.isEmpty())
+            continue;
+        const QString prefix = it.key() + u'.';
+        for (int n : familyNumbers(it.value().toObject())) {
+            const QString key = prefix + QString::number(n);
+            for (const QString& other : everyKey)
+                if (other != key && (!other.startsWith(prefix) || perReading == QLatin1String("several")))
+                    pairs.insert(unordered(key, other));
+        }
+    }
+    return pairs;
 }
 
 void TestContentTexts::identifiedTexts_data()
@@ -89,7 +236,7 @@ void TestContentTexts::identifiedTexts()
     QFETCH(QString, key);
     QFETCH(QJsonArray, paragraphs);
     QVERIFY2(hasContentText(key), "missing");
-    const QStringList parts = contentText(key).split(QStringLiteral("\r\n"));
+    const QStringList parts = contentText(key).split(u'\n');
     QCOMPARE(parts.size(), paragraphs.size());
     for (int i = 0; i < parts.size(); ++i) {
         const QJsonObject record = paragraphs.at(i).toObject();
@@ -98,8 +245,9 @@ void TestContentTexts::identifiedTexts()
             qPrintable(QStringLiteral("paragraph %1 must begin with: %2").arg(i + 1).arg(begins)));
         QCOMPARE(parts.at(i).size(), record.value("length").toInt());
     }
-    // A lone CR or LF would show as a broken line in the text boxes and the report.
-    QCOMPARE(contentText(key).count(u'\r'), paragraphs.size() - 1);
+    // The carriage returns the texts are written with are gone once they are loaded: a CR left
+    // behind would show in the text boxes and the report. One line feed ends each paragraph.
+    QCOMPARE(contentText(key).count(u'\r'), 0);
     QCOMPARE(contentText(key).count(u'\n'), paragraphs.size() - 1);
 }
 
@@ -147,7 +295,7 @@ void TestContentTexts::catalogueSlots()
     const int cardCount = record.value("cardCount").toInt();
 
     const QString description = contentText(prefix + "description");
-    const QStringList parts = description.split(QStringLiteral("\r\n"));
+    const QStringList parts = description.split(u'\n');
     QVERIFY(description.startsWith(record.value("descriptionBegins").toString()));
     if (record.contains("instructionBegins")) {
         QCOMPARE(parts.size(), 2);
@@ -189,7 +337,7 @@ void TestContentTexts::catalogueFixedTexts()
 
     const QString instruction
         = m_record.value("catalogue").toObject().value("4").toObject().value("instruction").toString();
-    QCOMPARE(contentText("spread.4.description").split(QStringLiteral("\r\n")).value(1), instruction);
+    QCOMPARE(contentText("spread.4.description").split(u'\n').value(1), instruction);
 }
 
 // The birth card, year card and personal year texts have no fixed openings: the record gives each
@@ -205,7 +353,7 @@ void TestContentTexts::familyTexts_data()
     for (auto it = families.begin(); it != families.end(); ++it) {
         const QJsonObject family = it.value().toObject();
         const QJsonArray names = family.value("cardNames").toArray();
-        for (int n = family.value("first").toInt(); n <= family.value("last").toInt(); ++n) {
+        for (int n : familyNumbers(family)) {
             const QString key = QStringLiteral("%1.%2").arg(it.key()).arg(n);
             QTest::newRow(qPrintable(key)) << key << family.value("minLength").toInt()
                                            << family.value("maxLength").toInt() << names.at(n).toString();
@@ -249,28 +397,137 @@ void TestContentTexts::familyCardsAreNumberedAsPrinted()
     QVERIFY(cardFamilies > 0);
 }
 
-// Within a family no two texts open with the same three words, and no sentence appears in two texts
-// of the families: a birth card and the same card as a year's theme must each say their own thing.
+// A reader sees texts of every family together, beside the Life Path and Destiny texts: no two of
+// them open with the same three words, and no sentence is said twice (a birth card and the same
+// card as a year's theme are the likeliest pair). The Life Path and Destiny texts are fixed and
+// never shown two of a kind at once, so they are held to this only against the families.
 void TestContentTexts::familyTextsSayEachThingOnce()
 {
-    const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?])\\s+"));
     QHash<QString, QString> openings;
     QHash<QString, QString> sentences;
+    const QMap<QString, QString> beside = besideTextsByKey();
+    QVERIFY(!beside.isEmpty());
+    for (auto it = beside.begin(); it != beside.end(); ++it) {
+        openings.insert(openingOf(it.value()), it.key());
+        for (const QString& sentence : sentencesOf(it.value()))
+            sentences.insert(sentence, it.key());
+    }
     const QMap<QString, QString> texts = familyTextsByKey();
     for (auto it = texts.begin(); it != texts.end(); ++it) {
-        const QString family = it.key().section(u'.', 0, 0);
-        const QString opening = family + u':' + it.value().section(u' ', 0, 2);
+        const QString opening = openingOf(it.value());
         QVERIFY2(!openings.contains(opening),
             qPrintable(
                 QStringLiteral("%1 begins like %2: %3").arg(it.key(), openings.value(opening), opening)));
         openings.insert(opening, it.key());
-        for (const QString& sentence : it.value().split(sentenceEnd, Qt::SkipEmptyParts)) {
+        for (const QString& sentence : sentencesOf(it.value())) {
             QVERIFY2(!sentences.contains(sentence),
                 qPrintable(
                     QStringLiteral("%1 repeats %2: %3").arg(it.key(), sentences.value(sentence), sentence)));
             sentences.insert(sentence, it.key());
         }
     }
+}
+
+// The same three words may open sentences in a few texts of a family and no more: a pet opening
+// reads as a formula ("The lesson is..." once opened the advice of most birth cards).
+void TestContentTexts::petOpenings()
+{
+    const int most = m_repeats.value("sentenceOpeningTexts").toInt();
+    const QMap<QString, QString> texts = familyTextsByKey();
+    QHash<QString, QStringList> users; // "family: opening" to the keys whose sentences it opens
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        QSet<QString> starts;
+        for (const QString& sentence : sentencesOf(it.value()))
+            starts.insert(openingOf(sentence));
+        for (const QString& start : starts)
+            users[it.key().section(u'.', 0, 0) + QStringLiteral(": ") + start] << it.key();
+    }
+    QStringList problems;
+    for (auto it = users.begin(); it != users.end(); ++it)
+        if (it.value().size() > most)
+            problems << it.key() + QStringLiteral(" in ") + it.value().join(QStringLiteral(", "));
+    problems.sort();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+// The run check on small texts: the repeats it was made for are found, and what is no repeat (a
+// card named by both texts, words on either side of a comma, a common phrase) is not.
+void TestContentTexts::sharedRunsFoundOnFixtures_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("shared");
+    // clang-format off
+    QTest::newRow("a word put between") << "Avoid extremes, give change time to settle, and trust." << "So give each change time to settle before the next." << QStringList{"change time to settle"};
+    QTest::newRow("one phrase in two texts") << "You have a gift for balance." << "You have a gift for learning." << QStringList{"have a gift for", "you have a gift"};
+    QTest::newRow("case and punctuation") << "A Dog and a Wolf bay at it." << "There a dog and a wolf call out." << QStringList{"a dog and a", "dog and a wolf"};
+    QTest::newRow("the same card named") << "Solitude feeds you, for The Hermit is your birth card." << "Plan for some solitude if The Hermit is your Year Card." << QStringList{};
+    QTest::newRow("across a comma") << "Near her sat a dog, and a wolf." << "A dog and a wolf bay." << QStringList{};
+    QTest::newRow("a common phrase") << "A rose in one hand and a bundle." << "A sword in one hand and a scale." << QStringList{};
+    // clang-format on
+}
+
+void TestContentTexts::sharedRunsFoundOnFixtures()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QStringList, shared);
+    QStringList found = (sharedRunCandidates(first) & sharedRunCandidates(second)).values();
+    found.sort();
+    QCOMPARE(found, shared);
+}
+
+void TestContentTexts::shownTogether_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("together");
+    // clang-format off
+    QTest::newRow("birth cards 14 and 5") << "birthcard.14" << "birthcard.5" << true;
+    QTest::newRow("birth cards 22 and 4") << "birthcard.0" << "birthcard.4" << true;
+    QTest::newRow("birth cards 19 and 1") << "birthcard.19" << "birthcard.1" << true;
+    QTest::newRow("birth cards 10 and 1") << "birthcard.10" << "birthcard.1" << true;
+    QTest::newRow("birth cards 11 and 2") << "birthcard.11" << "birthcard.2" << true;
+    QTest::newRow("two single digits") << "birthcard.5" << "birthcard.4" << false;
+    QTest::newRow("birth and year card of 8") << "birthcard.8" << "yearcard.8" << true;
+    QTest::newRow("birth and year card of 22") << "birthcard.0" << "yearcard.0" << true;
+    QTest::newRow("two roles of the chart") << "heartsdesire.1" << "personality.1" << true;
+    QTest::newRow("the chart and a birth card") << "pinnacle.4" << "birthcard.13" << true;
+    QTest::newRow("the chart and the Life Path") << "challenge.0" << "number.5.lifePath" << true;
+    QTest::newRow("two of the four Pinnacles") << "pinnacle.4" << "pinnacle.6" << true;
+    QTest::newRow("one Heart's Desire a reading") << "heartsdesire.1" << "heartsdesire.2" << false;
+    QTest::newRow("one Life Path a reading") << "number.1.lifePath" << "number.2.lifePath" << false;
+    // clang-format on
+}
+
+void TestContentTexts::shownTogether()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, together);
+    QCOMPARE(m_shownTogether.contains(unordered(first, second)), together);
+}
+
+// Texts shown together share no run of the record's length beyond its common phrases. Four words
+// find the repeats that made this check (a sentence's shared tail such as "change time to settle")
+// while the common phrases of the record let ordinary English pass.
+void TestContentTexts::textsShownTogetherShareNoRun()
+{
+    QMap<QString, QString> texts = familyTextsByKey();
+    texts.insert(besideTextsByKey());
+    QHash<QString, QSet<QString>> runs;
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        runs.insert(it.key(), sharedRunCandidates(it.value()));
+    QStringList problems;
+    for (const auto& [first, second] : std::as_const(m_shownTogether)) {
+        QStringList shared = (runs.value(first) & runs.value(second)).values();
+        if (shared.isEmpty())
+            continue;
+        shared.sort();
+        problems << QStringLiteral("%1 and %2: %3").arg(first, second, shared.join(QStringLiteral(", ")));
+    }
+    problems.sort();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 // Velmora writes American English. The record lists words spelled so only in British English (whole

@@ -1,9 +1,11 @@
 #include "TestMain.h"
 #include "journal/JournalListModel.h"
+#include "journal/JournalSchema.h"
 #include "journal/JournalStore.h"
 #include "reading/CurrentReading.h"
 #include "support/DamagedJournal.h"
 #include "support/FakeServices.h"
+#include "support/TestFiles.h"
 #include "support/TmpfsDisk.h"
 
 #include <QDir>
@@ -16,7 +18,6 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <memory>
-#include <sys/stat.h>
 
 using namespace velmora;
 
@@ -68,19 +69,6 @@ private:
     static inline int s_count = 0;
 };
 
-QByteArray contents(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A file's permission bits, as ls shows them in octal.
-int modeOf(const QString& fileName)
-{
-    struct stat status = {};
-    return ::stat(QFile::encodeName(fileName).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
-}
-
 // The tables of version 1 as the README documents them, made by another program.
 const QStringList versionOneTables{
     QStringLiteral(
@@ -111,13 +99,21 @@ private Q_SLOTS:
     void listNewestFirst();
     void search_data();
     void search();
+    void searchByWords_data();
+    void searchByWords();
+    void searchTextFollowsEveryChange();
     void editNote();
+    void missingReadingAnswersAlike();
     void deleteTakesItsCards();
     void holdsTheSameReadingOnly();
     void schemaAsDocumented();
     void migratesFromVersionZero_data();
     void migratesFromVersionZero();
     void migratesFromVersionOne();
+    void migratesFromEarlierVersions_data();
+    void migratesFromEarlierVersions();
+    void earlierVersionSearchedReadOnly_data();
+    void earlierVersionSearchedReadOnly();
     void laterVersionIsLeftAlone();
     void foreignTablesAreLeftAlone_data();
     void foreignTablesAreLeftAlone();
@@ -143,12 +139,27 @@ private:
         return std::make_unique<JournalStore>(journalFile(), m_clock);
     }
     qint64 keep(JournalStore& store, const QString& name, const QString& note = {},
-        const QList<qint16>& cards = someCards)
+        const QList<qint16>& cards = someCards, SpreadOrigin origin = SpreadOrigin::drawnByVelmora)
     {
-        const Result<qint64> result = store.keep(details(name), cards, note);
+        const Result<qint64> result = store.keep(details(name), cards, note, origin);
         if (!result)
             qWarning("keep failed: %s", qPrintable(result.reason()));
         return result ? *result : 0;
+    }
+    // The journal as an earlier version of Velmora left it (tests/data/make-old-journals.sh).
+    bool copyEarlierJournal(int version) const
+    {
+        const QString source
+            = QStringLiteral(VELMORA_TEST_DATA_DIR "/journal-version-%1.sqlite").arg(version);
+        return QDir().mkpath(QFileInfo(journalFile()).absolutePath()) && QFile::copy(source, journalFile())
+            && QFile::setPermissions(journalFile(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    static QStringList listedNames(JournalListModel& list)
+    {
+        QStringList names;
+        for (int row = 0; row < list.rowCount(); ++row)
+            names.append(list.index(row, JournalListModel::NameColumn).data().toString());
+        return names;
     }
     // Writes a valid journal with two readings, closed, for a test to spoil.
     void writeJournal();
@@ -156,7 +167,7 @@ private:
     // page holding that note's middle; the file's bytes after the damage.
     QByteArray writeJournalWithADamagedNote();
     // What the store reports once its check in the background has answered.
-    static std::optional<Result<QString>> reportOnceReplaced(JournalStore& store)
+    static std::optional<JournalDamage> reportOnceReplaced(JournalStore& store)
     {
         QSignalSpy replaced(&store, &JournalStore::replaced);
         if (!replaced.wait(10000))
@@ -252,14 +263,25 @@ void TestJournalStore::keepAndReadBack()
     QCOMPARE(kept->destiny, qint16(6));
     QCOMPARE(kept->note, QStringLiteral("First line\nsecond line"));
     QCOMPARE(kept->cards, someCards);
+    QCOMPARE(kept->origin, SpreadOrigin::drawnByVelmora);
     QCOMPARE(kept->keptAt, m_clock.now().toUTC());
     // No such reading is an answer, not a failure.
     const Result<std::optional<KeptReading>> none = store->reading(id + 1);
     QVERIFY(none);
     QVERIFY(!none->has_value());
 
-    // Stored as the README promises: the time in ISO 8601 UTC, numbers as integers, positions 1-9.
+    // Cards the reader drew from a deck of their own and entered by hand read back so.
+    const qint64 byHand
+        = keep(*store, QStringLiteral("Bea"), {}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, SpreadOrigin::enteredByHand);
+    QCOMPARE(found(store->reading(byHand))->origin, SpreadOrigin::enteredByHand);
+    QCOMPARE(found(store->reading(id))->origin, SpreadOrigin::drawnByVelmora);
+
+    // Stored as the README promises: the time in ISO 8601 UTC, numbers as integers, positions 1-9,
+    // 1 for cards entered by hand.
     Peek peek(journalFile());
+    QCOMPARE(peek.rows(QStringLiteral("SELECT name, cards_by_hand FROM readings ORDER BY id")),
+        (QStringList{"Ann Lee|0", "Bea|1"}));
+    QVERIFY(store->remove(byHand).ok());
     QCOMPARE(peek.rows(QStringLiteral("SELECT kept_at, typeof(day), typeof(year) FROM readings")),
         QStringList{m_clock.now().toUTC().toString(Qt::ISODate) + QStringLiteral("|integer|integer")});
     QVERIFY(m_clock.now().toUTC().toString(Qt::ISODate).endsWith(u'Z'));
@@ -267,7 +289,8 @@ void TestJournalStore::keepAndReadBack()
                                       "spread_cards ORDER BY position)")),
         QStringList{QStringLiteral("1:3,2:14,3:25,4:36,5:47,6:58,7:69,8:0,9:77")});
     QCOMPARE(peek.rows(QStringLiteral("PRAGMA journal_mode")), QStringList{QStringLiteral("wal")});
-    QCOMPARE(peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{QStringLiteral("2")});
+    QCOMPARE(
+        peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{QString::number(journalSchemaVersion)});
 }
 
 void TestJournalStore::listNewestFirst()
@@ -342,6 +365,83 @@ void TestJournalStore::search()
     QCOMPARE(*store->count(), 4);
 }
 
+void TestJournalStore::searchByWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("found");
+    // Kept, oldest first: Jean-Luc Picard "Asked about the sea.", Maria Lopez "Née García; asked
+    // about work.", Zoë Ñuñez "A calm year for Zoë.", Ann Lee "Sister of Maria".
+    QTest::newRow("a hyphen typed as a space") << "jean luc" << QStringList{"Jean-Luc Picard"};
+    QTest::newRow("the hyphen typed") << "Jean-Luc" << QStringList{"Jean-Luc Picard"};
+    QTest::newRow("words in another order") << "lopez maria" << QStringList{"Maria Lopez"};
+    QTest::newRow("without accents") << "zoe nunez" << QStringList{"Zoë Ñuñez"};
+    QTest::newRow("with accents and capitals") << "ZOË ÑUÑEZ" << QStringList{"Zoë Ñuñez"};
+    QTest::newRow("accents typed on a plain name") << "lópez" << QStringList{"Maria Lopez"};
+    QTest::newRow("a word of the note without its accents") << "garcia nee" << QStringList{"Maria Lopez"};
+    QTest::newRow("one word in the name, one in the note") << "picard sea" << QStringList{"Jean-Luc Picard"};
+    QTest::newRow("one word in two readings") << "maria" << QStringList{"Ann Lee", "Maria Lopez"};
+    QTest::newRow("every word, not any") << "maria sea" << QStringList{};
+    QTest::newRow("extra blanks and tabs") << "  calm\t zoe  " << QStringList{"Zoë Ñuñez"};
+    QTest::newRow("a dash between words") << "asked – work" << QStringList{"Maria Lopez"};
+    QTest::newRow("blanks only: all")
+        << "   " << QStringList{"Ann Lee", "Zoë Ñuñez", "Maria Lopez", "Jean-Luc Picard"};
+    // The name ends and the note starts a line apart: no word spans the two.
+    QTest::newRow("not across name and note") << "leesister" << QStringList{};
+}
+
+void TestJournalStore::searchByWords()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, found);
+    auto store = newStore();
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
+    keep(*store, QStringLiteral("Jean-Luc Picard"), QStringLiteral("Asked about the sea."));
+    keep(*store, QStringLiteral("Maria Lopez"), QStringLiteral("Née García; asked about work."));
+    keep(*store, QStringLiteral("Zoë Ñuñez"), QStringLiteral("A calm year for Zoë."));
+    const qint64 ann = keep(*store, QStringLiteral("Ann Lee"), QStringLiteral("Sister of Maria"));
+
+    JournalListModel list(*store);
+    QVERIFY(list.setSearch(text));
+    QCOMPARE(listedNames(list), found);
+    // The row the list gives a reading agrees with the list itself.
+    QCOMPARE(list.rowOf(ann).value(),
+        found.contains(QStringLiteral("Ann Lee")) ? std::optional<int>(0) : std::nullopt);
+    if (!found.isEmpty())
+        QCOMPARE(list.rowOf(list.readingId(found.size() - 1)).value(), std::optional<int>(found.size() - 1));
+}
+
+void TestJournalStore::searchTextFollowsEveryChange()
+{
+    auto store = newStore();
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
+    const qint64 zoe = keep(*store, QStringLiteral("Zoë Ñuñez"), QStringLiteral("Calm"));
+    JournalListModel list(*store);
+    const auto searched = [&list](const QString& text) {
+        return list.setSearch(text) ? listedNames(list) : QStringList{QStringLiteral("<failed>")};
+    };
+    // A note changed in case only folds as before: its search text is kept all the same.
+    QVERIFY(store->setNote(zoe, QStringLiteral("calm")));
+    Peek peek(journalFile());
+    QCOMPARE(peek.rows(QStringLiteral("SELECT search_text FROM readings")), QStringList{"zoe nunez\ncalm"});
+
+    // Another program changes the note and keeps a reading of its own, neither with a search text.
+    QVERIFY(peek.exec(QStringLiteral("UPDATE readings SET note = 'Stormy' WHERE id = %1").arg(zoe)));
+    QVERIFY(peek.exec(QStringLiteral("INSERT INTO readings (kept_at, name, note) VALUES "
+                                     "('2026-12-14T09:00:00Z', 'Jean-Luc Picard', 'By hand')")));
+    QCOMPARE(peek.rows(QStringLiteral("SELECT count(*) FROM readings WHERE search_text IS NULL")),
+        QStringList{"2"});
+    // Found as typed until Velmora opens the journal for keeping again; the old note is gone.
+    QCOMPARE(searched(QStringLiteral("stormy")), QStringList{"Zoë Ñuñez"});
+    QCOMPARE(searched(QStringLiteral("calm")), QStringList{});
+    QCOMPARE(searched(QStringLiteral("jean luc")), QStringList{"Jean-Luc Picard"});
+
+    store->close();
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::ExistingOnly)), JournalOpening::State::Open);
+    QCOMPARE(peek.rows(QStringLiteral("SELECT search_text FROM readings ORDER BY id")),
+        (QStringList{"zoe nunez\nstormy", "jean luc picard\nby hand"}));
+    QCOMPARE(searched(QStringLiteral("zoe stormy")), QStringList{"Zoë Ñuñez"});
+}
+
 void TestJournalStore::editNote()
 {
     auto store = newStore();
@@ -366,6 +466,27 @@ void TestJournalStore::editNote()
     const Result<void> gone = store->setNote(bea + 100, QStringLiteral("lost"));
     QVERIFY(!gone);
     QVERIFY(!gone.reason().isEmpty());
+}
+
+void TestJournalStore::missingReadingAnswersAlike()
+{
+    auto store = newStore();
+    QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
+    const qint64 ann = keep(*store, QStringLiteral("Ann Lee"), QStringLiteral("kept"));
+    const qint64 bea = keep(*store, QStringLiteral("Bea Lind"), QStringLiteral("hers"));
+    // Never kept, and deleted since (in another window, or by another program): the same answer
+    // from both, and a second delete is no success.
+    QVERIFY(store->remove(bea));
+    for (const qint64 missing : {bea, bea + 100}) {
+        const Result<void> noted = store->setNote(missing, QStringLiteral("lost"));
+        const Result<void> removed = store->remove(missing);
+        QVERIFY(!noted);
+        QVERIFY(!removed);
+        QVERIFY(!noted.reason().isEmpty());
+        QCOMPARE(removed.reason(), noted.reason());
+    }
+    QCOMPARE(*store->count(), 1);
+    QCOMPARE(found(store->reading(ann))->note, QStringLiteral("kept"));
 }
 
 void TestJournalStore::deleteTakesItsCards()
@@ -402,7 +523,8 @@ void TestJournalStore::schemaAsDocumented()
     writeJournal();
     Peek peek(journalFile());
     QCOMPARE(peek.rows(QStringLiteral("SELECT type, name FROM sqlite_master ORDER BY name")),
-        (QStringList{"table|readings", "index|readings_by_kept_at", "table|spread_cards",
+        (QStringList{"table|readings", "index|readings_by_kept_at", "trigger|readings_search_text_stale",
+            "index|readings_without_search_text", "table|spread_cards",
             "index|sqlite_autoindex_spread_cards_1"}));
     QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM pragma_index_info('readings_by_kept_at')")),
         (QStringList{"kept_at", "id"}));
@@ -411,7 +533,11 @@ void TestJournalStore::schemaAsDocumented()
                                       "pragma_table_info('readings')")),
         (QStringList{"id|INTEGER|0|NULL|1", "kept_at|TEXT|1|NULL|0", "name|TEXT|1|NULL|0",
             "day|INTEGER|0|NULL|0", "month|TEXT|0|NULL|0", "year|INTEGER|0|NULL|0",
-            "life_path|INTEGER|0|NULL|0", "destiny|INTEGER|0|NULL|0", "note|TEXT|1|''|0"}));
+            "life_path|INTEGER|0|NULL|0", "destiny|INTEGER|0|NULL|0", "note|TEXT|1|''|0",
+            "search_text|TEXT|0|NULL|0", "cards_by_hand|INTEGER|1|0|0"}));
+    // The search text: the name and the note folded, a line apart.
+    QCOMPARE(peek.rows(QStringLiteral("SELECT search_text FROM readings WHERE name = 'Ann Lee'")),
+        QStringList{QStringLiteral("ann lee\n")});
     QCOMPARE(peek.rows(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM "
                                       "pragma_table_info('spread_cards')")),
         (QStringList{"reading_id|INTEGER|1|NULL|1", "position|INTEGER|1|NULL|2", "card|INTEGER|1|NULL|0"}));
@@ -449,7 +575,8 @@ void TestJournalStore::migratesFromVersionZero()
     QVERIFY(opening->setAsideAs.isEmpty());
     QVERIFY(keep(*store, QStringLiteral("Ann Lee")));
     Peek peek(journalFile());
-    QCOMPARE(peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{"2"});
+    QCOMPARE(
+        peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{QString::number(journalSchemaVersion)});
     QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
         (QStringList{"readings", "spread_cards"}));
 }
@@ -476,10 +603,97 @@ void TestJournalStore::migratesFromVersionOne()
     QCOMPARE(found(store->reading(7))->note, QStringLiteral("kept by hand"));
     QCOMPARE(found(store->reading(7))->cards, someCards);
     Peek peek(journalFile());
-    QCOMPARE(peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{"2"});
+    QCOMPARE(
+        peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{QString::number(journalSchemaVersion)});
     QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = "
                                       "'readings_by_kept_at'")),
         QStringList{"readings_by_kept_at"});
+}
+
+void TestJournalStore::migratesFromEarlierVersions_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("version 1") << 1;
+    QTest::newRow("version 2") << 2;
+    QTest::newRow("version 3") << 3;
+}
+
+void TestJournalStore::migratesFromEarlierVersions()
+{
+    QFETCH(int, version);
+    QVERIFY(copyEarlierJournal(version));
+    {
+        auto store = newStore();
+        const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::ExistingOnly);
+        QCOMPARE(stateOf(opening), JournalOpening::State::Open);
+        QVERIFY(opening->setAsideAs.isEmpty());
+        // Every reading is there as it was, and found by the words of the search.
+        const std::optional<KeptReading> zoe = found(store->reading(3));
+        QVERIFY(zoe);
+        QCOMPARE(zoe->name, QStringLiteral("Zoë Ñuñez"));
+        QCOMPARE(zoe->note, QStringLiteral("A calm year."));
+        QCOMPARE(zoe->cards, (QList<qint16>{40, 47, 54, 61, 68, 75, 4, 11, 18}));
+        // Every reading of an earlier version was drawn by Velmora.
+        QCOMPARE(zoe->origin, SpreadOrigin::drawnByVelmora);
+        JournalListModel list(*store);
+        QVERIFY(list.setSearch(QStringLiteral("zoe nunez")));
+        QCOMPARE(listedNames(list), QStringList{"Zoë Ñuñez"});
+        QVERIFY(list.setSearch(QStringLiteral("jean luc")));
+        QCOMPARE(listedNames(list), QStringList{"Jean-Luc Picard"});
+        QVERIFY(list.setSearch(QStringLiteral("garcia")));
+        QCOMPARE(listedNames(list), QStringList{"Maria Lopez"});
+        QVERIFY(keep(*store, QStringLiteral("Ann Lee")));
+    }
+    Peek peek(journalFile());
+    QCOMPARE(
+        peek.rows(QStringLiteral("PRAGMA user_version")), QStringList{QString::number(journalSchemaVersion)});
+    QCOMPARE(peek.rows(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    QCOMPARE(peek.rows(QStringLiteral("SELECT count(*) FROM readings WHERE search_text IS NULL")),
+        QStringList{"0"});
+    QCOMPARE(peek.rows(QStringLiteral("SELECT count(*) FROM spread_cards")), QStringList{"36"});
+    QCOMPARE(peek.rows(QStringLiteral("SELECT group_concat(cards_by_hand) FROM readings")),
+        QStringList{"0,0,0,0"});
+    QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = "
+                                      "'readings_by_kept_at'")),
+        QStringList{"readings_by_kept_at"});
+}
+
+void TestJournalStore::earlierVersionSearchedReadOnly_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("version 2, without search text") << 2;
+    QTest::newRow("version 3, without how the cards came") << 3;
+}
+
+void TestJournalStore::earlierVersionSearchedReadOnly()
+{
+    // A journal of an earlier version on a disk that cannot be written: browsed as it is, with the
+    // columns it has (before version 3 its words are found as typed).
+    QFETCH(int, version);
+    TmpfsDisk disk(QFileInfo(journalFile()).absolutePath(), 1024);
+    TMPFS_DISK_OR_SKIP(disk);
+    QVERIFY(copyEarlierJournal(version));
+    const QByteArray before = fileBytes(journalFile());
+    QVERIFY(disk.setReadOnly(true));
+    {
+        auto store = newStore();
+        QCOMPARE(stateOf(store->open(JournalStore::OpenMode::ExistingOnly)), JournalOpening::State::ReadOnly);
+        JournalListModel list(*store);
+        QVERIFY(list.setSearch(QStringLiteral("jean luc")));
+        QCOMPARE(listedNames(list), QStringList{"Jean-Luc Picard"});
+        QVERIFY(list.setSearch(QStringLiteral("Ñuñez")));
+        QCOMPARE(listedNames(list), QStringList{"Zoë Ñuñez"});
+        QVERIFY(list.setSearch(QStringLiteral("lopez maria")));
+        QCOMPARE(listedNames(list), QStringList{"Maria Lopez"});
+        QCOMPARE(list.rowOf(2).value(), std::optional<int>(0));
+        // Read without the columns later versions add.
+        const std::optional<KeptReading> maria = found(store->reading(2));
+        QVERIFY(maria);
+        QCOMPARE(maria->note, QStringLiteral("Second reading; née García."));
+        QCOMPARE(maria->origin, SpreadOrigin::drawnByVelmora);
+    }
+    QVERIFY(disk.setReadOnly(false));
+    QCOMPARE(fileBytes(journalFile()), before);
 }
 
 void TestJournalStore::laterVersionIsLeftAlone()
@@ -494,7 +708,7 @@ void TestJournalStore::laterVersionIsLeftAlone()
         QVERIFY(peek.exec(QStringLiteral("PRAGMA user_version = 99")));
         QCOMPARE(peek.rows(QStringLiteral("PRAGMA journal_mode")), QStringList{"delete"});
     }
-    const QByteArray before = contents(journalFile());
+    const QByteArray before = fileBytes(journalFile());
     auto store = newStore();
     const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::CreateIfMissing);
     QVERIFY(!opening);
@@ -502,7 +716,7 @@ void TestJournalStore::laterVersionIsLeftAlone()
     QVERIFY(!store->isOpen());
     QVERIFY(!store->keep(details(QStringLiteral("Ann Lee")), someCards, {}));
     store.reset();
-    QCOMPARE(contents(journalFile()), before);
+    QCOMPARE(fileBytes(journalFile()), before);
     QCOMPARE(
         QDir(QFileInfo(journalFile()).absolutePath()).entryList(QDir::Files), QStringList{"journal.sqlite"});
 }
@@ -532,7 +746,7 @@ void TestJournalStore::foreignTablesAreLeftAlone()
         for (const QString& statement : statements)
             QVERIFY2(peek.exec(statement), qPrintable(statement));
     }
-    const QByteArray before = contents(journalFile());
+    const QByteArray before = fileBytes(journalFile());
     auto store = newStore();
     const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::CreateIfMissing);
     QVERIFY(!opening);
@@ -541,7 +755,7 @@ void TestJournalStore::foreignTablesAreLeftAlone()
     QVERIFY(!store->isOpen());
     store.reset();
     // Not set aside either: it may be another program's file.
-    QCOMPARE(contents(journalFile()), before);
+    QCOMPARE(fileBytes(journalFile()), before);
     QCOMPARE(
         QDir(QFileInfo(journalFile()).absolutePath()).entryList(QDir::Files), QStringList{"journal.sqlite"});
 }
@@ -647,7 +861,7 @@ void TestJournalStore::fullDiskIsBrowsedReadOnly()
     // Closed, the journal has no -shm file; with no room at all, WAL mode cannot make one.
     QVERIFY(!QFileInfo::exists(journalFile() + QStringLiteral("-shm")));
     QVERIFY(disk.fillTo(0));
-    const QByteArray before = contents(journalFile());
+    const QByteArray before = fileBytes(journalFile());
 
     auto store = newStore();
     const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::ExistingOnly);
@@ -662,7 +876,7 @@ void TestJournalStore::fullDiskIsBrowsedReadOnly()
     const Result<qint64> kept = store->keep(details(QStringLiteral("Cy Moor")), someCards, {});
     QVERIFY(!kept);
     QVERIFY2(kept.reason().contains(QStringLiteral("full")), qPrintable(kept.reason()));
-    QCOMPARE(contents(journalFile()), before);
+    QCOMPARE(fileBytes(journalFile()), before);
 
     // Room again: the next opening writes.
     QVERIFY(disk.makeRoom());
@@ -729,7 +943,7 @@ void TestJournalStore::damagedFileIsSetAside()
             keep(*store, QStringLiteral("Reader %1").arg(n),
                 QStringLiteral("A note of some length. ").repeated(20));
         store.reset();
-        bytes = contents(journalFile());
+        bytes = fileBytes(journalFile());
         QVERIFY(bytes.size() > 8 * 4096);
         if (spoil == "page")
             bytes.replace(3 * 4096, 4096, QByteArray(4096, '\x5a'));
@@ -751,17 +965,17 @@ void TestJournalStore::damagedFileIsSetAside()
         QCOMPARE(opening->setAsideAs, expected);
     } else {
         QCOMPARE(opening->setAsideAs, QString());
-        const std::optional<Result<QString>> report = reportOnceReplaced(*store);
+        const std::optional<JournalDamage> report = reportOnceReplaced(*store);
         QVERIFY(report);
-        QCOMPARE(report->reason(), QString());
-        QCOMPARE(**report, expected);
+        QCOMPARE(report->failure, QString());
+        QCOMPARE(report->setAsideAs, expected);
         // Reported once.
         QVERIFY(!store->takeDamageReport());
         QCOMPARE(store->open(JournalStore::OpenMode::ExistingOnly)->setAsideAs, QString());
     }
     // The damaged file is kept as it was, for whoever wants to rescue it; the new journal is empty
     // and takes readings.
-    QCOMPARE(contents(expected), bytes);
+    QCOMPARE(fileBytes(expected), bytes);
     QCOMPARE(*store->count(), 0);
     QVERIFY(keep(*store, QStringLiteral("Ann Lee")));
     QCOMPARE(*store->count(), 1);
@@ -784,16 +998,17 @@ void TestJournalStore::keepWaitsForTheCheck()
     QVERIFY(keep(*store, QStringLiteral("Cy Moor")));
     const QString setAside = journalFile() + QStringLiteral(".damaged-")
         + m_clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    QCOMPARE(contents(setAside), damaged);
+    QCOMPARE(fileBytes(setAside), damaged);
     QCOMPARE(QFileInfo(setAside + QStringLiteral("-wal")).size(), 0);
     QCOMPARE(*store->count(), 1);
     QCOMPARE(found(store->reading(1))->name, QStringLiteral("Cy Moor"));
     // Whoever lists the journal hears of it once the keep is done, and the user is yet to be told.
     QCOMPARE(replaced.count(), 0);
     QVERIFY(replaced.wait(10000));
-    const std::optional<Result<QString>> report = store->takeDamageReport();
-    QVERIFY(report && *report);
-    QCOMPARE(**report, setAside);
+    const std::optional<JournalDamage> report = store->takeDamageReport();
+    QVERIFY(report);
+    QCOMPARE(report->failure, QString());
+    QCOMPARE(report->setAsideAs, setAside);
     // The check's own answer, arriving late, changes nothing more.
     QTest::qWait(50);
     QCOMPARE(replaced.count(), 1);
@@ -820,9 +1035,10 @@ void TestJournalStore::damageMetByALaterQuery()
     QVERIFY(!store->reading(1));
     // Set aside once the caller is done with what it read, as the check would have.
     QVERIFY(replaced.wait(10000));
-    const std::optional<Result<QString>> report = store->takeDamageReport();
-    QVERIFY(report && *report);
-    QCOMPARE(contents(**report), damaged);
+    const std::optional<JournalDamage> report = store->takeDamageReport();
+    QVERIFY(report);
+    QCOMPARE(report->failure, QString());
+    QCOMPARE(fileBytes(report->setAsideAs), damaged);
     QVERIFY(store->isOpen());
     QCOMPARE(*store->count(), 0);
 }
@@ -843,8 +1059,8 @@ void TestJournalStore::secondDamageInTheSameSecond()
         setAside.append(opening->setAsideAs);
     }
     QCOMPARE(setAside.at(1), setAside.at(0) + QStringLiteral("-2"));
-    QCOMPARE(contents(setAside.at(0)), QByteArray("not a database, round 0"));
-    QCOMPARE(contents(setAside.at(1)), QByteArray("not a database, round 1"));
+    QCOMPARE(fileBytes(setAside.at(0)), QByteArray("not a database, round 0"));
+    QCOMPARE(fileBytes(setAside.at(1)), QByteArray("not a database, round 1"));
 }
 
 void TestJournalStore::unwritableFolder()

@@ -7,6 +7,7 @@
 #include "report/ReportSources.h"
 #include "richtext/TextDocument.h"
 #include "spread/SpreadDraw.h"
+#include "support/DarkDesktop.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 #include "tables/CardPictures.h"
@@ -15,13 +16,107 @@
 #include <QBuffer>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QXmlStreamReader>
+#include <algorithm>
 
 using namespace velmora;
 
 // Captions and what they are renamed to.
 using Renames = QList<QPair<QString, QString>>;
+
+namespace {
+
+// A reading as Show makes it, with a fixed draw.
+ReadingState readingFor(const QString& name, const QString& day, const QString& month, const QString& year)
+{
+    ReadingState state;
+    state.current = makeReading(name, day, month, year);
+    ScriptedGenerator random({0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f});
+    state.spread = drawSpreadCards(random, numerologySpreadSlot);
+    return state;
+}
+
+// What a page of the PDF shows, read back by poppler's pdftohtml: each line of text and each
+// picture with its place, in reading order (page by page, top to bottom, left to right).
+struct PdfItem
+{
+    int page = 0;
+    double top = 0;
+    double left = 0;
+    QString text; // a line of text, or empty for a picture
+    QImage picture;
+
+    bool operator<(const PdfItem& other) const
+    {
+        return std::tie(page, top, left) < std::tie(other.page, other.top, other.left);
+    }
+};
+
+QList<PdfItem> readPdfLayout(const QString& pdfPath, const QString& folder)
+{
+    const QString base = folder + QStringLiteral("/layout");
+    QProcess tool;
+    tool.start(QStringLiteral("pdftohtml"), {"-xml", "-q", "-nodrm", pdfPath, base});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return {};
+    QFile xml(base + QStringLiteral(".xml"));
+    if (!xml.open(QIODevice::ReadOnly))
+        return {};
+    QList<PdfItem> items;
+    QXmlStreamReader reader(&xml);
+    int page = 0;
+    while (reader.readNextStartElement() || !reader.atEnd()) {
+        if (!reader.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = reader.attributes();
+        if (reader.name() == u"page") {
+            page = a.value(QLatin1String("number")).toInt();
+            continue;
+        }
+        if (reader.name() != u"text" && reader.name() != u"image")
+            continue;
+        PdfItem item{page, a.value(QLatin1String("top")).toDouble(),
+            a.value(QLatin1String("left")).toDouble(), {}, {}};
+        if (reader.name() == u"image") {
+            const QString source = a.value(QLatin1String("src")).toString();
+            item.picture = QImage(QFileInfo(source).isAbsolute() ? source : folder + u'/' + source);
+            reader.skipCurrentElement();
+        } else {
+            item.text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+        items.append(item);
+    }
+    std::stable_sort(items.begin(), items.end());
+    return items;
+}
+
+// How far apart two pictures look, both brought down to a few pixels: small for the same card's
+// picture at another size or after the PDF's compression, large for any other card.
+double pictureDistance(const QImage& a, const QImage& b)
+{
+    const QSize small(12, 20);
+    const QImage x = a.convertToFormat(QImage::Format_RGB32)
+                         .scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32)
+                         .scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double sum = 0;
+    for (int row = 0; row < small.height(); ++row) {
+        for (int column = 0; column < small.width(); ++column) {
+            const QRgb p = x.pixel(column, row);
+            const QRgb q = y.pixel(column, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (small.width() * small.height() * 3);
+}
+
+} // namespace
 
 // The reading's PDF from the core: the paper, the offered file name, what it gathers from a
 // reading, and a file written whole or not at all. What the pages show is checked from the outside
@@ -38,9 +133,12 @@ private Q_SLOTS:
     void fileName();
     void contentOfAReading();
     void writesAPdf();
+    void paperWhateverTheDesktop();
     void picturesStandAtTheMarks_data();
     void picturesStandAtTheMarks();
     void failedSaveKeepsTheEarlierFile();
+    void picturesStandInTheirOwnSection_data();
+    void picturesStandInTheirOwnSection();
 
 private:
     ReadingState m_state;
@@ -55,10 +153,7 @@ void TestReadingPdf::initTestCase()
     m_state.current = makeReading(
         QStringLiteral("Ann Lee"), QStringLiteral("5"), QStringLiteral("March"), QStringLiteral("1980"));
     ScriptedGenerator random({0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f});
-    const DrawnSpread spread = drawSpreadCards(random, numerologySpreadSlot);
-    m_state.tables = spread.tables;
-    m_state.spreadDraw = spread.cards;
-    m_state.specialInterpretationResults = spread.results;
+    m_state.spread = drawSpreadCards(random, numerologySpreadSlot);
     appendRuns(&m_report, composeReport(reportSources(m_state), QDate(2026, 12, 13)));
 }
 
@@ -126,7 +221,8 @@ void TestReadingPdf::contentOfAReading()
     QCOMPARE(gridNumbers, (QStringList{"3", "6", "9", "2", "5", "8", "1", "4", "7"}));
     for (int k = 0; k < 9; ++k) {
         QCOMPARE(content.spread.at(k).caption, QStringLiteral("Position %1").arg(k + 1));
-        QCOMPARE(content.spread.at(k).name, m_state.tables.tarotDeck.at(m_state.spreadDraw.at(k)).name);
+        QCOMPARE(
+            content.spread.at(k).name, m_state.spread.tables.tarotDeck.at(m_state.spread.cards.at(k)).name);
         QCOMPARE(content.spread.at(k).picture.size(), QSize(144, 240));
     }
     // The Birth Card and the Year Cards as of the day the PDF is made, each picture that of the
@@ -148,9 +244,9 @@ void TestReadingPdf::contentOfAReading()
 
     // The working of both numbers and of the cards, as the result window writes it.
     QCOMPARE(content.workings.size(), 4);
-    QCOMPARE(content.workings.at(0).title, QStringLiteral("How your Life Path Number is worked out"));
+    QCOMPARE(content.workings.at(0).title, QStringLiteral("How the Life Path Number is worked out"));
     QVERIFY(plainText(content.workings.at(0).steps).contains(QStringLiteral("Your Life Path Number is 8.")));
-    QCOMPARE(content.workings.at(1).title, QStringLiteral("How your Destiny Number is worked out"));
+    QCOMPARE(content.workings.at(1).title, QStringLiteral("How the Destiny Number is worked out"));
     QVERIFY(plainText(content.workings.at(1).steps).contains(QStringLiteral("Your Destiny Number is 6.")));
     QCOMPARE(content.workings.at(2).title, QStringLiteral("How the Birth and Year Cards are found"));
     const QString cards = plainText(content.workings.at(2).steps);
@@ -176,6 +272,30 @@ void TestReadingPdf::writesAPdf()
     QVERIFY2(written.ok(), qPrintable(written.reason()));
     QVERIFY(buffer.data().startsWith("%PDF-"));
     QVERIFY(buffer.data().trimmed().endsWith("%%EOF"));
+}
+
+// Text that names no colour of its own (a card's name under its picture, the spread's grid
+// numbers) and the rule under the title are in the colours of paper on a dark desktop too, not in
+// the desktop's light text colour on the white page.
+void TestReadingPdf::paperWhateverTheDesktop()
+{
+    const auto pdf = [this] {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        const ReadingPdfContent content = readingPdfContent(m_state, &m_report, QDate(2026, 12, 13));
+        if (!writeReadingPdf(&buffer, content, QPageSize(QPageSize::A4)))
+            return QByteArray();
+        // The one line that tells two writings apart: when each was made.
+        static const QRegularExpression madeAt(QStringLiteral("/CreationDate \\([^)]*\\)"));
+        return QString::fromLatin1(buffer.data()).remove(madeAt).toLatin1();
+    };
+    const QByteArray light = pdf();
+    const QPalette desktop = QGuiApplication::palette();
+    QGuiApplication::setPalette(darkDesktop());
+    const QByteArray dark = pdf();
+    QGuiApplication::setPalette(desktop);
+    QVERIFY(!light.isEmpty());
+    QVERIFY(light == dark);
 }
 
 // The PDF finds the places of its pictures by the marks the report composer leaves on its
@@ -245,6 +365,105 @@ void TestReadingPdf::failedSaveKeepsTheEarlierFile()
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.readAll().startsWith("%PDF-"));
+}
+
+// Each section's pictures stand between its heading and the next section's, read back from the
+// PDF's layout: the Life Path's cards under the Life Path, the Destiny's under the Destiny, the
+// spread's nine in the spread, the Birth and Year Cards in theirs. A picture is known by the card it
+// looks most like among every picture the PDF holds.
+void TestReadingPdf::picturesStandInTheirOwnSection_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    // clang-format off
+    QTest::newRow("Life Path 9 (3 cards), Destiny 8 (3)") << "Maria Lopez" << "3" << "July" << "1988";
+    QTest::newRow("Life Path 8 (3 cards), Destiny 6 (3)") << "Ann Lee" << "5" << "March" << "1980";
+    QTest::newRow("Life Path 5, Destiny 8") << "John Smith" << "28" << "December" << "1999";
+    QTest::newRow("Life Path 22, Destiny 11") << "Andrew" << "9" << "September" << "1903";
+    QTest::newRow("the same number twice: 11 and 11") << "Ann" << "1" << "January" << "1908";
+    QTest::newRow("no Destiny cards") << "12345" << "19" << "November" << "2009";
+    // clang-format on
+}
+
+void TestReadingPdf::picturesStandInTheirOwnSection()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftohtml")).isEmpty())
+        QSKIP("pdftohtml (poppler-utils) is not installed");
+    QFETCH(QString, name);
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    const ReadingState state = readingFor(name, day, month, year);
+    QTextDocument report;
+    const QDate madeOn(2026, 12, 13);
+    appendRuns(&report, composeReport(reportSources(state), madeOn));
+    const ReadingPdfContent content = readingPdfContent(state, &report, madeOn);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("reading.pdf"));
+    const Result<void> written = saveReadingPdf(pdf, content, QPageSize(QPageSize::A4));
+    QVERIFY2(written.ok(), qPrintable(written.reason()));
+    const QList<PdfItem> items = readPdfLayout(pdf, folder.path());
+    QVERIFY2(!items.isEmpty(), "pdftohtml read nothing");
+
+    // The sections in the order the report has them, each with the pictures it must hold.
+    const auto pictures = [](const QList<PdfCard>& cards) {
+        QList<QImage> images;
+        for (const PdfCard& card : cards)
+            images.append(card.picture);
+        return images;
+    };
+    const QList<std::pair<QString, QList<QImage>>> sections{
+        {QStringLiteral("Date of Birth:"), {}},
+        {QStringLiteral("Tarot & Life Path Number"), pictures(content.lifePathCards)},
+        {QStringLiteral("Tarot & Destiny Number"), pictures(content.destinyCards)},
+        {QStringLiteral("Numerology Spread"), pictures(content.spread)},
+        {QStringLiteral("Birth Cards and the Year Ahead"), pictures(content.birthCards + content.yearCards)},
+    };
+    QList<QImage> everyPicture;
+    for (const auto& section : sections)
+        everyPicture += section.second;
+    QVERIFY(!content.lifePathCards.isEmpty());
+
+    int at = -1;
+    for (const auto& section : sections) {
+        // Plain references: clang 14 cannot capture a structured binding in a lambda.
+        const QString& heading = section.first;
+        const QList<QImage>& wanted = section.second;
+        const auto found = std::find_if(items.begin() + at + 1, items.end(),
+            [&](const PdfItem& item) { return item.text.trimmed().startsWith(heading); });
+        QVERIFY2(found != items.end(),
+            qPrintable(QStringLiteral("no heading %1 after the one before").arg(heading)));
+        at = int(found - items.begin());
+        QList<QImage> shown;
+        for (auto item = found + 1; item != items.end(); ++item) {
+            const bool nextHeading = std::any_of(sections.begin(), sections.end(), [&](const auto& s) {
+                return s.first != heading && item->text.trimmed().startsWith(s.first);
+            });
+            if (nextHeading)
+                break;
+            if (!item->picture.isNull())
+                shown.append(item->picture);
+        }
+        QCOMPARE(shown.size(), wanted.size());
+        for (int k = 0; k < shown.size(); ++k) {
+            // The picture is most like the card it should be (another copy of the same card, in
+            // another section or at another size, may be as near).
+            double nearest = std::numeric_limits<double>::max();
+            for (const QImage& candidate : everyPicture)
+                nearest = std::min(nearest, pictureDistance(shown.at(k), candidate));
+            const double distance = pictureDistance(shown.at(k), wanted.at(k));
+            QVERIFY2(distance <= nearest + 0.5,
+                qPrintable(QStringLiteral("%1, picture %2: %3 from the card it should be, %4 from another")
+                               .arg(heading)
+                               .arg(k + 1)
+                               .arg(distance)
+                               .arg(nearest)));
+        }
+    }
 }
 
 VELMORA_CORE_TEST_MAIN(TestReadingPdf)

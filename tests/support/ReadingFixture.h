@@ -57,10 +57,15 @@ public:
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    // Whether a flow starts over a journal a test has left in the data folder, as the next run of
+    // the program does, or without one.
+    enum class Journal { Removed, Kept };
+
     // Starts the program's flow as main() does, up to the personal details form on the screen.
-    velmora::ApplicationFlow* startFlow()
+    velmora::ApplicationFlow* startFlow(Journal journal = Journal::Removed)
     {
-        removeJournal();
+        if (journal == Journal::Removed)
+            removeJournal();
         m_flow = std::make_unique<velmora::ApplicationFlow>(clock, random);
         m_flow->start();
         if (m_flow->mainForm() && !QTest::qWaitForWindowExposed(m_flow->mainForm()))
@@ -96,10 +101,7 @@ public:
         const QString& year = QStringLiteral("1980"))
     {
         velmora::MainForm* form = m_flow->mainForm();
-        form->setName(name);
-        form->selectDay(day);
-        form->selectMonth(month);
-        form->selectYear(year);
+        form->showDetails({name, day, month, year});
         click(form, "cmdProceed");
         velmora::ResultWindow* result = m_flow->resultWindow();
         if (result && result->isVisible() && !QTest::qWaitForWindowExposed(result))

@@ -5,8 +5,8 @@
 
 namespace velmora::deckpack {
 
-// One card in the program's own deck order. The name is what the card is matched by in a deck
-// folder; the picture key is what the program and its reading files call the picture.
+// One card in the program's own deck order, with the key the program and its reading files call
+// its picture by.
 struct ProgramCard
 {
     int index = 0; // 0..77: the 22 Major Arcana, then Wands, Cups, Swords, Pentacles
@@ -16,12 +16,9 @@ struct ProgramCard
     QString pictureKey; // "08 Justice", "10 Page of Cups"
 };
 
-// The 78 cards in the program's order. This order differs from the usual Major Arcana numbering
-// (Justice is 8 and Strength 11 here), which is why cards are never matched by file number.
+// The 78 cards in the program's order (tables/TarotDeck.h). This order differs from the usual
+// Major Arcana numbering (Justice is 8 and Strength 11 here), which is why the deck folder's files
+// are matched to cards by the deck's name table, never by their numbers alone.
 const QList<ProgramCard>& programCards();
-
-// The form of a card name used for matching: lower case, single blanks, and a leading "the "
-// dropped, so that "the seven of swords", "Seven of Swords" and "Magician" all find their card.
-QString matchingName(const QString& name);
 
 } // namespace velmora::deckpack

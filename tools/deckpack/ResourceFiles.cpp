@@ -40,8 +40,8 @@ bool writeResourceFiles(const QString& outputFolder, const DeckCredits& credits,
     QJsonObject index{{"spread", toJson(spreadPictures)}, {"numberCards", toJson(numberCardPictures)}};
     if (!credits.name.isEmpty()) {
         index.insert("deck",
-            QJsonObject{{"name", credits.name}, {"author", credits.author}, {"license", credits.license},
-                {"attribution", credits.attribution}});
+            QJsonObject{{"id", credits.id}, {"name", credits.name}, {"author", credits.author},
+                {"license", credits.license}, {"attribution", credits.attribution}});
     }
     if (!save(folder.filePath(QStringLiteral("index.json")),
             QJsonDocument(index).toJson(QJsonDocument::Indented), error))

@@ -20,6 +20,7 @@ struct PackedPicture
 // Where the pictures came from, shown with the program's credits.
 struct DeckCredits
 {
+    QString id; // the name of the deck's folder
     QString name;
     QString author;
     QString license;

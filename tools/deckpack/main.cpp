@@ -9,9 +9,10 @@
 // draws plain faces instead of scaling scans.
 
 #include "CardOrder.h"
-#include "DeckFolder.h"
 #include "Pictures.h"
 #include "ResourceFiles.h"
+#include "deck/DeckFolder.h"
+#include "tables/CardNames.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+using namespace velmora;
 using namespace velmora::deckpack;
 
 namespace {
@@ -57,12 +59,18 @@ bool readNumberCardKeys(const QString& path, QStringList* keys, QString* error)
 
 const ProgramCard* cardNamed(const QString& name)
 {
-    const QString match = matchingName(name);
-    for (const ProgramCard& card : programCards()) {
-        if (matchingName(card.name) == match)
-            return &card;
-    }
-    return nullptr;
+    const int index = cardIndexNamed(name);
+    return index < 0 ? nullptr : &programCards().at(index);
+}
+
+// The built-in deck must be whole: what would leave a reader's card with its name fails the build.
+QString faultsOf(const DeckFolder& deck)
+{
+    QStringList lines{deck.folder() + QStringLiteral(" cannot be built in:")};
+    for (const DeckFault& fault : deck.faults())
+        lines.append(QStringLiteral("  ")
+            + (fault.file.isEmpty() ? fault.problem : fault.file + QStringLiteral(": ") + fault.problem));
+    return lines.join(u'\n');
 }
 
 } // namespace
@@ -97,9 +105,12 @@ int main(int argc, char** argv)
     if (!readNumberCardKeys(parser.value(listOption), &numberCardKeys, &error))
         return failWith(error);
 
-    DeckFolder deck;
-    if (!plain && !deck.load(parser.value(deckOption), 2 * numberCardSize.height()))
-        return failWith(deck.errorString());
+    std::shared_ptr<DeckFolder> deck;
+    if (!plain) {
+        deck = DeckFolder::load(parser.value(deckOption), 2 * numberCardSize.height());
+        if (!deck->faults().isEmpty())
+            return failWith(faultsOf(*deck));
+    }
 
     // The picture folders belong to this tool: emptied first, so that no picture of an earlier
     // run (say a plain face, after the deck has come) lingers beside the new ones.
@@ -110,15 +121,23 @@ int main(int argc, char** argv)
     }
 
     // Each scan is decoded once, although most number-card pictures share it with a spread picture.
-    QHash<QString, QImage> scans;
-    const auto scanOf = [&](const DeckCard& card) -> QImage {
-        auto it = scans.find(card.scanPath);
+    QHash<int, QImage> scans; // by card
+    const auto scanOf = [&](int cardIndex) -> QImage {
+        auto it = scans.find(cardIndex);
         if (it == scans.end()) {
-            QImageReader reader(card.scanPath);
-            reader.setAutoTransform(true);
-            it = scans.insert(card.scanPath, reader.read());
-            if (it->isNull())
-                error = QStringLiteral("cannot read %1: %2").arg(card.scanPath, reader.errorString());
+            QFile file;
+            QImage scan;
+            if (const auto opened = deck->openCardFile(cardIndex, file); !opened) {
+                error = QStringLiteral("cannot read %1: %2").arg(deck->cardFile(cardIndex), opened.reason());
+            } else {
+                QImageReader reader(&file);
+                reader.setAutoTransform(true);
+                scan = reader.read();
+                if (scan.isNull())
+                    error = QStringLiteral("cannot read %1: %2")
+                                .arg(deck->cardFile(cardIndex), reader.errorString());
+            }
+            it = scans.insert(cardIndex, scan);
         }
         return *it;
     };
@@ -126,24 +145,20 @@ int main(int argc, char** argv)
     // Writes the picture of one card at both sizes; the files are named by the caller's stem.
     const auto pack = [&](const ProgramCard& card, QSize size, const QString& stem, PackedPicture* picture) {
         picture->cardName = card.name;
-        const DeckCard* deckCard = plain ? nullptr : deck.findCard(card.name);
-        if (!plain && !deckCard) {
-            error = QStringLiteral("the deck has no card named \"%1\"").arg(card.name);
-            return false;
-        }
         const QString suffix = plain ? QStringLiteral(".png") : QStringLiteral(".jpg");
         if (plain)
             picture->altText = QStringLiteral("A plain card face showing the number %1 and the name %2.")
                                    .arg(card.faceNumber)
                                    .arg(card.name);
         else // a deck without alt texts still gives each picture a description: its card's name
-            picture->altText = deckCard->altText.isEmpty() ? card.name : deckCard->altText;
+            picture->altText
+                = deck->cardAltText(card.index).isEmpty() ? card.name : deck->cardAltText(card.index);
         for (int scale : {1, 2}) {
             QImage image;
             if (plain) {
                 image = plainFace(card, size, scale);
             } else {
-                const QImage scan = scanOf(*deckCard);
+                const QImage scan = scanOf(card.index);
                 if (scan.isNull())
                     return false;
                 image = scaleScan(scan, size * scale);
@@ -169,7 +184,7 @@ int main(int argc, char** argv)
     QList<PackedPicture> numberCards;
     QSet<QString> packed;
     for (const QString& key : numberCardKeys) {
-        const QString match = matchingName(key);
+        const QString match = comparableCardName(key);
         if (packed.contains(match))
             continue; // one picture per key, however often the list names it
         packed.insert(match);
@@ -186,7 +201,8 @@ int main(int argc, char** argv)
 
     const DeckCredits credits = plain
         ? DeckCredits{}
-        : DeckCredits{deck.deckName(), deck.author(), deck.license(), deck.attribution()};
+        : DeckCredits{QDir(deck->folder()).dirName(), deck->name(), deck->manifest().author,
+            deck->manifest().license, deck->manifest().attribution};
     if (!writeResourceFiles(out.path(), credits, spread, numberCards, &error))
         return failWith(error);
     return 0;
