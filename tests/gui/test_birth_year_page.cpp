@@ -117,10 +117,11 @@ void TestBirthYearPage::pageShowsTheReading()
 
     // The captions, the names under the pictures, the texts of each card and of the year.
     const QStringList texts = labelTexts(page);
-    for (const QString& text : {QStringLiteral("Birth Cards:"), QStringLiteral("Personal Year Number:"),
-             QStringLiteral("Year Card:"), QStringLiteral("The Hierophant"),
-             QStringLiteral("From 28 December 2025 to 27 December 2026: Death"),
-             QStringLiteral("From 28 December 2026: Temperance")})
+    for (const QString& text :
+        {QStringLiteral("Birth Cards:"), QStringLiteral("Personal Year Number for 2026:"),
+            QStringLiteral("Year Card:"), QStringLiteral("The Hierophant"),
+            QStringLiteral("From 28 December 2025 to 27 December 2026: Death"),
+            QStringLiteral("From 28 December 2026: Temperance")})
         QVERIFY2(texts.contains(text), qPrintable(text));
     for (const char* key : {"birthcard.14", "birthcard.5", "personalyear.5", "yearcard.13"})
         QVERIFY2(texts.contains(
@@ -209,8 +210,9 @@ void TestBirthYearPage::keptReadingOpensAsOfToday()
     const QStringList texts = labelTexts(result->birthYearPage());
     QVERIFY(texts.contains(QStringLiteral("From 28 December 2026 to 27 December 2027: Temperance")));
     QVERIFY(texts.contains(QStringLiteral("From 28 December 2027: The Devil")));
-    // The Personal Year turned on 1 January: 3 + 1 + 2 = 6 in 2027.
+    // The Personal Year turned on 1 January: 3 + 1 + 2 = 6 in 2027, and its caption names the year.
     QCOMPARE(result->birthYearPage()->findChild<QLabel*>("lblPersonalYear")->text(), QStringLiteral("6"));
+    QVERIFY(texts.contains(QStringLiteral("Personal Year Number for 2027:")));
     const Result<int> count = journal.count();
     QVERIFY2(count.ok(), qPrintable(count.reason()));
     QCOMPARE(*count, 1);

@@ -7,6 +7,7 @@
 #include "ui/journal/JournalWindow.h"
 #include "ui/journal/NoteDialog.h"
 #include "ui/report/ReportWindow.h"
+#include "ui/result/LifeTimeline.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/RichTextBox.h"
@@ -172,6 +173,10 @@ private Q_SLOTS:
     void cleanup();
     void everyTextReadsOnADarkDesktop_data();
     void everyTextReadsOnADarkDesktop();
+    void scrollingPagesReadOnALightDesktop_data();
+    void scrollingPagesReadOnALightDesktop();
+    void timelineTextsRead_data();
+    void timelineTextsRead();
     void openWindowsFollowTheDesktop();
     void paperStaysLight();
 
@@ -291,6 +296,47 @@ void TestColourSchemes::everyTextReadsOnADarkDesktop()
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     verifyReadable(shown);
+}
+
+// The number pages keep the orange of their captions as designed, though it reads at 2.5:1 on
+// white; the pages that scroll, newer, hold every text to 4.5:1 on a light desktop too.
+void TestColourSchemes::scrollingPagesReadOnALightDesktop_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::newRow("result, Birth & Year Cards") << int(Window::BirthYear);
+}
+
+void TestColourSchemes::scrollingPagesReadOnALightDesktop()
+{
+    QFETCH(int, window);
+    QVERIFY(currentScheme() == Scheme::Light);
+    QWidget* shown = open(Window(window));
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    verifyReadable(shown);
+}
+
+// The words the chart's timeline paints, on the fills they stand on, in either scheme.
+void TestColourSchemes::timelineTextsRead_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestColourSchemes::timelineTextsRead()
+{
+    QFETCH(bool, dark);
+    const Scheme scheme = dark ? Scheme::Dark : Scheme::Light;
+    const QList<LifeTimeline::PaintedText> texts = LifeTimeline::paintedTexts();
+    QVERIFY(!texts.isEmpty());
+    for (const LifeTimeline::PaintedText& text : texts) {
+        const QColor ink = colour(text.text, scheme);
+        const QColor ground = colour(text.ground, scheme);
+        QVERIFY2(contrast(ink, ground) >= 4.5,
+            qPrintable(
+                QStringLiteral("%1 on %2: %3:1").arg(ink.name(), ground.name()).arg(contrast(ink, ground))));
+    }
 }
 
 void TestColourSchemes::openWindowsFollowTheDesktop()

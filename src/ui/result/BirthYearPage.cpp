@@ -97,7 +97,7 @@ QLabel* addCaption(QBoxLayout* layout, const QString& text)
 {
     auto* caption = new QLabel(text);
     caption->setFont(verdana(8.25, true));
-    setTextColour(caption, Colour::Caption);
+    setTextColour(caption, Colour::SectionCaption);
     layout->addWidget(caption);
     return caption;
 }
@@ -250,9 +250,12 @@ void BirthYearPage::addPersonalYear(QVBoxLayout* page, const YearAhead& ahead)
     QVBoxLayout* year = framedSection(Colour::ProfileAreaFrame, page);
     auto* numberRow = new QHBoxLayout;
     numberRow->setSpacing(8);
-    QLabel* numberCaption = new QLabel(QStringLiteral("Personal Year Number:"));
+    // The number holds for the calendar year, from 1 January, while the Year Card turns on the
+    // birthday: the caption names the year.
+    QLabel* numberCaption
+        = new QLabel(QStringLiteral("Personal Year Number for %1:").arg(ahead.personalYear.year));
     numberCaption->setFont(verdana(8.25, true));
-    setTextColour(numberCaption, Colour::Caption);
+    setTextColour(numberCaption, Colour::SectionCaption);
     numberRow->addWidget(numberCaption);
     auto* ring = new NumberRing(nullptr);
     m_personalYearButton = new WorkingButton(ring);
