@@ -5,6 +5,7 @@
 #include "reading/CurrentReading.h"
 #include "support/DamagedJournal.h"
 #include "support/FakeServices.h"
+#include "support/TestFiles.h"
 #include "support/TmpfsDisk.h"
 
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <memory>
-#include <sys/stat.h>
 
 using namespace velmora;
 
@@ -68,19 +68,6 @@ private:
     QString m_name;
     static inline int s_count = 0;
 };
-
-QByteArray contents(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A file's permission bits, as ls shows them in octal.
-int modeOf(const QString& fileName)
-{
-    struct stat status = {};
-    return ::stat(QFile::encodeName(fileName).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
-}
 
 // The tables of version 1 as the README documents them, made by another program.
 const QStringList versionOneTables{
@@ -686,7 +673,7 @@ void TestJournalStore::earlierVersionSearchedReadOnly()
     TmpfsDisk disk(QFileInfo(journalFile()).absolutePath(), 1024);
     TMPFS_DISK_OR_SKIP(disk);
     QVERIFY(copyEarlierJournal(version));
-    const QByteArray before = contents(journalFile());
+    const QByteArray before = fileBytes(journalFile());
     QVERIFY(disk.setReadOnly(true));
     {
         auto store = newStore();
@@ -706,7 +693,7 @@ void TestJournalStore::earlierVersionSearchedReadOnly()
         QCOMPARE(maria->origin, SpreadOrigin::drawnByVelmora);
     }
     QVERIFY(disk.setReadOnly(false));
-    QCOMPARE(contents(journalFile()), before);
+    QCOMPARE(fileBytes(journalFile()), before);
 }
 
 void TestJournalStore::laterVersionIsLeftAlone()
@@ -721,7 +708,7 @@ void TestJournalStore::laterVersionIsLeftAlone()
         QVERIFY(peek.exec(QStringLiteral("PRAGMA user_version = 99")));
         QCOMPARE(peek.rows(QStringLiteral("PRAGMA journal_mode")), QStringList{"delete"});
     }
-    const QByteArray before = contents(journalFile());
+    const QByteArray before = fileBytes(journalFile());
     auto store = newStore();
     const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::CreateIfMissing);
     QVERIFY(!opening);
@@ -729,7 +716,7 @@ void TestJournalStore::laterVersionIsLeftAlone()
     QVERIFY(!store->isOpen());
     QVERIFY(!store->keep(details(QStringLiteral("Ann Lee")), someCards, {}));
     store.reset();
-    QCOMPARE(contents(journalFile()), before);
+    QCOMPARE(fileBytes(journalFile()), before);
     QCOMPARE(
         QDir(QFileInfo(journalFile()).absolutePath()).entryList(QDir::Files), QStringList{"journal.sqlite"});
 }
@@ -759,7 +746,7 @@ void TestJournalStore::foreignTablesAreLeftAlone()
         for (const QString& statement : statements)
             QVERIFY2(peek.exec(statement), qPrintable(statement));
     }
-    const QByteArray before = contents(journalFile());
+    const QByteArray before = fileBytes(journalFile());
     auto store = newStore();
     const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::CreateIfMissing);
     QVERIFY(!opening);
@@ -768,7 +755,7 @@ void TestJournalStore::foreignTablesAreLeftAlone()
     QVERIFY(!store->isOpen());
     store.reset();
     // Not set aside either: it may be another program's file.
-    QCOMPARE(contents(journalFile()), before);
+    QCOMPARE(fileBytes(journalFile()), before);
     QCOMPARE(
         QDir(QFileInfo(journalFile()).absolutePath()).entryList(QDir::Files), QStringList{"journal.sqlite"});
 }
@@ -874,7 +861,7 @@ void TestJournalStore::fullDiskIsBrowsedReadOnly()
     // Closed, the journal has no -shm file; with no room at all, WAL mode cannot make one.
     QVERIFY(!QFileInfo::exists(journalFile() + QStringLiteral("-shm")));
     QVERIFY(disk.fillTo(0));
-    const QByteArray before = contents(journalFile());
+    const QByteArray before = fileBytes(journalFile());
 
     auto store = newStore();
     const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::ExistingOnly);
@@ -889,7 +876,7 @@ void TestJournalStore::fullDiskIsBrowsedReadOnly()
     const Result<qint64> kept = store->keep(details(QStringLiteral("Cy Moor")), someCards, {});
     QVERIFY(!kept);
     QVERIFY2(kept.reason().contains(QStringLiteral("full")), qPrintable(kept.reason()));
-    QCOMPARE(contents(journalFile()), before);
+    QCOMPARE(fileBytes(journalFile()), before);
 
     // Room again: the next opening writes.
     QVERIFY(disk.makeRoom());
@@ -956,7 +943,7 @@ void TestJournalStore::damagedFileIsSetAside()
             keep(*store, QStringLiteral("Reader %1").arg(n),
                 QStringLiteral("A note of some length. ").repeated(20));
         store.reset();
-        bytes = contents(journalFile());
+        bytes = fileBytes(journalFile());
         QVERIFY(bytes.size() > 8 * 4096);
         if (spoil == "page")
             bytes.replace(3 * 4096, 4096, QByteArray(4096, '\x5a'));
@@ -988,7 +975,7 @@ void TestJournalStore::damagedFileIsSetAside()
     }
     // The damaged file is kept as it was, for whoever wants to rescue it; the new journal is empty
     // and takes readings.
-    QCOMPARE(contents(expected), bytes);
+    QCOMPARE(fileBytes(expected), bytes);
     QCOMPARE(*store->count(), 0);
     QVERIFY(keep(*store, QStringLiteral("Ann Lee")));
     QCOMPARE(*store->count(), 1);
@@ -1011,7 +998,7 @@ void TestJournalStore::keepWaitsForTheCheck()
     QVERIFY(keep(*store, QStringLiteral("Cy Moor")));
     const QString setAside = journalFile() + QStringLiteral(".damaged-")
         + m_clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    QCOMPARE(contents(setAside), damaged);
+    QCOMPARE(fileBytes(setAside), damaged);
     QCOMPARE(QFileInfo(setAside + QStringLiteral("-wal")).size(), 0);
     QCOMPARE(*store->count(), 1);
     QCOMPARE(found(store->reading(1))->name, QStringLiteral("Cy Moor"));
@@ -1051,7 +1038,7 @@ void TestJournalStore::damageMetByALaterQuery()
     const std::optional<JournalDamage> report = store->takeDamageReport();
     QVERIFY(report);
     QCOMPARE(report->failure, QString());
-    QCOMPARE(contents(report->setAsideAs), damaged);
+    QCOMPARE(fileBytes(report->setAsideAs), damaged);
     QVERIFY(store->isOpen());
     QCOMPARE(*store->count(), 0);
 }
@@ -1072,8 +1059,8 @@ void TestJournalStore::secondDamageInTheSameSecond()
         setAside.append(opening->setAsideAs);
     }
     QCOMPARE(setAside.at(1), setAside.at(0) + QStringLiteral("-2"));
-    QCOMPARE(contents(setAside.at(0)), QByteArray("not a database, round 0"));
-    QCOMPARE(contents(setAside.at(1)), QByteArray("not a database, round 1"));
+    QCOMPARE(fileBytes(setAside.at(0)), QByteArray("not a database, round 0"));
+    QCOMPARE(fileBytes(setAside.at(1)), QByteArray("not a database, round 1"));
 }
 
 void TestJournalStore::unwritableFolder()
