@@ -3,16 +3,14 @@
 #include "reading/ReadingPages.h"
 #include "report/WorkingText.h"
 #include "report/YearAhead.h"
-#include "tables/CardPictures.h"
 #include "tables/TarotDeck.h"
-#include "ui/widgets/CardPlaceholder.h"
+#include "ui/result/PageParts.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/NumberRing.h"
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -20,119 +18,8 @@ namespace velmora {
 
 namespace {
 
-// The size of a card picture on the page, with the frame drawn two pixels around it.
-constexpr QSize pictureSize(72, 120);
 // The Personal Year Number's ring stands in a square of 30 pixels, its line inside it.
 constexpr int ringSize = 30;
-
-// An area of the page in a coloured frame, as the number pages frame their card and profile.
-class FramedArea : public QWidget
-{
-public:
-    FramedArea(Colour frame, QWidget* parent)
-        : QWidget(parent)
-        , m_frame(frame)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setPen(QPen(colour(m_frame), 1));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-
-private:
-    Colour m_frame;
-};
-
-// A card picture in its frame. Screen readers know it by the card's name and read the deck's
-// description of the picture.
-class CardPicture : public QLabel
-{
-public:
-    CardPicture(qint16 printedNumber, const QString& accessibleName, QWidget* parent)
-        : QLabel(parent)
-    {
-        setFixedSize(pictureSize + QSize(4, 4));
-        setAlignment(Qt::AlignCenter);
-        const int cardIndex = majorArcanaIndex(printedNumber);
-        const QPixmap picture = deckPicture(cardIndex);
-        setPixmap(picture.isNull() ? cardPlaceholder(pictureSize, devicePixelRatioF()) : picture);
-        setAccessibleName(accessibleName);
-        setAccessibleDescription(deckPictureAltText(cardIndex));
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QLabel::paintEvent(event);
-        QPainter painter(this);
-        painter.setPen(QPen(colour(Colour::CardPictureFrame), 1));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
-
-QLabel* addCaption(QBoxLayout* layout, const QString& text)
-{
-    auto* caption = new QLabel(text);
-    caption->setFont(verdana(8.25, true));
-    setTextColour(caption, Colour::SectionCaption);
-    layout->addWidget(caption);
-    return caption;
-}
-
-// A line naming a card or when it runs: bold, in the colour of the number pages' card titles.
-QLabel* titleLabel(const QString& text)
-{
-    auto* title = new QLabel(text);
-    title->setFont(verdana(9, true));
-    title->setWordWrap(true);
-    setTextColour(title, Colour::CardTitle);
-    return title;
-}
-
-QLabel* textLabel(const QString& text, Colour role)
-{
-    auto* label = new QLabel(text);
-    label->setFont(verdana(8.25));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setTextColour(label, role);
-    return label;
-}
-
-// A card picture with its name under it.
-QWidget* pictureWithName(
-    qint16 card, const QString& accessibleName, const QString& objectName, QList<QLabel*>& pictures)
-{
-    auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    auto* picture = new CardPicture(card, accessibleName, column);
-    picture->setObjectName(objectName);
-    pictures.append(picture);
-    layout->addWidget(picture, 0, Qt::AlignHCenter);
-    auto* name = new QLabel(majorArcanaName(card), column);
-    name->setFont(verdana(8.25, true));
-    name->setAlignment(Qt::AlignHCenter);
-    setTextColour(name, Colour::CardTitle);
-    layout->addWidget(name, 0, Qt::AlignHCenter);
-    return column;
-}
-
-QVBoxLayout* framedSection(Colour frame, QVBoxLayout* page)
-{
-    auto* area = new FramedArea(frame, nullptr);
-    page->addWidget(area);
-    auto* layout = new QVBoxLayout(area);
-    layout->setContentsMargins(8, 6, 8, 8);
-    layout->setSpacing(6);
-    return layout;
-}
 
 } // namespace
 
@@ -208,7 +95,7 @@ void BirthYearPage::build(QDate birthDate, QDate today)
 void BirthYearPage::addBirthCards(QVBoxLayout* page, const YearAhead& ahead)
 {
     QVBoxLayout* birth = framedSection(Colour::CardAreaFrame, page);
-    addCaption(birth, QStringLiteral("Birth Cards:"));
+    addSectionCaption(birth, QStringLiteral("Birth Cards:"));
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
     for (int i = 0; i < ahead.birthCards.cards.size(); ++i) {
@@ -257,7 +144,7 @@ void BirthYearPage::addPersonalYear(QVBoxLayout* page, const YearAhead& ahead)
 void BirthYearPage::addYearCards(QVBoxLayout* page, const YearAhead& ahead)
 {
     QVBoxLayout* cards = framedSection(Colour::CardAreaFrame, page);
-    addCaption(cards, QStringLiteral("Year Card:"));
+    addSectionCaption(cards, QStringLiteral("Year Card:"));
     const YearCardWorking& current = ahead.yearCards.current;
     const YearCardWorking& next = ahead.yearCards.next;
     cards->addWidget(

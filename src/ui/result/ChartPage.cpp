@@ -8,8 +8,8 @@
 #include "ui/result/PageParts.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/NumberRing.h"
 #include "ui/widgets/ValueLabel.h"
-#include "ui/widgets/WorkingButton.h"
 
 #include <QBoxLayout>
 #include <QHash>
@@ -22,6 +22,8 @@ namespace velmora {
 namespace {
 
 constexpr int workingCount = int(ChartPage::Working::Pinnacles) + 1;
+// A number's ring stands in a square of 30 pixels, its line inside it, as the Personal Year's does.
+constexpr int ringSize = 30;
 
 // The four numbers in rings, as the page names them and their controls.
 struct RingedNumber
@@ -228,22 +230,16 @@ void ChartPage::addNumber(QVBoxLayout* page, Working working)
     QHBoxLayout* row = captionRow(box);
     const QString numberName = QLatin1String(shown.name);
     QLabel* caption = addSectionCaption(row, numberName + QStringLiteral(" Number:"));
-    auto* ring = new NumberRing;
-    auto* button = new WorkingButton(ring);
+    auto* ring = new NumberRing(ringSize - 1, numberName + QStringLiteral(" number"), workingTitle(working));
+    ring->setFixedSize(ringSize, ringSize);
+    QPushButton* button = ring->button();
     button->setObjectName(QStringLiteral("cmd%1Working").arg(name));
-    button->setGeometry(ring->rect());
-    button->setAccessibleName(workingTitle(working));
-    button->setToolTip(workingTitle(working));
-    connect(button, &QPushButton::clicked, this, [this, working] { Q_EMIT workingRequested(working); });
+    connect(ring, &NumberRing::workingRequested, this, [this, working] { Q_EMIT workingRequested(working); });
     m_workingButtons[int(working)] = button;
-    auto* value = new ValueLabel(
-        numberName + QStringLiteral(" number"), number == 0 ? QString() : QString::number(number), ring);
+    QLabel* value = ring->number();
     value->setObjectName(QStringLiteral("lbl%1").arg(name));
-    value->setGeometry(ring->rect());
-    value->setAttribute(Qt::WA_TransparentForMouseEvents);
-    value->setFont(verdana(9, true));
-    value->setAlignment(Qt::AlignCenter);
-    setTextColour(value, Colour::NumberValue);
+    if (number != 0)
+        value->setText(QString::number(number));
     caption->setBuddy(value);
     row->addWidget(ring);
     row->addStretch();

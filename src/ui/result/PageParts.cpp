@@ -44,20 +44,6 @@ void CardPicture::paintEvent(QPaintEvent* event)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-NumberRing::NumberRing(QWidget* parent)
-    : QWidget(parent)
-{
-    setFixedSize(size, size);
-}
-
-void NumberRing::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour(Colour::NumberRing), 1));
-    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-}
-
 QLabel* addSectionCaption(QBoxLayout* layout, const QString& text)
 {
     auto* caption = new QLabel(text);
@@ -78,8 +64,7 @@ QLabel* titleLabel(const QString& text)
 
 QLabel* textLabel(const QString& text, Colour role)
 {
-    // The program's texts break lines with "\r\n".
-    auto* label = new QLabel(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    auto* label = new QLabel(text);
     label->setFont(verdana(8.25));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -12,7 +12,7 @@ class QVBoxLayout;
 namespace velmora {
 
 // The parts the scrolling pages of the result window are built from: framed areas, card pictures
-// with their names, numbers in their red rings, captions, titles and texts.
+// with their names, captions, titles and texts.
 
 // The size of a card picture on these pages; its frame is drawn two pixels around it.
 inline constexpr QSize pagePictureSize(72, 120);
@@ -36,17 +36,6 @@ class CardPicture : public QLabel
 {
 public:
     CardPicture(qint16 printedNumber, const QString& accessibleName, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-// The red ring a number stands in; a button and the number lie over it.
-class NumberRing : public QWidget
-{
-public:
-    static constexpr int size = 30;
-    explicit NumberRing(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
