@@ -1,5 +1,6 @@
 #include "ui/result/ChartPage.h"
 
+#include "reading/ReadingPages.h"
 #include "report/ChartSection.h"
 #include "report/ChartTimeline.h"
 #include "report/ChartWorkingText.h"
@@ -109,13 +110,13 @@ ChartPage::ChartPage(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("picChart"));
-    setAccessibleName(QStringLiteral("Numerology Chart"));
+    setAccessibleName(pageTitle(ReadingPage::Chart));
     setAutoFillBackground(true);
     // The page scrolls as a whole; the scrolling frame stands from the start, in the window's Tab
     // order, and what it holds waits until the page is first shown.
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("scrChart"));
-    m_scroll->setAccessibleName(QStringLiteral("Numerology Chart"));
+    m_scroll->setAccessibleName(pageTitle(ReadingPage::Chart));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
