@@ -77,7 +77,7 @@ void TestBirthYearPage::filledOnlyWhenFirstShown()
     ResultWindow* result = startJohnSmith();
     QVERIFY(result);
     // The window opens without building the page: nothing on it until its tab is chosen.
-    QCOMPARE(result->tabStrip()->count(), 4);
+    QCOMPARE(result->tabStrip()->count(), 5);
     QCOMPARE(result->tabStrip()->tabText(ResultWindow::BirthYearTab), QStringLiteral("Birth && Year Cards"));
     QVERIFY(result->birthYearPage()->cardPictures().isEmpty());
     QVERIFY(!result->birthYearPage()->personalYearButton());
@@ -88,9 +88,9 @@ void TestBirthYearPage::filledOnlyWhenFirstShown()
     // At once the size of its place, not the size of a widget never laid out.
     QCOMPARE(result->birthYearPage()->size(), result->lifePathPage()->size());
     QCOMPARE(result->birthYearPage()->cardPictures().size(), 4);
-    // One more Ctrl+Tab wraps to the Life Path page.
+    // One more Ctrl+Tab goes on to the Numerology Chart.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(result->tabStrip()->currentIndex(), int(ResultWindow::LifePathTab));
+    QCOMPARE(result->tabStrip()->currentIndex(), int(ResultWindow::ChartTab));
 }
 
 void TestBirthYearPage::pageShowsTheReading()

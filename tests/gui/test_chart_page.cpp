@@ -1,17 +1,23 @@
 #include "TestMain.h"
+#include "app/ApplicationFlow.h"
 #include "report/ChartSection.h"
+#include "support/ReadingFixture.h"
 #include "tables/CardPictures.h"
 #include "tables/ContentTexts.h"
 #include "tables/TarotDeck.h"
 #include "ui/result/ChartPage.h"
 #include "ui/result/LifeTimeline.h"
+#include "ui/result/ResultWindow.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/working/WorkingDialog.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTextEdit>
 
 using namespace velmora;
 
@@ -38,6 +44,9 @@ private Q_SLOTS:
     void periodTexts();
     void timelineReadAndDrawn_data();
     void timelineReadAndDrawn();
+    void fifthPageOfTheWindow();
+    void workingsInTheWindow_data() { workings_data(); }
+    void workingsInTheWindow();
 
 private:
     ChartPage* showPage(const QString& name, QDate birthDate, QDate today = QDate(2026, 12, 13))
@@ -63,7 +72,29 @@ private:
         return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
 
+    // The reading of John Smith in the result window, on 13 December 2026; turned to the chart
+    // with Ctrl+Tab as a keyboard user turns to it.
+    ResultWindow* johnSmith()
+    {
+        m_reading.clock.setNow(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
+        m_reading.startFlow();
+        return m_reading.startReading(QStringLiteral("John Smith"), QStringLiteral("28"),
+            QStringLiteral("December"), QStringLiteral("1999"));
+    }
+    static ResultWindow* turnToTheChart(ResultWindow* result)
+    {
+        if (!result)
+            return nullptr;
+        result->activateWindow();
+        QApplication::setActiveWindow(result);
+        result->tabStrip()->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        return result;
+    }
+
     ChartPage* m_page = nullptr;
+    ReadingFixture m_reading;
 };
 
 void TestChartPage::init()
@@ -75,6 +106,7 @@ void TestChartPage::cleanup()
 {
     delete m_page;
     m_page = nullptr;
+    m_reading.finish();
 }
 
 void TestChartPage::builtWhenFirstFilled()
@@ -365,6 +397,50 @@ void TestChartPage::timelineReadAndDrawn()
         QVERIFY2(x >= current.left() && x <= current.right(), qPrintable(QString::number(x)));
         QVERIFY(x > timeline->xOfAge(figures.exactAge - 0.5) || figures.exactAge < 0.5);
     }
+}
+
+// The page is the window's fifth, named as its tab, built only when first turned to, reached by
+// Ctrl+Tab and left by it to the first page; today's age is the clock's.
+void TestChartPage::fifthPageOfTheWindow()
+{
+    ResultWindow* result = johnSmith();
+    QVERIFY(result);
+    QCOMPARE(result->tabStrip()->count(), 5);
+    QCOMPARE(result->tabStrip()->tabText(ResultWindow::ChartTab), QStringLiteral("Numerology Chart"));
+    QVERIFY(!result->chartPage()->timeline());
+    QVERIFY(result->chartPage()->cardPictures().isEmpty());
+
+    QCOMPARE(turnToTheChart(result), result);
+    ChartPage* page = result->chartPage();
+    QCOMPARE(result->frontPage(), page);
+    QVERIFY(page->isVisible());
+    QCOMPARE(page->size(), result->lifePathPage()->size());
+    QCOMPARE(page->findChild<QLabel*>("lblHeartsDesire")->text(), QStringLiteral("6"));
+    QCOMPARE(page->findChild<QLabel*>("lblPersonality")->text(), QStringLiteral("11"));
+    QCOMPARE(page->shownOn(), QDate(2026, 12, 13));
+    QVERIFY(page->timeline());
+    QCOMPARE(page->timeline()->timeline().age, 26);
+    QCOMPARE(page->timeline()->timeline().currentPeriod, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(result->tabStrip()->currentIndex(), int(ResultWindow::LifePathTab));
+}
+
+// Pressed in the window, each ring and button opens its working over it, for the reading shown.
+void TestChartPage::workingsInTheWindow()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    QFETCH(QString, lastLine);
+    ResultWindow* result = turnToTheChart(johnSmith());
+    QVERIFY(result);
+    ReadingFixture::click(result, qPrintable(button));
+    auto* working = result->findChild<WorkingDialog*>();
+    QVERIFY(working);
+    QVERIFY(QTest::qWaitForWindowExposed(working));
+    QCOMPARE(working->windowTitle(), title);
+    const QString text = working->textBox()->toPlainText();
+    QVERIFY2(text.trimmed().endsWith(lastLine), qPrintable(text));
+    working->close();
 }
 
 VELMORA_GUI_TEST_MAIN(TestChartPage)

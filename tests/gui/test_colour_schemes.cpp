@@ -181,7 +181,19 @@ private Q_SLOTS:
     void paperStaysLight();
 
 private:
-    enum class Window { Form, LifePath, Destiny, Spread, BirthYear, Report, Working, Journal, About, Appeal };
+    enum class Window {
+        Form,
+        LifePath,
+        Destiny,
+        Spread,
+        BirthYear,
+        Chart,
+        Report,
+        Working,
+        Journal,
+        About,
+        Appeal
+    };
     // Opens the window as a user reaches it; the window, or nullptr.
     QWidget* open(Window window);
     static void verifyReadable(QWidget* window);
@@ -239,6 +251,9 @@ QWidget* TestColourSchemes::open(Window window)
     case Window::BirthYear:
         result->tabStrip()->setCurrentIndex(ResultWindow::BirthYearTab);
         return result;
+    case Window::Chart:
+        result->tabStrip()->setCurrentIndex(ResultWindow::ChartTab);
+        return result;
     case Window::Report:
         return m_reading.openReport();
     case Window::Working:
@@ -280,6 +295,7 @@ void TestColourSchemes::everyTextReadsOnADarkDesktop_data()
     QTest::newRow("result, Destiny") << int(Window::Destiny);
     QTest::newRow("result, Numerology Spread") << int(Window::Spread);
     QTest::newRow("result, Birth & Year Cards") << int(Window::BirthYear);
+    QTest::newRow("result, Numerology Chart") << int(Window::Chart);
     QTest::newRow("report") << int(Window::Report);
     QTest::newRow("working") << int(Window::Working);
     QTest::newRow("journal") << int(Window::Journal);
@@ -304,6 +320,7 @@ void TestColourSchemes::scrollingPagesReadOnALightDesktop_data()
 {
     QTest::addColumn<int>("window");
     QTest::newRow("result, Birth & Year Cards") << int(Window::BirthYear);
+    QTest::newRow("result, Numerology Chart") << int(Window::Chart);
 }
 
 void TestColourSchemes::scrollingPagesReadOnALightDesktop()

@@ -27,19 +27,8 @@ BirthYearPage::BirthYearPage(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("picBirthYear"));
-    setAccessibleName(pageTitle(ReadingPage::BirthYear));
-    setAutoFillBackground(true);
-    // The page scrolls as a whole: three cards and their texts are taller than the page. The
-    // scrolling frame stands from the start, in the window's Tab order; what it holds waits.
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("scrBirthYear"));
-    m_scroll->setAccessibleName(pageTitle(ReadingPage::BirthYear));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scroll);
+    // Three cards and their texts are taller than the page.
+    m_scroll = makeScrollingPage(this, pageTitle(ReadingPage::BirthYear), QStringLiteral("scrBirthYear"));
 }
 
 void BirthYearPage::showFor(QDate birthDate, QDate today)
@@ -56,12 +45,7 @@ void BirthYearPage::build(QDate birthDate, QDate today)
     m_pictures.clear();
     m_personalYearButton = nullptr;
     m_cardsWorkingButton = nullptr;
-    auto* content = new QWidget;
-    m_content = content;
-    setBackgroundColour(content, Colour::Background);
-    auto* page = new QVBoxLayout(content);
-    page->setContentsMargins(6, 4, 6, 6);
-    page->setSpacing(8);
+    QVBoxLayout* page = newScrollingContent(&m_content);
 
     const YearAhead ahead = yearAheadOn(birthDate, today);
     if (ahead.birthCards.cards.isEmpty()) {
@@ -69,7 +53,7 @@ void BirthYearPage::build(QDate birthDate, QDate today)
             textLabel(QStringLiteral("The birth date is not a date of the calendar, so it has no cards."),
                 Colour::CardText));
         page->addStretch();
-        m_scroll->setWidget(content); // the earlier content goes with it
+        m_scroll->setWidget(m_content); // the earlier content goes with it
         return;
     }
 
@@ -85,7 +69,7 @@ void BirthYearPage::build(QDate birthDate, QDate today)
     page->addWidget(m_cardsWorkingButton, 0, Qt::AlignLeft);
     page->addStretch();
 
-    m_scroll->setWidget(content); // the earlier content goes with it
+    m_scroll->setWidget(m_content); // the earlier content goes with it
     // Tab runs top to bottom: the page, the ring, then the button under the Year Cards.
     setTabOrder(m_scroll, m_personalYearButton);
     setTabOrder(m_personalYearButton, m_cardsWorkingButton);

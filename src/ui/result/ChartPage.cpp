@@ -110,19 +110,8 @@ ChartPage::ChartPage(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("picChart"));
-    setAccessibleName(pageTitle(ReadingPage::Chart));
-    setAutoFillBackground(true);
-    // The page scrolls as a whole; the scrolling frame stands from the start, in the window's Tab
-    // order, and what it holds waits until the page is first shown.
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("scrChart"));
-    m_scroll->setAccessibleName(pageTitle(ReadingPage::Chart));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scroll);
+    // The four numbers, the karmic lines and the timeline are taller than the page.
+    m_scroll = makeScrollingPage(this, pageTitle(ReadingPage::Chart), QStringLiteral("scrChart"));
 }
 
 void ChartPage::showFor(const QString& name, QDate birthDate, QDate today)
@@ -184,19 +173,14 @@ void ChartPage::build()
     m_pictures.clear();
     m_workingButtons.clear();
     m_timeline = nullptr;
-    auto* content = new QWidget;
-    m_content = content;
-    setBackgroundColour(content, Colour::Background);
-    auto* page = new QVBoxLayout(content);
-    page->setContentsMargins(6, 4, 6, 6);
-    page->setSpacing(8);
+    QVBoxLayout* page = newScrollingContent(&m_content);
 
     if (!m_chart.hasBirthDate()) {
         page->addWidget(
             textLabel(QStringLiteral("The birth date is not a date of the calendar, so there is no chart."),
                 Colour::ProfileValue));
         page->addStretch();
-        m_scroll->setWidget(content); // the earlier content goes with it
+        m_scroll->setWidget(m_content); // the earlier content goes with it
         return;
     }
 
@@ -207,7 +191,7 @@ void ChartPage::build()
     addKarmic(page);
     addPinnacles(page);
     page->addStretch();
-    m_scroll->setWidget(content);
+    m_scroll->setWidget(m_content);
 
     // Tab runs top to bottom: the page, the four rings, the karmic working, the timeline, the
     // Pinnacles' working.

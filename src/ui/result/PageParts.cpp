@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QPainter>
+#include <QScrollArea>
 
 namespace velmora {
 
@@ -42,6 +43,32 @@ void CardPicture::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setPen(QPen(colour(Colour::CardPictureFrame), 1));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+QScrollArea* makeScrollingPage(QWidget* page, const QString& title, const QString& scrollName)
+{
+    page->setAccessibleName(title);
+    page->setAutoFillBackground(true);
+    auto* scroll = new QScrollArea(page);
+    scroll->setObjectName(scrollName);
+    scroll->setAccessibleName(title);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    return scroll;
+}
+
+QVBoxLayout* newScrollingContent(QWidget** content)
+{
+    *content = new QWidget;
+    setBackgroundColour(*content, Colour::Background);
+    auto* layout = new QVBoxLayout(*content);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(8);
+    return layout;
 }
 
 QLabel* addSectionCaption(QBoxLayout* layout, const QString& text)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QBoxLayout;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace velmora {
@@ -40,6 +41,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// Makes a page one that scrolls as a whole, under the page's title (its name for screen readers):
+// the scrolling frame, named scrollName, stands from the start in the window's Tab order, while
+// what it holds waits until the page is first shown.
+QScrollArea* makeScrollingPage(QWidget* page, const QString& title, const QString& scrollName);
+// What a scrolling page holds, on the window's background, and the layout to fill it; the caller
+// puts it into the page's scrolling frame, which deletes what it held before.
+QVBoxLayout* newScrollingContent(QWidget** content);
 
 // A bold caption in the pages' caption colour, added to the layout.
 QLabel* addSectionCaption(QBoxLayout* layout, const QString& text);
