@@ -482,8 +482,8 @@ void TestAccessibility::pageKeys()
     QVERIFY(result);
     activate(result);
     result->tabStrip()->setCurrentIndex(from);
-    QWidget* pages[]
-        = {result->lifePathPage(), result->destinyPage(), result->spreadPage(), result->birthYearPage()};
+    QWidget* pages[] = {result->lifePathPage(), result->destinyPage(), result->spreadPage(),
+        result->birthYearPage(), result->chartPage()};
     QWidget* focused = nullptr;
     if (focus == QLatin1String("page text"))
         focused = from == ResultWindow::SpreadTab ? static_cast<QWidget*>(result->spreadPage()->textBox())

@@ -14,6 +14,7 @@
 #include "ui/result/NumberPage.h"
 #include "ui/result/SpreadPage.h"
 #include "ui/widgets/Colours.h"
+#include "ui/widgets/FittingTabBar.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/HelpMenu.h"
 #include "ui/widgets/LinkDetector.h"
@@ -145,7 +146,9 @@ void ResultWindow::buildFrame()
 
 void ResultWindow::buildPages(QWidget* client)
 {
-    m_tabs = new QTabBar(client);
+    // Five captions in the window's bold font are a little wider than the window: the strip
+    // narrows their padding rather than hide the last tab behind scroll buttons.
+    m_tabs = new FittingTabBar(client);
     m_tabs->setObjectName(QStringLiteral("TS"));
     m_tabs->setFont(verdana(8.25, true));
     // The tabs stand on the window's own background, so their captions take its text colour.
