@@ -1,10 +1,10 @@
 // Times a reading as the user makes it, in one process, through the program's own windows and
 // application flow: press Show on the personal details form until the result window is painted,
 // then its Destiny and Spread pages (card pictures and spread text) painted as the tabs bring
-// them up, then Save until the report window is composed and painted, then Back to a new form.
-// "Painted" is the end of the window's first paint, flushed to the screen: the clock stops once
-// the event that painted the window has been handled. Run it on a real X server (Xvfb) so that
-// showing a window includes the round trip to the server; offscreen works too.
+// them up, then the Numerology Chart turned to (its page built then) and painted, then Save until the report
+// window is composed and painted, then Back to a new form. "Painted" is the end of the window's first paint,
+// flushed to the screen: the clock stops once the event that painted the window has been handled. Run it on a
+// real X server (Xvfb) so that showing a window includes the round trip to the server; offscreen works too.
 //
 //   velmora_bench_reading [--runs N]   N readings (default 40); prints one line per figure
 //   velmora_bench_reading --session    one start, one reading and its report, then the end
@@ -180,6 +180,7 @@ struct Timings
     double showToResult = 0; // Show pressed to the result window painted (Life Path page in front)
     double showToAllPages = 0; // ... and the Destiny and Spread pages painted
     double saveToReport = 0; // Save pressed to the report window composed and painted
+    double turnToChart = 0; // the Numerology Chart's tab chosen to the page built and painted
 };
 
 class Session
@@ -221,6 +222,11 @@ public:
             result->repaint();
         }
         timings.showToAllPages = clock.nsecsElapsed() / 1e6;
+        // The chart's page is built when first turned to: its figure is that turn.
+        clock.restart();
+        result->tabStrip()->setCurrentIndex(ResultWindow::ChartTab);
+        result->repaint();
+        timings.turnToChart = clock.nsecsElapsed() / 1e6;
         result->tabStrip()->setCurrentIndex(ResultWindow::LifePathTab);
 
         QPushButton* save = child<QPushButton>(result, "cmdSave");
@@ -618,16 +624,18 @@ int main(int argc, char* argv[])
     int runs = 40;
     if (args.value(0) == QLatin1String("--runs"))
         runs = std::max(2, args.value(1).toInt());
-    std::vector<double> showToResult, showToAllPages, saveToReport;
+    std::vector<double> showToResult, showToAllPages, saveToReport, turnToChart;
     for (int run = 0; run < runs; ++run) {
         const Timings timings = session.reading(people[run % std::size(people)]);
         showToResult.push_back(timings.showToResult);
         showToAllPages.push_back(timings.showToAllPages);
         saveToReport.push_back(timings.saveToReport);
+        turnToChart.push_back(timings.turnToChart);
         session.back();
     }
     printFigure("show_to_result_ms", showToResult);
     printFigure("show_to_all_pages_ms", showToAllPages);
     printFigure("save_to_report_ms", saveToReport);
+    printFigure("turn_to_chart_ms", turnToChart);
     return 0;
 }

@@ -13,6 +13,8 @@ QString pageTitle(ReadingPage page)
         return QStringLiteral("Numerology Spread");
     case ReadingPage::BirthYear:
         return QStringLiteral("Birth & Year Cards");
+    case ReadingPage::Chart:
+        return QStringLiteral("Numerology Chart");
     }
     return {};
 }

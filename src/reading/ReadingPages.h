@@ -5,11 +5,11 @@
 namespace velmora {
 
 // The pages a reading is shown on, in the order of the result window's tabs.
-enum class ReadingPage { LifePath, Destiny, Spread, BirthYear };
+enum class ReadingPage { LifePath, Destiny, Spread, BirthYear, Chart };
 
 // A page's title: its tab's caption (where a tab writes "&" doubled), its name for screen readers
 // and the report's heading of its section. "Tarot & Life Path Number", "Tarot & Destiny Number",
-// "Numerology Spread", "Birth & Year Cards".
+// "Numerology Spread", "Birth & Year Cards", "Numerology Chart".
 QString pageTitle(ReadingPage page);
 
 } // namespace velmora

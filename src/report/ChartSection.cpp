@@ -4,6 +4,7 @@
 #include "tables/TarotDeck.h"
 
 #include <array>
+#include <tuple>
 
 namespace velmora {
 
@@ -42,16 +43,44 @@ void appendNumber(TextRunWriter& w, const QString& caption, qint16 number, Chart
     appendTexts(w, role, {number});
 }
 
-QString ages(const LifePeriod& period)
+} // namespace
+
+QString whyNoChartNumber(ChartRole role, const NumerologyChart& chart)
 {
-    if (period.fromAge == 0)
-        return QStringLiteral("from birth to age %1").arg(period.toAge);
-    if (period.toAge == 0)
-        return QStringLiteral("from age %1").arg(period.fromAge);
-    return QStringLiteral("from age %1 to %2").arg(period.fromAge).arg(period.toAge);
+    const bool lettered = !chart.letters.letters.isEmpty();
+    switch (role) {
+    case ChartRole::heartsDesire:
+        if (chart.heartsDesire.result == 0)
+            return lettered ? QStringLiteral("the name has no vowels") : noLetters;
+        break;
+    case ChartRole::personality:
+        if (chart.personality.result == 0)
+            return lettered ? QStringLiteral("the name has no consonants") : noLetters;
+        break;
+    case ChartRole::maturity:
+        if (chart.maturity.result == 0)
+            return lettered ? QStringLiteral("the birth date gives no Life Path Number") : noLetters;
+        break;
+    default:
+        break;
+    }
+    return {};
 }
 
-} // namespace
+QString lifePeriodAges(int fromAge, int toAge)
+{
+    if (fromAge == 0)
+        return QStringLiteral("from birth to age %1").arg(toAge);
+    if (toAge == 0)
+        return QStringLiteral("from age %1").arg(fromAge);
+    return QStringLiteral("from age %1 to %2").arg(fromAge).arg(toAge);
+}
+
+QString lifePeriodOrdinal(qsizetype index)
+{
+    static const std::array<const char*, 4> places{"First", "Second", "Third", "Fourth"};
+    return QLatin1String(places.at(index));
+}
 
 int chartCardIndex(qint16 number)
 {
@@ -107,19 +136,19 @@ void appendChartSection(TextRunWriter& w, const NumerologyChart& chart)
     w.bold(true).colour(darkMagenta).markBlock(int(ChartMark::heading));
     w.append(QStringLiteral("The Numerology Chart") + crlf);
 
-    appendNumber(w, QStringLiteral("Heart's Desire Number"), chart.heartsDesire.result,
-        ChartRole::heartsDesire, ChartMark::heartsDesire,
-        lettered ? QStringLiteral("the name has no vowels") : noLetters);
-    w.append(crlf);
-    appendNumber(w, QStringLiteral("Personality Number"), chart.personality.result, ChartRole::personality,
-        ChartMark::personality, lettered ? QStringLiteral("the name has no consonants") : noLetters);
-    w.append(crlf);
-    appendNumber(w, QStringLiteral("Birthday Number"), chart.birthday.result, ChartRole::birthday,
-        ChartMark::birthday, {});
-    w.append(crlf);
-    appendNumber(w, QStringLiteral("Maturity Number"), chart.maturity.result, ChartRole::maturity,
-        ChartMark::maturity, noLetters);
-    w.append(crlf);
+    for (const auto& [caption, number, role, mark] : {
+             std::tuple{QStringLiteral("Heart's Desire Number"), chart.heartsDesire.result,
+                 ChartRole::heartsDesire, ChartMark::heartsDesire},
+             std::tuple{QStringLiteral("Personality Number"), chart.personality.result,
+                 ChartRole::personality, ChartMark::personality},
+             std::tuple{QStringLiteral("Birthday Number"), chart.birthday.result, ChartRole::birthday,
+                 ChartMark::birthday},
+             std::tuple{QStringLiteral("Maturity Number"), chart.maturity.result, ChartRole::maturity,
+                 ChartMark::maturity},
+         }) {
+        appendNumber(w, caption, number, role, mark, whyNoChartNumber(role, chart));
+        w.append(crlf);
+    }
 
     const QString debts = karmicDebtList(chart.karmicDebt);
     appendLine(w, QStringLiteral("Karmic Debt"), debts.isEmpty() ? QStringLiteral("none") : debts);
@@ -142,19 +171,20 @@ void appendChartSection(TextRunWriter& w, const NumerologyChart& chart)
                                 : lessonList.join(QStringLiteral(", ")));
     appendTexts(w, ChartRole::karmicLesson, lessons);
 
-    static const std::array<const char*, 4> places{"First", "Second", "Third", "Fourth"};
     for (qsizetype i = 0; i < chart.pinnacles.periods.size(); ++i) {
         const LifePeriod& period = chart.pinnacles.periods.at(i);
         w.append(crlf);
-        appendLine(w, QStringLiteral("%1 Pinnacle").arg(QLatin1String(places.at(i))),
-            QStringLiteral("%1, %2").arg(period.pinnacle).arg(ages(period)));
+        appendLine(w, lifePeriodOrdinal(i) + QStringLiteral(" Pinnacle"),
+            QStringLiteral("%1, %2").arg(period.pinnacle).arg(lifePeriodAges(period.fromAge, period.toAge)));
         appendTexts(w, ChartRole::pinnacle, {period.pinnacle});
     }
     for (qsizetype i = 0; i < chart.pinnacles.periods.size(); ++i) {
         const LifePeriod& period = chart.pinnacles.periods.at(i);
         w.append(crlf);
-        appendLine(w, QStringLiteral("%1 Challenge").arg(QLatin1String(places.at(i))),
-            QStringLiteral("%1, %2").arg(period.challenge.value).arg(ages(period)));
+        appendLine(w, lifePeriodOrdinal(i) + QStringLiteral(" Challenge"),
+            QStringLiteral("%1, %2")
+                .arg(period.challenge.value)
+                .arg(lifePeriodAges(period.fromAge, period.toAge)));
         appendTexts(w, ChartRole::challenge, {period.challenge.value});
     }
 }

@@ -55,6 +55,17 @@ enum class ChartRole {
 };
 QString chartText(ChartRole role, qint16 number);
 
+// Why the chart has no Heart's Desire, Personality or Maturity Number (one of 0): "the name has
+// no vowels", "the name has no consonants", "the name has no letters A to Z". Empty when it gives
+// one.
+QString whyNoChartNumber(ChartRole role, const NumerologyChart& chart);
+
+// The ages of one of the four periods of a life, as the chart writes them: "from birth to age 31",
+// "from age 31 to 40", "from age 49" (the fourth runs on: its end is 0).
+QString lifePeriodAges(int fromAge, int toAge);
+// "First" to "Fourth", the place of a period in a life (0 to 3).
+QString lifePeriodOrdinal(qsizetype index);
+
 // Where a Karmic Debt was found, as the chart names it: "Life Path", "Destiny", "Heart's
 // Desire", "Personality", "Birthday".
 QString karmicDebtSourceName(KarmicDebtSource source);

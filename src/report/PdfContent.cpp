@@ -3,7 +3,10 @@
 #include "numerology/DestinyNumber.h"
 #include "numerology/LifePathNumber.h"
 #include "numerology/Months.h"
+#include "numerology/NumerologyChart.h"
 #include "reading/ReadingState.h"
+#include "report/ChartSection.h"
+#include "report/ChartWorkingText.h"
 #include "report/WorkingText.h"
 #include "report/YearAhead.h"
 #include "spread/SpreadGrid.h"
@@ -62,6 +65,22 @@ ReadingPdfContent readingPdfContent(const ReadingState& state, const QTextDocume
     content.workings.append(
         {birthAndYearCardsWorkingTitle(), birthAndYearCardsWorkingText(ahead.birthCards, ahead.yearCards)});
     content.workings.append({personalYearWorkingTitle(), personalYearWorkingText(ahead.personalYear)});
+
+    // The numerology chart: the card of each of its numbers that has one, then its workings in
+    // the order the chart page offers them.
+    const NumerologyChart chart
+        = numerologyChart(reading.name, dateOf(reading.day, reading.month, reading.year));
+    for (const ChartCard& card : chartCards(chart))
+        content.chartCards.append(
+            {card.mark, {deckPrintPicture(card.cardIndex), {}, majorArcanaName(card.number), {}}});
+    content.workings += {
+        {heartsDesireWorkingTitle(), heartsDesireWorkingText(chart)},
+        {personalityWorkingTitle(), personalityWorkingText(chart)},
+        {birthdayWorkingTitle(), birthdayWorkingText(chart)},
+        {maturityWorkingTitle(), maturityWorkingText(chart)},
+        {karmicWorkingTitle(), karmicWorkingText(chart)},
+        {pinnaclesWorkingTitle(), pinnaclesWorkingText(chart)},
+    };
     return content;
 }
 

@@ -209,6 +209,20 @@ QList<KeptTogether> buildDocument(
             keptTogether.append({withHeading ? yearAhead : line, table});
     }
 
+    // The card of each number of the chart under the number's line, the first kept with the
+    // section's heading.
+    const QTextBlock chartHeading = markedBlock(&document, int(ChartMark::heading));
+    bool firstOfChart = true;
+    for (const PdfChartCard& chartCard : content.chartCards) {
+        const QTextBlock line = markedBlock(&document, int(chartCard.mark));
+        if (!line.isValid())
+            continue;
+        QTextCursor at = insertUnmarkedBlockAfter(line);
+        if (QTextTable* table = layout.insertCards(at, {chartCard.card}, 1, numberCardWidthMm))
+            keptTogether.append({firstOfChart && chartHeading.isValid() ? chartHeading : line, table});
+        firstOfChart = false;
+    }
+
     cursor.movePosition(QTextCursor::End);
     // A paragraph of one bold line in a colour of the palette, set off from what stands above.
     const auto boldLine = [&](const QString& text, const QColor& colour, qreal spaceAboveMm,

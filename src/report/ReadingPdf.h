@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Result.h"
+#include "report/ChartSection.h"
 #include "richtext/TextRuns.h"
 
 #include <QDate>
@@ -25,6 +26,13 @@ struct PdfCard
     QString gridNumber;
 };
 
+// A card of the numerology chart, which stands under the report's line of its number.
+struct PdfChartCard
+{
+    ChartMark mark;
+    PdfCard card;
+};
+
 // How one number was worked out: its title and its steps, as the result window shows them.
 struct PdfWorking
 {
@@ -45,6 +53,7 @@ struct ReadingPdfContent
     QList<PdfCard> spread; // position 1 first; laid out as the result window lays the spread out
     QList<PdfCard> birthCards; // in the order they were found
     QList<PdfCard> yearCards; // the Year Card in force, then the next one, each with when it runs
+    QList<PdfChartCard> chartCards; // the cards of the chart's numbers that have one, in its order
     QList<PdfWorking> workings; // how the numbers and cards were worked out; none leaves that part out
 };
 
@@ -58,7 +67,8 @@ QString suggestedPdfFileName(const QString& name, QDate madeOn);
 
 // The reading as a designed document: a title block, the report with the card pictures beside
 // each card set and the spread laid out as the result window's grid (positions 1 2 3 along the
-// top, under the grid numbers 3 6 9), the Birth Cards and the Year Cards in rows, the working,
+// top, under the grid numbers 3 6 9), the Birth Cards and the Year Cards in rows, the card of each
+// number of the numerology chart under its line, the workings,
 // "Page N of M" on every page and the site line once at the end. Margins of 15 mm; fonts embedded.
 // QPdfWriter does not say when a write to the device fails, so the device should be one that
 // cannot fail, a QBuffer; a file is written by saveReadingPdf().

@@ -2,6 +2,7 @@
 
 #include "links/WebLinks.h"
 #include "reading/ReadingPages.h"
+#include "report/ChartSection.h"
 #include "report/YearAhead.h"
 #include "spread/SpreadText.h"
 #include "tables/NumberCardSets.h"
@@ -66,7 +67,10 @@ void appendYearAheadSection(TextRunWriter& w, QDate bornOn, QDate today)
         w.bold(false).colour(black).append(majorArcanaName(card) + lineBreak);
         w.append(birthCardText(card) + lineBreak + lineBreak);
     }
-    w.bold(true).colour(darkCyan).append(QStringLiteral("Personal Year Number: "));
+    // The number holds for the calendar year, from 1 January, while the Year Card turns on the
+    // birthday: the line names the year.
+    w.bold(true).colour(darkCyan).append(
+        QStringLiteral("Personal Year Number for %1: ").arg(ahead.personalYear.year));
     w.bold(false).colour(black).append(QString::number(ahead.personalYear.result) + lineBreak);
     w.append(personalYearText(ahead.personalYear.result) + lineBreak + lineBreak);
     w.bold(true).colour(darkCyan).markBlock(int(ReportMark::yearCards));
@@ -105,6 +109,7 @@ TextRuns composeReport(const ReportSources& sources, QDate today)
             deckCard(sources.deck, sources.spreadDraw.at(k)), 1);
     }
     appendYearAheadSection(w, sources.bornOn, today);
+    appendChartSection(w, sources.chart);
     return w.runs();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numerology/NumerologyChart.h"
 #include "richtext/TextRuns.h"
 #include "tables/SpreadCatalogue.h"
 #include "tables/TarotDeck.h"
@@ -35,6 +36,7 @@ struct ReportSources
     QList<qint16> spreadDraw;
     TarotDeck deck;
     SpreadEntry numerologySpread;
+    NumerologyChart chart; // of the name and the birth date; one without a birth date is left out
 };
 
 // The places of the report a reader of its document finds by their block marks (appendRuns keeps
@@ -51,8 +53,8 @@ enum class ReportMark : int {
 // The whole reading as runs of rich text: the personal details, the Life Path and Destiny
 // sections with every card of their sets, the nine cards of the spread with their positions, then
 // the Birth Cards, the Personal Year and the Year Cards as of today (which the caller takes from
-// its Clock). Only bold and colour change; every paragraph is left-aligned and nothing is
-// underlined.
+// its Clock), then the numerology chart. Only bold and colour change; every paragraph is left-aligned and
+// nothing is underlined.
 TextRuns composeReport(const ReportSources& sources, QDate today);
 
 // What a printout holds: the footer line, the report's plain text and the footer line again.

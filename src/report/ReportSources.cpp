@@ -36,6 +36,7 @@ ReportSources reportSources(const ReadingState& state)
     sources.spreadDraw = state.spread.cards;
     sources.deck = state.spread.tables.tarotDeck;
     sources.numerologySpread = state.spread.tables.spreadCatalogue.value(numerologySpreadSlot);
+    sources.chart = numerologyChart(state.current.name, sources.bornOn);
     return sources;
 }
 

@@ -242,8 +242,22 @@ void TestReadingPdf::contentOfAReading()
     QCOMPARE(inMarch.yearCards.at(0).caption, QStringLiteral("From 5 March 2025 to 4 March 2026"));
     QCOMPARE(inMarch.yearCards.at(0).name, QStringLiteral("Strength"));
 
-    // The working of both numbers and of the cards, as the result window writes it.
-    QCOMPARE(content.workings.size(), 4);
+    // The cards of the chart's numbers, each under its number's line: the vowels of Ann Lee make
+    // 11, Justice (8 in the deck's order); the consonants 13, then 4; the 5th 5; 8 + 6 = 14, then 5.
+    QList<ChartMark> marks;
+    QStringList chartNames;
+    for (const PdfChartCard& card : content.chartCards) {
+        marks << card.mark;
+        chartNames << card.card.name;
+    }
+    QCOMPARE(marks,
+        (QList<ChartMark>{
+            ChartMark::heartsDesire, ChartMark::personality, ChartMark::birthday, ChartMark::maturity}));
+    QCOMPARE(chartNames, (QStringList{"Justice", "The Emperor", "The Hierophant", "The Hierophant"}));
+    QCOMPARE(content.chartCards.first().card.picture, deckPrintPicture(tarotCardIndex(u"Justice")));
+
+    // The working of both numbers, of the cards and of the chart, as the result window writes it.
+    QCOMPARE(content.workings.size(), 10);
     QCOMPARE(content.workings.at(0).title, QStringLiteral("How the Life Path Number is worked out"));
     QVERIFY(plainText(content.workings.at(0).steps).contains(QStringLiteral("Your Life Path Number is 8.")));
     QCOMPARE(content.workings.at(1).title, QStringLiteral("How the Destiny Number is worked out"));
@@ -256,6 +270,16 @@ void TestReadingPdf::contentOfAReading()
     QCOMPARE(content.workings.at(3).title, QStringLiteral("How the Personal Year Number is worked out"));
     QVERIFY(plainText(content.workings.at(3).steps)
                 .contains(QStringLiteral("Your Personal Year Number for 2026 is 9.")));
+    QStringList chartTitles;
+    for (qsizetype i = 4; i < content.workings.size(); ++i)
+        chartTitles << content.workings.at(i).title;
+    QCOMPARE(chartTitles,
+        (QStringList{"How the Heart's Desire Number is worked out",
+            "How the Personality Number is worked out", "How the Birthday Number is worked out",
+            "How the Maturity Number is worked out", "How the Karmic Debt and Lessons are found",
+            "How the Pinnacles and Challenges are worked out"}));
+    QVERIFY(plainText(content.workings.at(8).steps)
+                .contains(QStringLiteral("Your Karmic Debt: 13 (Personality).")));
 
     // A name without letters has no Destiny cards to show.
     ReadingState letterless = m_state;
@@ -308,11 +332,13 @@ void TestReadingPdf::picturesStandAtTheMarks_data()
     const Renames renamed{{"Cards Use: ", "The cards of this number: "},
         {"Numerology Spread", "The nine cards"}, {"Position 1: ", "First place: "},
         {"Birth Cards and the Year Ahead", "Your cards"}, {"Birth Cards: ", "Cards of the birth date: "},
-        {"Year Card: ", "The card of the year: "}};
-    // Three and three cards of the sets, nine of the spread, one Birth Card and two Year Cards.
+        {"Year Card: ", "The card of the year: "}, {"The Numerology Chart", "Your chart"},
+        {"Heart's Desire Number: ", "What the heart wants: "}, {"Maturity Number: ", "Later in life: "}};
+    // Three and three cards of the sets, nine of the spread, one Birth Card, two Year Cards and the
+    // four of the chart.
     // clang-format off
-    QTest::newRow("as composed")      << Renames{} << true  << 3 + 3 + 9 + 1 + 2;
-    QTest::newRow("captions renamed") << renamed   << true  << 3 + 3 + 9 + 1 + 2;
+    QTest::newRow("as composed")      << Renames{} << true  << 3 + 3 + 9 + 1 + 2 + 4;
+    QTest::newRow("captions renamed") << renamed   << true  << 3 + 3 + 9 + 1 + 2 + 4;
     QTest::newRow("marks lost")       << Renames{} << false << 0;
     // clang-format on
 }
@@ -416,12 +442,16 @@ void TestReadingPdf::picturesStandInTheirOwnSection()
             images.append(card.picture);
         return images;
     };
+    QList<QImage> chartPictures;
+    for (const PdfChartCard& card : content.chartCards)
+        chartPictures.append(card.card.picture);
     const QList<std::pair<QString, QList<QImage>>> sections{
         {QStringLiteral("Date of Birth:"), {}},
         {QStringLiteral("Tarot & Life Path Number"), pictures(content.lifePathCards)},
         {QStringLiteral("Tarot & Destiny Number"), pictures(content.destinyCards)},
         {QStringLiteral("Numerology Spread"), pictures(content.spread)},
         {QStringLiteral("Birth Cards and the Year Ahead"), pictures(content.birthCards + content.yearCards)},
+        {QStringLiteral("The Numerology Chart"), chartPictures},
     };
     QList<QImage> everyPicture;
     for (const auto& section : sections)

@@ -1,6 +1,10 @@
 #include "TestMain.h"
 #include "numerology/Months.h"
+#include "reading/CurrentReading.h"
+#include "reading/ReadingState.h"
 #include "report/Report.h"
+#include "report/ReportSources.h"
+#include "support/ChartReference.h"
 #include "tables/CartomancyTables.h"
 #include "tables/ContentTexts.h"
 #include "tables/NumberCardSets.h"
@@ -29,6 +33,8 @@ private Q_SLOTS:
     void yearAheadSection();
     void yearAheadCards_data();
     void yearAheadCards();
+    void chartSectionEndsTheReport_data();
+    void chartSectionEndsTheReport();
     void printBuffer();
 
 private:
@@ -73,6 +79,7 @@ ReportSources TestReport::reading(
     sources.spreadDraw = {5, 10, 15, 20, 25, 30, 45, 60, 77};
     sources.deck = m_tables.tarotDeck;
     sources.numerologySpread = m_tables.spreadCatalogue.at(numerologySpreadSlot);
+    sources.chart = numerologyChart(name, sources.bornOn);
     return sources;
 }
 
@@ -147,7 +154,7 @@ void TestReport::formatOfEachKindOfLine()
         {"Card 1 - You see yourself as an Innovator.", black, false},
         {"Birth Cards and the Year Ahead\n", darkMagenta, true},
         {"Birth Cards: \n", darkCyan, true},
-        {"Personal Year Number: ", darkCyan, true},
+        {"Personal Year Number for 2026: ", darkCyan, true},
         {"Year Card: \n", darkCyan, true},
         {"From 1 January 2026 to 31 December 2026: ", darkGreen, true},
         {"From 1 January 2027: ", darkGreen, true},
@@ -270,10 +277,10 @@ void TestReport::yearAheadSection()
     // 12 + 28 + 1999 = 2039 gives 14 and 5; 2025 gives 13, 2026 gives 14; 3 + 1 + 1 = 5 in 2026.
     const QStringList expected{"Birth Cards and the Year Ahead", "Birth Cards: ", "Card Name: Temperance",
         contentText("birthcard.14"), "", "Card Name: The Hierophant", contentText("birthcard.5"), "",
-        "Personal Year Number: 5", contentText("personalyear.5"), "",
+        "Personal Year Number for 2026: 5", contentText("personalyear.5"), "",
         "Year Card: ", "From 28 December 2025 to 27 December 2026: Death", contentText("yearcard.13"), "",
-        "From 28 December 2026: Temperance", ""};
-    QCOMPARE(report.mid(at), expected);
+        "From 28 December 2026: Temperance", "", "The Numerology Chart"};
+    QCOMPARE(report.mid(at, expected.size()), expected);
 
     // The lines that lead into the PDF's pictures are marked.
     const TextRuns runs = composeReport(sources, today);
@@ -289,11 +296,15 @@ void TestReport::yearAheadSection()
     const QStringList onBirthday = lines(composeReport(sources, QDate(2026, 12, 28)));
     QVERIFY(onBirthday.contains("From 28 December 2026 to 27 December 2027: Temperance"));
     QVERIFY(onBirthday.contains("From 28 December 2027: The Devil"));
+    // The Personal Year turns on 1 January, and the line names the year it holds for.
+    QVERIFY(lines(composeReport(sources, QDate(2027, 1, 1))).contains("Personal Year Number for 2027: 6"));
 
     // Without a date of the calendar there is nothing to count: the report ends with the spread.
     sources.bornOn = QDate();
+    sources.chart = numerologyChart(sources.name, QDate());
     const QString withoutDate = plainText(composeReport(sources, today));
     QVERIFY(!withoutDate.contains(QStringLiteral("Birth Cards")));
+    QVERIFY(!withoutDate.contains(QStringLiteral("Numerology Chart")));
     QVERIFY(withoutDate.endsWith(sources.deck.at(77).description + QStringLiteral("\n")));
 }
 
@@ -354,11 +365,89 @@ void TestReport::yearAheadCards()
         QCOMPARE(report.at(at + 2), contentText(nameAndKey.at(1)));
         at += 3;
     }
-    QCOMPARE(report.at(at + 1), QStringLiteral("Personal Year Number: %1").arg(personalYear));
+    QCOMPARE(report.at(at + 1),
+        QStringLiteral("Personal Year Number for %1: %2").arg(today.year()).arg(personalYear));
     QCOMPARE(report.at(at + 2), contentText(QStringLiteral("personalyear.%1").arg(personalYear)));
     QCOMPARE(report.at(at + 5), current);
     QCOMPARE(report.at(at + 6), contentText(currentKey));
     QCOMPARE(report.at(at + 8), next);
+}
+
+// The chart of the reading as the form makes it ends the report, each of its figures as a
+// recomputation from the rules by hand gives it: Y both ways, master numbers, each source of a
+// Karmic Debt, a name without vowels and a birthday on 29 February.
+void TestReport::chartSectionEndsTheReport_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QDate>("birthDate");
+    // clang-format off
+    QTest::newRow("the worked example") << "John Smith" << QDate(1999, 12, 28);
+    QTest::newRow("Y a vowel beside consonants, born on 29 February") << "Lynn Mary" << QDate(1984, 2, 29);
+    QTest::newRow("Y a consonant beside vowels") << "Yolanda Murray" << QDate(1990, 11, 22);
+    QTest::newRow("debts from the Destiny and the Birthday") << "Joan" << QDate(1970, 10, 19);
+    QTest::newRow("debts from the Heart's Desire and the Birthday") << "Ann Johnson" << QDate(1981, 4, 13);
+    QTest::newRow("debts from the Destiny, the Personality and the Birthday") << "Kurt" << QDate(1966, 7, 16);
+    QTest::newRow("no vowel; Pinnacles of 11 and 22") << "Ng" << QDate(1998, 9, 2);
+    QTest::newRow("Birthday 22, no lessons") << "Olivia Thompson" << QDate(1975, 9, 22);
+    // clang-format on
+}
+
+void TestReport::chartSectionEndsTheReport()
+{
+    QFETCH(QString, name);
+    QFETCH(QDate, birthDate);
+    ReadingState state;
+    state.current = makeReading(name, QString::number(birthDate.day()),
+        monthNames().at(birthDate.month() - 1), QString::number(birthDate.year()));
+    state.spread.tables = m_tables;
+    state.spread.cards = {5, 10, 15, 20, 25, 30, 45, 60, 77};
+    const QStringList report = lines(composeReport(reportSources(state), today));
+
+    const int heading = int(report.indexOf(QStringLiteral("The Numerology Chart")));
+    QVERIFY(heading > int(report.indexOf(QStringLiteral("Birth Cards and the Year Ahead"))));
+    // The chart's lines, each followed by its text, in their order and nothing after them.
+    const reference::Chart chart = reference::chart(name, birthDate);
+    const auto number = [](const char* caption, int value) {
+        return QStringLiteral("%1 Number: %2")
+            .arg(QLatin1String(caption), value == 0 ? QStringLiteral("none") : QString::number(value));
+    };
+    QStringList expected{number("Heart's Desire", chart.heartsDesire),
+        number("Personality", chart.personality), number("Birthday", chart.birthday),
+        number("Maturity", chart.maturity),
+        "Karmic Debt: " + (chart.debts.isEmpty() ? QStringLiteral("none") : chart.debts.join(", ")),
+        "Karmic Lessons: " + (chart.lessons.isEmpty() ? QStringLiteral("none") : chart.lessons.join(", "))};
+    const QStringList places{"First", "Second", "Third", "Fourth"};
+    const auto ages = [&](int i) {
+        if (i == 0)
+            return QStringLiteral("from birth to age %1").arg(chart.periodEnds.at(0));
+        if (i == 3)
+            return QStringLiteral("from age %1").arg(chart.periodEnds.at(2));
+        return QStringLiteral("from age %1 to %2")
+            .arg(chart.periodEnds.at(i - 1))
+            .arg(chart.periodEnds.at(i));
+    };
+    for (int i = 0; i < 4; ++i)
+        expected << QStringLiteral("%1 Pinnacle: %2, %3")
+                        .arg(places.at(i))
+                        .arg(chart.pinnacles.at(i))
+                        .arg(ages(i));
+    for (int i = 0; i < 4; ++i)
+        expected << QStringLiteral("%1 Challenge: %2, %3")
+                        .arg(places.at(i))
+                        .arg(chart.challenges.at(i))
+                        .arg(ages(i));
+
+    QStringList shown;
+    for (const QString& line : report.mid(heading + 1)) {
+        const bool figure = std::any_of(expected.begin(), expected.end(),
+            [&](const QString& wanted) { return line.startsWith(wanted.section(u':', 0, 0) + u':'); });
+        if (figure) // a line without a number says why after "none"
+            shown << (line.contains(QStringLiteral(": none (")) ? line.section(QStringLiteral(" ("), 0, 0)
+                                                                : line);
+    }
+    QCOMPARE(shown, expected);
+    QCOMPARE(report.last(), QString());
+    QVERIFY(!report.at(report.size() - 2).isEmpty()); // the last Challenge's text
 }
 
 void TestReport::printBuffer()

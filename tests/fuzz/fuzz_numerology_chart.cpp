@@ -1,8 +1,8 @@
 // The numerology chart of any name and date, as a reading file, the journal or the details form
-// may hand it one: the chart, each of its workings written out and its report section, checked
-// against what must hold whatever the name: the chart's letters are the Destiny number's, the
-// vowels and consonants share them out, each Y is judged by the characters really beside it, and
-// every number is one the rules can give.
+// may hand it one: the chart, each of its workings written out, its periods laid along the life
+// and its report section, checked against what must hold whatever the name: the chart's letters
+// are the Destiny number's, the vowels and consonants share them out, each Y is judged by the
+// characters really beside it, and every number is one the rules can give.
 //
 // Input: a byte for the day (0 to 31), one for the month (0 to 12), two for the year (any 16-bit
 // number, so that dates the rules do not take come too), one whose lowest bit chooses how the rest
@@ -13,6 +13,7 @@
 #include "numerology/NameLetters.h"
 #include "numerology/NumerologyChart.h"
 #include "report/ChartSection.h"
+#include "report/ChartTimeline.h"
 #include "report/ChartWorkingText.h"
 
 #include <QCoreApplication>
@@ -91,6 +92,33 @@ void checkNumbers(const NumerologyChart& chart)
     }
 }
 
+// The periods along the life as the chart page draws them, on a few days around the birth: each
+// period in order with the years of its ages, and today in the one it falls in.
+void checkTimeline(const NumerologyChart& chart, QDate birthDate, QDate today)
+{
+    const ChartTimeline timeline = chartTimeline(chart.pinnacles, birthDate, today);
+    FUZZ_CHECK(timeline.periods.size() == chart.pinnacles.periods.size(), QString());
+    for (qsizetype i = 0; i < timeline.periods.size(); ++i) {
+        const TimelinePeriod& period = timeline.periods.at(i);
+        const LifePeriod& rule = chart.pinnacles.periods.at(i);
+        FUZZ_CHECK(period.fromAge == rule.fromAge && period.toAge == rule.toAge, QString::number(i));
+        FUZZ_CHECK(period.fromYear == birthDate.year() + period.fromAge, QString::number(period.fromYear));
+        FUZZ_CHECK(period.toAge == 0 ? period.toYear == 0 : period.toYear == birthDate.year() + period.toAge,
+            QString::number(period.toYear));
+    }
+    const bool born = !timeline.periods.isEmpty() && today >= birthDate;
+    FUZZ_CHECK(born == (timeline.age >= 0), QString::number(timeline.age));
+    if (born) {
+        FUZZ_CHECK(timeline.exactAge >= timeline.age && timeline.exactAge < timeline.age + 1,
+            QString::number(timeline.exactAge));
+        const TimelinePeriod& current = timeline.periods.value(timeline.currentPeriod);
+        FUZZ_CHECK(timeline.currentPeriod >= 0 && timeline.age >= current.fromAge
+                && (current.toAge == 0 || timeline.age < current.toAge),
+            QString::number(timeline.currentPeriod));
+    }
+    FUZZ_CHECK(!chartTimelineDescription(timeline).isEmpty(), QString());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -121,6 +149,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString text = plainText(working(chart));
         FUZZ_CHECK(!text.isEmpty() && !text.endsWith(lineBreak), text.right(80));
     }
+    if (chart.hasBirthDate()) {
+        for (QDate today : {birthDate.addDays(-1), birthDate, birthDate.addDays(365), QDate(2026, 12, 13),
+                 birthDate.addYears(130)})
+            checkTimeline(chart, birthDate, today);
+    }
+
     TextRunWriter writer;
     appendChartSection(writer, chart);
     const QString section = plainText(writer.runs());

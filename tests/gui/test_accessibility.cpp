@@ -414,6 +414,15 @@ void TestAccessibility::tabReachesOnlyTheFrontPage()
     order = cycle();
     QCOMPARE(order.mid(1, 3), (QStringList{"scrBirthYear", "cmdPersonalYearWorking", "cmdCardsWorking"}));
     QVERIFY2(order.indexOf(QStringLiteral("cmdSave")) > 3, qPrintable(order.join(u' ')));
+
+    // The Numerology Chart top to bottom: the scrolling page, the four rings, the karmic working,
+    // the timeline, the Pinnacles' working; then Save and Back.
+    result->tabStrip()->setCurrentIndex(ResultWindow::ChartTab);
+    order = cycle();
+    QCOMPARE(order.mid(1, 8),
+        (QStringList{"scrChart", "cmdHeartsDesireWorking", "cmdPersonalityWorking", "cmdBirthdayWorking",
+            "cmdMaturityWorking", "cmdKarmicWorking", "picLifeTimeline", "cmdPinnaclesWorking"}));
+    QVERIFY2(order.indexOf(QStringLiteral("cmdSave")) > 8, qPrintable(order.join(u' ')));
 }
 
 void TestAccessibility::journalTabOrder()
@@ -448,9 +457,10 @@ void TestAccessibility::pageKeys_data()
     // clang-format off
     QTest::newRow("Ctrl+Tab") << 0 << "TS" << int(Qt::Key_Tab) << ctrl << 1;
     QTest::newRow("Ctrl+Tab to the Birth & Year Cards") << 2 << "TS" << int(Qt::Key_Tab) << ctrl << 3;
-    QTest::newRow("Ctrl+Tab wraps to the first page") << 3 << "TS" << int(Qt::Key_Tab) << ctrl << 0;
+    QTest::newRow("Ctrl+Tab to the Numerology Chart") << 3 << "TS" << int(Qt::Key_Tab) << ctrl << 4;
+    QTest::newRow("Ctrl+Tab wraps to the first page") << 4 << "TS" << int(Qt::Key_Tab) << ctrl << 0;
     QTest::newRow("Ctrl+PgDown") << 1 << "TS" << int(Qt::Key_PageDown) << ctrl << 2;
-    QTest::newRow("Ctrl+PgUp wraps to the last page") << 0 << "TS" << int(Qt::Key_PageUp) << ctrl << 3;
+    QTest::newRow("Ctrl+PgUp wraps to the last page") << 0 << "TS" << int(Qt::Key_PageUp) << ctrl << 4;
     QTest::newRow("Ctrl+Shift+Tab") << 2 << "TS" << int(Qt::Key_Backtab) << ctrlShift << 1;
     QTest::newRow("from a text box of the page") << 0 << "page text" << int(Qt::Key_Tab) << ctrl << 1;
     QTest::newRow("from a card button") << 1 << "page button" << int(Qt::Key_PageDown) << ctrl << 2;
@@ -472,8 +482,8 @@ void TestAccessibility::pageKeys()
     QVERIFY(result);
     activate(result);
     result->tabStrip()->setCurrentIndex(from);
-    QWidget* pages[]
-        = {result->lifePathPage(), result->destinyPage(), result->spreadPage(), result->birthYearPage()};
+    QWidget* pages[] = {result->lifePathPage(), result->destinyPage(), result->spreadPage(),
+        result->birthYearPage(), result->chartPage()};
     QWidget* focused = nullptr;
     if (focus == QLatin1String("page text"))
         focused = from == ResultWindow::SpreadTab ? static_cast<QWidget*>(result->spreadPage()->textBox())

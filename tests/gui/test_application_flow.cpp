@@ -197,11 +197,19 @@ void TestApplicationFlow::tabsBringTheirPageToFront()
         QStringLiteral("Ann"), QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1970"));
     ResultWindow* result = m_flow->resultWindow();
     QTabBar* tabs = result->tabStrip();
-    QCOMPARE(tabs->count(), 4);
+    QCOMPARE(tabs->count(), 5);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Tarot && Life Path Number"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Tarot && Destiny Number"));
     QCOMPARE(tabs->tabText(2), QStringLiteral("Numerology Spread"));
     QCOMPARE(tabs->tabText(3), QStringLiteral("Birth && Year Cards"));
+    QCOMPARE(tabs->tabText(4), QStringLiteral("Numerology Chart"));
+    // The five share the window's width whole, each caption in full, without scroll buttons.
+    QVERIFY2(tabs->tabRect(4).right() < tabs->width(), qPrintable(QString::number(tabs->tabRect(4).right())));
+    for (int i = 0; i < tabs->count(); ++i)
+        QVERIFY(tabs->tabRect(i).width() > tabs->fontMetrics().horizontalAdvance(
+                    tabs->tabText(i).replace(QStringLiteral("&&"), QStringLiteral("&"))));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
+    QCOMPARE(result->frontPage(), result->chartPage());
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
     QCOMPARE(result->frontPage(), result->birthYearPage());
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());

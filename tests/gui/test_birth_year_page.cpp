@@ -77,7 +77,7 @@ void TestBirthYearPage::filledOnlyWhenFirstShown()
     ResultWindow* result = startJohnSmith();
     QVERIFY(result);
     // The window opens without building the page: nothing on it until its tab is chosen.
-    QCOMPARE(result->tabStrip()->count(), 4);
+    QCOMPARE(result->tabStrip()->count(), 5);
     QCOMPARE(result->tabStrip()->tabText(ResultWindow::BirthYearTab), QStringLiteral("Birth && Year Cards"));
     QVERIFY(result->birthYearPage()->cardPictures().isEmpty());
     QVERIFY(!result->birthYearPage()->personalYearButton());
@@ -88,9 +88,9 @@ void TestBirthYearPage::filledOnlyWhenFirstShown()
     // At once the size of its place, not the size of a widget never laid out.
     QCOMPARE(result->birthYearPage()->size(), result->lifePathPage()->size());
     QCOMPARE(result->birthYearPage()->cardPictures().size(), 4);
-    // One more Ctrl+Tab wraps to the Life Path page.
+    // One more Ctrl+Tab goes on to the Numerology Chart.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(result->tabStrip()->currentIndex(), int(ResultWindow::LifePathTab));
+    QCOMPARE(result->tabStrip()->currentIndex(), int(ResultWindow::ChartTab));
 }
 
 void TestBirthYearPage::pageShowsTheReading()
@@ -117,10 +117,11 @@ void TestBirthYearPage::pageShowsTheReading()
 
     // The captions, the names under the pictures, the texts of each card and of the year.
     const QStringList texts = labelTexts(page);
-    for (const QString& text : {QStringLiteral("Birth Cards:"), QStringLiteral("Personal Year Number:"),
-             QStringLiteral("Year Card:"), QStringLiteral("The Hierophant"),
-             QStringLiteral("From 28 December 2025 to 27 December 2026: Death"),
-             QStringLiteral("From 28 December 2026: Temperance")})
+    for (const QString& text :
+        {QStringLiteral("Birth Cards:"), QStringLiteral("Personal Year Number for 2026:"),
+            QStringLiteral("Year Card:"), QStringLiteral("The Hierophant"),
+            QStringLiteral("From 28 December 2025 to 27 December 2026: Death"),
+            QStringLiteral("From 28 December 2026: Temperance")})
         QVERIFY2(texts.contains(text), qPrintable(text));
     for (const char* key : {"birthcard.14", "birthcard.5", "personalyear.5", "yearcard.13"})
         QVERIFY2(texts.contains(contentText(QLatin1String(key))), key);
@@ -208,8 +209,9 @@ void TestBirthYearPage::keptReadingOpensAsOfToday()
     const QStringList texts = labelTexts(result->birthYearPage());
     QVERIFY(texts.contains(QStringLiteral("From 28 December 2026 to 27 December 2027: Temperance")));
     QVERIFY(texts.contains(QStringLiteral("From 28 December 2027: The Devil")));
-    // The Personal Year turned on 1 January: 3 + 1 + 2 = 6 in 2027.
+    // The Personal Year turned on 1 January: 3 + 1 + 2 = 6 in 2027, and its caption names the year.
     QCOMPARE(result->birthYearPage()->findChild<QLabel*>("lblPersonalYear")->text(), QStringLiteral("6"));
+    QVERIFY(texts.contains(QStringLiteral("Personal Year Number for 2027:")));
     const Result<int> count = journal.count();
     QVERIFY2(count.ok(), qPrintable(count.reason()));
     QCOMPARE(*count, 1);

@@ -8,6 +8,7 @@
 #include "ui/journal/JournalWindow.h"
 #include "ui/journal/NoteDialog.h"
 #include "ui/report/ReportWindow.h"
+#include "ui/result/LifeTimeline.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/RichTextBox.h"
@@ -172,11 +173,27 @@ private Q_SLOTS:
     void cleanup();
     void everyTextReadsOnADarkDesktop_data();
     void everyTextReadsOnADarkDesktop();
+    void scrollingPagesReadOnALightDesktop_data();
+    void scrollingPagesReadOnALightDesktop();
+    void timelineTextsRead_data();
+    void timelineTextsRead();
     void openWindowsFollowTheDesktop();
     void paperStaysLight();
 
 private:
-    enum class Window { Form, LifePath, Destiny, Spread, BirthYear, Report, Working, Journal, About, Appeal };
+    enum class Window {
+        Form,
+        LifePath,
+        Destiny,
+        Spread,
+        BirthYear,
+        Chart,
+        Report,
+        Working,
+        Journal,
+        About,
+        Appeal
+    };
     // Opens the window as a user reaches it; the window, or nullptr.
     QWidget* open(Window window);
     static void verifyReadable(QWidget* window);
@@ -234,6 +251,9 @@ QWidget* TestColourSchemes::open(Window window)
     case Window::BirthYear:
         result->tabStrip()->setCurrentIndex(ResultWindow::BirthYearTab);
         return result;
+    case Window::Chart:
+        result->tabStrip()->setCurrentIndex(ResultWindow::ChartTab);
+        return result;
     case Window::Report:
         return m_reading.openReport();
     case Window::Working:
@@ -275,6 +295,7 @@ void TestColourSchemes::everyTextReadsOnADarkDesktop_data()
     QTest::newRow("result, Destiny") << int(Window::Destiny);
     QTest::newRow("result, Numerology Spread") << int(Window::Spread);
     QTest::newRow("result, Birth & Year Cards") << int(Window::BirthYear);
+    QTest::newRow("result, Numerology Chart") << int(Window::Chart);
     QTest::newRow("report") << int(Window::Report);
     QTest::newRow("working") << int(Window::Working);
     QTest::newRow("journal") << int(Window::Journal);
@@ -291,6 +312,48 @@ void TestColourSchemes::everyTextReadsOnADarkDesktop()
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     verifyReadable(shown);
+}
+
+// The number pages keep the orange of their captions as designed, though it reads at 2.5:1 on
+// white; the pages that scroll, newer, hold every text to 4.5:1 on a light desktop too.
+void TestColourSchemes::scrollingPagesReadOnALightDesktop_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::newRow("result, Birth & Year Cards") << int(Window::BirthYear);
+    QTest::newRow("result, Numerology Chart") << int(Window::Chart);
+}
+
+void TestColourSchemes::scrollingPagesReadOnALightDesktop()
+{
+    QFETCH(int, window);
+    QVERIFY(currentScheme() == Scheme::Light);
+    QWidget* shown = open(Window(window));
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    verifyReadable(shown);
+}
+
+// The words the chart's timeline paints, on the fills they stand on, in either scheme.
+void TestColourSchemes::timelineTextsRead_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestColourSchemes::timelineTextsRead()
+{
+    QFETCH(bool, dark);
+    const Scheme scheme = dark ? Scheme::Dark : Scheme::Light;
+    const QList<LifeTimeline::PaintedText> texts = LifeTimeline::paintedTexts();
+    QVERIFY(!texts.isEmpty());
+    for (const LifeTimeline::PaintedText& text : texts) {
+        const QColor ink = colour(text.text, scheme);
+        const QColor ground = colour(text.ground, scheme);
+        QVERIFY2(contrast(ink, ground) >= 4.5,
+            qPrintable(
+                QStringLiteral("%1 on %2: %3:1").arg(ink.name(), ground.name()).arg(contrast(ink, ground))));
+    }
 }
 
 void TestColourSchemes::openWindowsFollowTheDesktop()

@@ -10,6 +10,7 @@
 #include "ui/journal/NoteDialog.h"
 #include "ui/report/ReportWindow.h"
 #include "ui/result/BirthYearPage.h"
+#include "ui/result/ChartPage.h"
 #include "ui/result/NumberPage.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/result/SpreadPage.h"
@@ -142,6 +143,7 @@ void TestWindowPictures::resultPages_data()
     QTest::newRow("Destiny") << int(ResultWindow::DestinyTab) << "result-destiny";
     QTest::newRow("Numerology Spread") << int(ResultWindow::SpreadTab) << "result-spread";
     QTest::newRow("Birth & Year Cards") << int(ResultWindow::BirthYearTab) << "result-birth-year";
+    QTest::newRow("Numerology Chart") << int(ResultWindow::ChartTab) << "result-chart";
     // clang-format on
 }
 
@@ -181,11 +183,15 @@ void TestWindowPictures::resultPages()
                     < 12,
                 qPrintable(QStringLiteral("frame %1").arg(k)));
         }
-    } else if (tab == ResultWindow::BirthYearTab) {
-        // The Birth Cards stand at the top of the page, each picture in its frame two pixels in.
-        BirthYearPage* page = result->birthYearPage();
-        for (int i = 0; i < 2; ++i) {
-            QLabel* frame = page->cardPictures().at(i);
+    } else if (tab == ResultWindow::BirthYearTab || tab == ResultWindow::ChartTab) {
+        // The first cards stand at the top of the page, each picture in its frame two pixels in:
+        // the two Birth Cards, or the Heart's Desire card.
+        const bool chart = tab == ResultWindow::ChartTab;
+        QWidget* page = chart ? static_cast<QWidget*>(result->chartPage()) : result->birthYearPage();
+        const QList<QLabel*> pictures
+            = chart ? result->chartPage()->cardPictures() : result->birthYearPage()->cardPictures();
+        for (int i = 0; i < (chart ? 1 : 2); ++i) {
+            QLabel* frame = pictures.at(i);
             const QImage shown = picture.copy(QRect(frame->mapTo(result->centralWidget(), QPoint(2, 2)),
                 frame->pixmap().deviceIndependentSize().toSize()));
             QVERIFY2(difference(shown, expected(frame->pixmap(), shown.size())) < 12,
@@ -228,6 +234,7 @@ void TestWindowPictures::workingWindows_data()
     // clang-format off
     QTest::newRow("Life Path") << int(ResultWindow::LifePathTab) << "cmdLifePathWorking" << "working-life-path";
     QTest::newRow("Destiny") << int(ResultWindow::DestinyTab) << "cmdDestinyWorking" << "working-destiny";
+    QTest::newRow("Heart's Desire") << int(ResultWindow::ChartTab) << "cmdHeartsDesireWorking" << "working-hearts-desire";
     // clang-format on
 }
 

@@ -5,7 +5,9 @@ Starts the real program and, through AT-SPI only, finds the controls by their ac
 types a name, chooses a birth date from the three lists, presses Show, reads the Life Path number,
 presses it to read how it was worked out and closes that window, reads the first card of the Life
 Path page, steps Next and Back through the cards, reads the Destiny number, turns to the Birth & Year
-Cards page and reads its cards and Personal Year Number and the working of that number, keeps the reading in the
+Cards page and reads its cards and Personal Year Number and the working of that number, turns to the
+Numerology Chart and reads its numbers in their rings, their cards, the working of one of them and
+the timeline of the Pinnacles and Challenges, keeps the reading in the
 journal through File, Keep in Journal with a note typed into its dialog, finds it in the journal
 window through File, Journal and its search, opens the report with Save and reads its first lines.
 Then starts the program again with a saved
@@ -51,6 +53,16 @@ FILE_LIFE_PATH = "4"
 # Its Birth Cards: 12 + 28 + 1999 = 2039 gives 14, then 5.
 BIRTH_CARDS = ["Temperance", "The Hierophant"]
 PERSONAL_YEAR_TITLE = "How the Personal Year Number is worked out"
+# Its chart: the vowels O and I make 15, so 6 (The Lovers); the consonants 29, then 11 (Justice);
+# the 28th gives 1 (The Magician); 5 + 8 = 13, so 4 (The Emperor). The Pinnacles 4, 2, 6, 4 and the
+# Challenges 2, 0, 2, 2 run in periods that end at 31, 40 and 49.
+CHART_NUMBERS = [("Heart's Desire", "6", "The Lovers"), ("Personality", "11", "Justice"),
+                 ("Birthday", "1", "The Magician"), ("Maturity", "4", "The Emperor")]
+TIMELINE_NAME = "Pinnacles and Challenges over the years"
+TIMELINE_FIGURES = ["First period, from birth to age 31, 1999 to 2030: Pinnacle 4, Challenge 2.",
+                    "Second period, from age 31 to 40, 2030 to 2039: Pinnacle 2, Challenge 0.",
+                    "Third period, from age 40 to 49, 2039 to 2048: Pinnacle 6, Challenge 2.",
+                    "Fourth period, from age 49, 2048 on: Pinnacle 4, Challenge 2."]
 CAPTION = "Velmora v1.45"
 NOTE = "Kept through the accessibility bus"
 
@@ -290,6 +302,7 @@ def reading_steps(program, velmora):
     read.append(f"Destiny number: {text_of(destiny_number)} (first card {card_picture(destiny).name})")
 
     read += birth_year_steps(velmora, result)
+    read += chart_steps(velmora, result)
     read += journal_steps(velmora, result)
 
     # The report, opened with the window's Save button.
@@ -351,6 +364,43 @@ def birth_year_steps(velmora, result):
              lambda: not find(velmora, "dialog", PERSONAL_YEAR_TITLE, only_showing=False))
     read.append(f"Birth Cards: {', '.join(BIRTH_CARDS)}; Year Cards: "
                 f"{', '.join(p.name for p in year_cards)}; Personal Year Number {text_of(number)}")
+    return read
+
+
+def chart_steps(velmora, result):
+    """The fifth page: each number in its ring by the name of its value, its working button and
+    its card's picture with a description; the Heart's Desire pressed for its working; the timeline
+    read from its description."""
+    read = []
+    press(wait_for("the tab 'Numerology Chart'", lambda: find(result, "page tab", "Numerology Chart")))
+    chart = page(result, "Numerology Chart")
+    for caption, expected, card in CHART_NUMBERS:
+        number = wait_for(f"the value '{caption} number'", lambda c=caption: find(chart, "label", f"{c} number"))
+        if text_of(number) != expected:
+            raise Failure(f"the {caption} Number reads '{text_of(number)}', not {expected}")
+        title = f"How the {caption} Number is worked out"
+        wait_for(f"the button '{title}'", lambda t=title: find(chart, "push button", t, only_showing=False))
+        picture = wait_for(f"the picture '{caption} card: {card}'",
+                           lambda c=caption, k=card: find(chart, "image", f"{c} card: {k}", only_showing=False))
+        if not picture.description:
+            raise Failure(f"the picture of the {caption} card has no description")
+    title = "How the Heart's Desire Number is worked out"
+    press(find(chart, "push button", title, only_showing=False))
+    working = wait_for(f"the window '{title}'", lambda: find(velmora, "dialog", title))
+    steps = wait_for("the steps of the working", lambda: find(working, "text", "Steps"))
+    wait_for("the line 'Your Heart's Desire Number is 6.'",
+             lambda: "Your Heart's Desire Number is 6." in text_of(steps))
+    press(wait_for("the button 'Close'", lambda: find(working, "push button", "Close")))
+    wait_for(f"the window '{title}' to close", lambda: not find(velmora, "dialog", title, only_showing=False))
+
+    timeline = wait_for(f"the chart '{TIMELINE_NAME}'", lambda: find(chart, "chart", TIMELINE_NAME, only_showing=False))
+    for figures in TIMELINE_FIGURES:
+        if figures not in timeline.description:
+            raise Failure(f"the timeline's description lacks '{figures}': {timeline.description}")
+    if "Today, at age " not in timeline.description:
+        raise Failure(f"the timeline's description says nothing of today: {timeline.description}")
+    read.append("Numerology Chart: " + ", ".join(f"{c} {n} ({k})" for c, n, k in CHART_NUMBERS)
+                + f"; timeline: {timeline.description}")
     return read
 
 

@@ -115,9 +115,10 @@ answer=$(velmora --version 2>&1)
 printf '%s\r\n' "Ann Lee" 5 March 1980 | perl -pe 's/([^\r\n])/chr(ord($1) + 1)/ge' >"$work/ann.vlm"
 if velmora --export-pdf "$work/ann.pdf" "$work/ann.vlm" >"$work/out" 2>&1; then
     # The pictures of both numbers' three cards, the nine of the spread, the one Birth Card of
-    # 5 March 1980 (3 + 5 + 1980 = 1988, 26, 8: Strength) and the two Year Cards.
+    # 5 March 1980 (3 + 5 + 1980 = 1988, 26, 8: Strength), the two Year Cards and the cards of
+    # the chart's Heart's Desire, Personality, Birthday and Maturity numbers.
     pictures=$(pdfimages -list "$work/ann.pdf" | tail -n +3 | wc -l)
-    [ "$pictures" -eq 18 ] || fail "the installed program's PDF has $pictures card pictures, not 18"
+    [ "$pictures" -eq 22 ] || fail "the installed program's PDF has $pictures card pictures, not 22"
 else
     fail "the installed program could not write the PDF: $(cat "$work/out")"
 fi

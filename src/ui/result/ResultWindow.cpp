@@ -14,6 +14,7 @@
 #include "ui/result/NumberPage.h"
 #include "ui/result/SpreadPage.h"
 #include "ui/widgets/Colours.h"
+#include "ui/widgets/FittingTabBar.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/HelpMenu.h"
 #include "ui/widgets/LinkDetector.h"
@@ -82,10 +83,12 @@ void ResultWindow::showReading(const ReadingState& state)
     m_lifePath->showNumber(state.current.lifePathNumber);
     m_destiny->showNumber(state.current.destinyNumber);
     m_spread->showSpread(state);
-    // The Birth & Year Cards page is filled when it is first turned to; one in front now shows
-    // the new reading at once.
+    // The Birth & Year Cards and the chart pages are filled when they are first turned to; one in
+    // front now shows the new reading at once.
     if (m_tabs->currentIndex() == BirthYearTab)
         fillBirthYearPage();
+    else if (m_tabs->currentIndex() == ChartTab)
+        fillChartPage();
 }
 
 void ResultWindow::buildMenus()
@@ -143,14 +146,16 @@ void ResultWindow::buildFrame()
 
 void ResultWindow::buildPages(QWidget* client)
 {
-    m_tabs = new QTabBar(client);
+    // Five captions in the window's bold font are a little wider than the window: the strip
+    // narrows their padding rather than hide the last tab behind scroll buttons.
+    m_tabs = new FittingTabBar(client);
     m_tabs->setObjectName(QStringLiteral("TS"));
     m_tabs->setFont(verdana(8.25, true));
     // The tabs stand on the window's own background, so their captions take its text colour.
     setTextColour(m_tabs, Colour::TabText);
     // A tab's caption would take a lone "&" for a mnemonic; doubled, it shows as itself.
-    for (ReadingPage page :
-        {ReadingPage::LifePath, ReadingPage::Destiny, ReadingPage::Spread, ReadingPage::BirthYear})
+    for (ReadingPage page : {ReadingPage::LifePath, ReadingPage::Destiny, ReadingPage::Spread,
+             ReadingPage::BirthYear, ReadingPage::Chart})
         m_tabs->addTab(pageTitle(page).replace(u'&', QStringLiteral("&&")));
     m_tabs->setExpanding(false);
     m_tabs->setDrawBase(true);
@@ -171,8 +176,11 @@ void ResultWindow::buildPages(QWidget* client)
         [this] { showBirthYearWorking(true); });
     connect(
         m_birthYear, &BirthYearPage::cardsWorkingRequested, this, [this] { showBirthYearWorking(false); });
-    for (QWidget* page : {static_cast<QWidget*>(m_lifePath), static_cast<QWidget*>(m_destiny),
-             static_cast<QWidget*>(m_spread), static_cast<QWidget*>(m_birthYear)}) {
+    m_chart = new ChartPage;
+    connect(m_chart, &ChartPage::workingRequested, this, &ResultWindow::showChartWorking);
+    for (QWidget* page :
+        {static_cast<QWidget*>(m_lifePath), static_cast<QWidget*>(m_destiny), static_cast<QWidget*>(m_spread),
+            static_cast<QWidget*>(m_birthYear), static_cast<QWidget*>(m_chart)}) {
         setBackgroundColour(page, Colour::Background);
         m_pages->addWidget(page);
     }
@@ -184,6 +192,8 @@ void ResultWindow::buildPages(QWidget* client)
         m_pages->widget(index)->setGeometry(m_pages->rect());
         if (index == BirthYearTab)
             fillBirthYearPage();
+        else if (index == ChartTab)
+            fillChartPage();
         m_pages->widget(index)->show();
         m_pages->setCurrentIndex(index);
     });
@@ -252,12 +262,30 @@ void ResultWindow::showWorking(NumberPage::Kind kind)
     dialog->open();
 }
 
-void ResultWindow::fillBirthYearPage()
+QDate ResultWindow::today() const
 {
     static const SystemClock systemClock;
+    return (m_clock ? m_clock : &systemClock)->now().date();
+}
+
+void ResultWindow::fillBirthYearPage()
+{
     const CurrentReading& reading = m_reading;
-    m_birthYear->showFor(
-        dateOf(reading.day, reading.month, reading.year), (m_clock ? m_clock : &systemClock)->now().date());
+    m_birthYear->showFor(dateOf(reading.day, reading.month, reading.year), today());
+}
+
+void ResultWindow::fillChartPage()
+{
+    const CurrentReading& reading = m_reading;
+    m_chart->showFor(reading.name, dateOf(reading.day, reading.month, reading.year), today());
+}
+
+void ResultWindow::showChartWorking(ChartPage::Working working)
+{
+    // The working of the chart the page shows.
+    auto* dialog = new WorkingDialog(ChartPage::workingTitle(working), m_chart->workingText(working), this);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
 }
 
 void ResultWindow::showBirthYearWorking(bool personalYear)

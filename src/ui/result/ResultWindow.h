@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reading/CurrentReading.h"
+#include "ui/result/ChartPage.h"
 #include "ui/result/NumberPage.h"
 
 #include <QMainWindow>
@@ -15,16 +16,16 @@ class Clock;
 class SpreadPage;
 struct ReadingState;
 
-// The window that shows one reading on four pages chosen by a tab strip: the Life Path number,
-// the Destiny number, the Numerology Spread, and the Birth & Year Cards. showReading() fills the
-// pages; the application flow listens to the signals for Back, Save, About, the journal and a
-// close by the user.
+// The window that shows one reading on five pages chosen by a tab strip: the Life Path number,
+// the Destiny number, the Numerology Spread, the Birth & Year Cards and the Numerology Chart. showReading()
+// fills the pages; the application flow listens to the signals for Back, Save, About, the journal and a close
+// by the user.
 class ResultWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    enum Tab { LifePathTab, DestinyTab, SpreadTab, BirthYearTab };
+    enum Tab { LifePathTab, DestinyTab, SpreadTab, BirthYearTab, ChartTab };
 
     // Creating the window is its load step: link detection on for the spread text, both card
     // cursors at the start of their sets, the Life Path page in front.
@@ -40,7 +41,10 @@ public:
     SpreadPage* spreadPage() const { return m_spread; }
     // Filled when its tab is first chosen, for the reading's birth date as of the clock's today.
     BirthYearPage* birthYearPage() const { return m_birthYear; }
-    // The clock that says what today is for the Birth & Year Cards page; the system's by default.
+    // Likewise, for the reading's name and birth date as of the clock's today.
+    ChartPage* chartPage() const { return m_chart; }
+    // The clock that says what today is for the Birth & Year Cards and the chart pages; the
+    // system's by default.
     void setClock(const Clock& clock) { m_clock = &clock; }
     QTabBar* tabStrip() const { return m_tabs; }
     // The page whose panel is in front.
@@ -67,6 +71,9 @@ private:
     void showWorking(NumberPage::Kind kind);
     void showBirthYearWorking(bool personalYear);
     void fillBirthYearPage();
+    void fillChartPage();
+    void showChartWorking(ChartPage::Working working);
+    QDate today() const;
     void buildMenus();
     void buildFrame();
     void buildPages(QWidget* client);
@@ -80,6 +87,7 @@ private:
     NumberPage* m_destiny = nullptr;
     SpreadPage* m_spread = nullptr;
     BirthYearPage* m_birthYear = nullptr;
+    ChartPage* m_chart = nullptr;
     const Clock* m_clock = nullptr;
     QStackedWidget* m_pages = nullptr;
     QTabBar* m_tabs = nullptr;

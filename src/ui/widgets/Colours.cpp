@@ -57,6 +57,12 @@ constexpr ColourEntry colourTable[] = {
     {Colour::CardAreaFrame,        qRgb(0, 128, 0),     qRgb(80, 176, 80)},
     {Colour::ProfileAreaFrame,     qRgb(192, 0, 192),   qRgb(192, 96, 192)},
 
+    {Colour::SectionCaption,       qRgb(178, 89, 0),    qRgb(255, 160, 64)},
+    {Colour::TimelinePeriod,       qRgb(232, 244, 232), qRgb(36, 58, 36)},
+    {Colour::TimelinePeriodAlternate, qRgb(246, 232, 246), qRgb(58, 36, 58)},
+    {Colour::TimelineEdge,         qRgb(96, 96, 96),    qRgb(160, 160, 160)},
+    {Colour::TimelineToday,        qRgb(192, 0, 0),     qRgb(255, 140, 140)},
+
     {Colour::SpreadGrid,           qRgb(0, 128, 0),     qRgb(110, 224, 110)},
     {Colour::SpreadPosition,       qRgb(0, 0, 255),     qRgb(143, 168, 255)},
     {Colour::SpreadBadge,          qRgb(255, 180, 4),   qRgb(138, 92, 0)},

@@ -40,6 +40,13 @@ enum class Colour {
     CardAreaFrame,
     ProfileAreaFrame,
 
+    // The Birth & Year Cards and the Numerology Chart pages.
+    SectionCaption, // their captions: the captions' orange, dark enough to read as body text
+    TimelinePeriod, // the fill of the first and third periods of the chart's timeline
+    TimelinePeriodAlternate, // the second and fourth
+    TimelineEdge, // the periods' outlines and the ticks of the ages
+    TimelineToday, // the mark at today's age, its caption and the period it falls in
+
     // The spread page and the journal's spread.
     SpreadGrid, // the grid's captions and lines
     SpreadPosition, // the position number in a card's corner
