@@ -297,9 +297,10 @@ QString everyoneSummary()
 
 QString readingsPerMonth(const PatternScope& scope)
 {
-    // In local time, as the list shows when each reading was kept.
-    return QStringLiteral("SELECT strftime('%Y-%m', r.kept_at, 'localtime') AS month, count(*) FROM readings "
-                          "AS r WHERE %1 GROUP BY month ORDER BY month")
+    // In local time, as the list shows when each reading was kept. Named apart from the birth
+    // date's month column, which GROUP BY would take for it.
+    return QStringLiteral("SELECT strftime('%Y-%m', r.kept_at, 'localtime') AS kept_month, count(*) FROM "
+                          "readings AS r WHERE %1 GROUP BY kept_month ORDER BY kept_month")
         .arg(patternCondition(scope));
 }
 

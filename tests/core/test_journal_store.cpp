@@ -5,6 +5,7 @@
 #include "reading/CurrentReading.h"
 #include "support/DamagedJournal.h"
 #include "support/FakeServices.h"
+#include "support/JournalPeek.h"
 #include "support/TmpfsDisk.h"
 
 #include <QDir>
@@ -29,57 +30,6 @@ CurrentReading details(const QString& name, const QString& day = QStringLiteral(
     const QString& month = QStringLiteral("March"), const QString& year = QStringLiteral("1980"))
 {
     return makeReading(name, day, month, year);
-}
-
-// A connection of the test's own beside the store's, as another program reading the journal has.
-class Peek
-{
-public:
-    explicit Peek(const QString& fileName)
-        : m_name(QStringLiteral("peek-%1").arg(++s_count))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(fileName);
-        db.open();
-    }
-    ~Peek()
-    {
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    // Every row of a statement, each row's values joined by "|".
-    QStringList rows(const QString& sql) const
-    {
-        QSqlQuery query(QSqlDatabase::database(m_name, false));
-        if (!query.exec(sql))
-            return {QStringLiteral("error: ") + query.lastError().text()};
-        QStringList all;
-        while (query.next()) {
-            QStringList values;
-            for (int i = 0; i < query.record().count(); ++i)
-                values.append(query.value(i).isNull() ? QStringLiteral("NULL") : query.value(i).toString());
-            all.append(values.join(u'|'));
-        }
-        return all;
-    }
-    bool exec(const QString& sql) const { return QSqlQuery(QSqlDatabase::database(m_name, false)).exec(sql); }
-
-private:
-    QString m_name;
-    static inline int s_count = 0;
-};
-
-QByteArray contents(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A file's permission bits, as ls shows them in octal.
-int modeOf(const QString& fileName)
-{
-    struct stat status = {};
-    return ::stat(QFile::encodeName(fileName).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
 }
 
 // The tables of version 1 as the README documents them, made by another program.
@@ -536,11 +486,18 @@ void TestJournalStore::schemaAsDocumented()
     writeJournal();
     Peek peek(journalFile());
     QCOMPARE(peek.rows(QStringLiteral("SELECT type, name FROM sqlite_master ORDER BY name")),
-        (QStringList{"table|readings", "index|readings_by_kept_at", "trigger|readings_search_text_stale",
-            "index|readings_without_search_text", "table|spread_cards",
-            "index|sqlite_autoindex_spread_cards_1"}));
+        (QStringList{"table|readings", "index|readings_by_kept_at", "index|readings_by_person",
+            "trigger|readings_search_text_stale", "index|readings_without_search_text", "table|spread_cards",
+            "index|spread_cards_by_card", "index|sqlite_autoindex_spread_cards_1"}));
     QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM pragma_index_info('readings_by_kept_at')")),
         (QStringList{"kept_at", "id"}));
+    // name, and the collation it is ordered by
+    QCOMPARE(peek.rows(
+                 QStringLiteral("SELECT name, coll FROM pragma_index_xinfo('readings_by_person') WHERE key")),
+        (QStringList{
+            "name|NOCASE", "name|BINARY", "year|BINARY", "month|BINARY", "day|BINARY", "kept_at|BINARY"}));
+    QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM pragma_index_info('spread_cards_by_card')")),
+        QStringList{"card"});
     // name, declared type, NOT NULL, default, place in the primary key
     QCOMPARE(peek.rows(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM "
                                       "pragma_table_info('readings')")),
@@ -626,14 +583,18 @@ void TestJournalStore::migratesFromVersionOne()
 void TestJournalStore::migratesFromEarlierVersions_data()
 {
     QTest::addColumn<int>("version");
-    QTest::newRow("version 1") << 1;
-    QTest::newRow("version 2") << 2;
-    QTest::newRow("version 3") << 3;
+    // How each reading's cards came, by id (and the reading kept after the update).
+    QTest::addColumn<QString>("cardsByHand");
+    QTest::newRow("version 1") << 1 << "0,0,0,0";
+    QTest::newRow("version 2") << 2 << "0,0,0,0";
+    QTest::newRow("version 3") << 3 << "0,0,0,0";
+    QTest::newRow("version 4, a reading entered by hand") << 4 << "0,1,0,0";
 }
 
 void TestJournalStore::migratesFromEarlierVersions()
 {
     QFETCH(int, version);
+    QFETCH(QString, cardsByHand);
     QVERIFY(copyEarlierJournal(version));
     {
         auto store = newStore();
@@ -646,8 +607,10 @@ void TestJournalStore::migratesFromEarlierVersions()
         QCOMPARE(zoe->name, QStringLiteral("Zoë Ñuñez"));
         QCOMPARE(zoe->note, QStringLiteral("A calm year."));
         QCOMPARE(zoe->cards, (QList<qint16>{40, 47, 54, 61, 68, 75, 4, 11, 18}));
-        // Every reading of an earlier version was drawn by Velmora.
+        // Every reading before version 4 was drawn by Velmora.
         QCOMPARE(zoe->origin, SpreadOrigin::drawnByVelmora);
+        QCOMPARE(found(store->reading(2))->origin,
+            version >= 4 ? SpreadOrigin::enteredByHand : SpreadOrigin::drawnByVelmora);
         JournalListModel list(*store);
         QVERIFY(list.setSearch(QStringLiteral("zoe nunez")));
         QCOMPARE(listedNames(list), QStringList{"Zoë Ñuñez"});
@@ -665,10 +628,10 @@ void TestJournalStore::migratesFromEarlierVersions()
         QStringList{"0"});
     QCOMPARE(peek.rows(QStringLiteral("SELECT count(*) FROM spread_cards")), QStringList{"36"});
     QCOMPARE(peek.rows(QStringLiteral("SELECT group_concat(cards_by_hand) FROM readings")),
-        QStringList{"0,0,0,0"});
-    QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = "
-                                      "'readings_by_kept_at'")),
-        QStringList{"readings_by_kept_at"});
+        QStringList{cardsByHand});
+    QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE "
+                                      "'%_by_%' ORDER BY name")),
+        (QStringList{"readings_by_kept_at", "readings_by_person", "spread_cards_by_card"}));
 }
 
 void TestJournalStore::earlierVersionSearchedReadOnly_data()
@@ -676,6 +639,7 @@ void TestJournalStore::earlierVersionSearchedReadOnly_data()
     QTest::addColumn<int>("version");
     QTest::newRow("version 2, without search text") << 2;
     QTest::newRow("version 3, without how the cards came") << 3;
+    QTest::newRow("version 4, without the indexes of people and cards") << 4;
 }
 
 void TestJournalStore::earlierVersionSearchedReadOnly()
@@ -686,7 +650,7 @@ void TestJournalStore::earlierVersionSearchedReadOnly()
     TmpfsDisk disk(QFileInfo(journalFile()).absolutePath(), 1024);
     TMPFS_DISK_OR_SKIP(disk);
     QVERIFY(copyEarlierJournal(version));
-    const QByteArray before = contents(journalFile());
+    const QByteArray before = fileContents(journalFile());
     QVERIFY(disk.setReadOnly(true));
     {
         auto store = newStore();
@@ -703,10 +667,15 @@ void TestJournalStore::earlierVersionSearchedReadOnly()
         const std::optional<KeptReading> maria = found(store->reading(2));
         QVERIFY(maria);
         QCOMPARE(maria->note, QStringLiteral("Second reading; née García."));
-        QCOMPARE(maria->origin, SpreadOrigin::drawnByVelmora);
+        QCOMPARE(maria->origin, version >= 4 ? SpreadOrigin::enteredByHand : SpreadOrigin::drawnByVelmora);
+        // A person's readings are found without the index version 5 adds.
+        QVERIFY(list.setSearch({}));
+        QVERIFY(
+            list.setPerson(JournalPerson{QStringLiteral("Maria Lopez"), 3, QStringLiteral("July"), 1988}));
+        QCOMPARE(listedNames(list), QStringList{"Maria Lopez"});
     }
     QVERIFY(disk.setReadOnly(false));
-    QCOMPARE(contents(journalFile()), before);
+    QCOMPARE(fileContents(journalFile()), before);
 }
 
 void TestJournalStore::laterVersionIsLeftAlone()
@@ -721,7 +690,7 @@ void TestJournalStore::laterVersionIsLeftAlone()
         QVERIFY(peek.exec(QStringLiteral("PRAGMA user_version = 99")));
         QCOMPARE(peek.rows(QStringLiteral("PRAGMA journal_mode")), QStringList{"delete"});
     }
-    const QByteArray before = contents(journalFile());
+    const QByteArray before = fileContents(journalFile());
     auto store = newStore();
     const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::CreateIfMissing);
     QVERIFY(!opening);
@@ -729,7 +698,7 @@ void TestJournalStore::laterVersionIsLeftAlone()
     QVERIFY(!store->isOpen());
     QVERIFY(!store->keep(details(QStringLiteral("Ann Lee")), someCards, {}));
     store.reset();
-    QCOMPARE(contents(journalFile()), before);
+    QCOMPARE(fileContents(journalFile()), before);
     QCOMPARE(
         QDir(QFileInfo(journalFile()).absolutePath()).entryList(QDir::Files), QStringList{"journal.sqlite"});
 }
@@ -759,7 +728,7 @@ void TestJournalStore::foreignTablesAreLeftAlone()
         for (const QString& statement : statements)
             QVERIFY2(peek.exec(statement), qPrintable(statement));
     }
-    const QByteArray before = contents(journalFile());
+    const QByteArray before = fileContents(journalFile());
     auto store = newStore();
     const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::CreateIfMissing);
     QVERIFY(!opening);
@@ -768,7 +737,7 @@ void TestJournalStore::foreignTablesAreLeftAlone()
     QVERIFY(!store->isOpen());
     store.reset();
     // Not set aside either: it may be another program's file.
-    QCOMPARE(contents(journalFile()), before);
+    QCOMPARE(fileContents(journalFile()), before);
     QCOMPARE(
         QDir(QFileInfo(journalFile()).absolutePath()).entryList(QDir::Files), QStringList{"journal.sqlite"});
 }
@@ -843,26 +812,26 @@ void TestJournalStore::privateFolderAndFile()
         JournalStore store(fileName, m_clock);
         QCOMPARE(stateOf(store.open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
         QVERIFY(store.keep(details(QStringLiteral("Ann Lee")), someCards, QStringLiteral("private")));
-        QCOMPARE(modeOf(share + QStringLiteral("/Velmora")), 0700);
-        QCOMPARE(modeOf(fileName), 0600);
-        QCOMPARE(modeOf(fileName + QStringLiteral("-wal")), 0600);
-        QCOMPARE(modeOf(fileName + QStringLiteral("-shm")), 0600);
+        QCOMPARE(fileMode(share + QStringLiteral("/Velmora")), 0700);
+        QCOMPARE(fileMode(fileName), 0600);
+        QCOMPARE(fileMode(fileName + QStringLiteral("-wal")), 0600);
+        QCOMPARE(fileMode(fileName + QStringLiteral("-shm")), 0600);
     }
     // The folders above follow the umask, and one already there keeps its mode.
-    QCOMPARE(modeOf(share), 0755);
-    QCOMPARE(modeOf(home + QStringLiteral("/.local")), 0755);
-    QCOMPARE(modeOf(home), 0750);
+    QCOMPARE(fileMode(share), 0755);
+    QCOMPARE(fileMode(home + QStringLiteral("/.local")), 0755);
+    QCOMPARE(fileMode(home), 0750);
 
     // A folder and a journal an earlier version left readable to all are made private.
     QVERIFY(QFile::setPermissions(share + QStringLiteral("/Velmora"), QFile::Permissions(0x7755)));
     QVERIFY(QFile::setPermissions(fileName, QFile::Permissions(0x6644)));
-    QCOMPARE(modeOf(fileName), 0644);
+    QCOMPARE(fileMode(fileName), 0644);
     {
         JournalStore store(fileName, m_clock);
         QCOMPARE(stateOf(store.open(JournalStore::OpenMode::ExistingOnly)), JournalOpening::State::Open);
     }
-    QCOMPARE(modeOf(share + QStringLiteral("/Velmora")), 0700);
-    QCOMPARE(modeOf(fileName), 0600);
+    QCOMPARE(fileMode(share + QStringLiteral("/Velmora")), 0700);
+    QCOMPARE(fileMode(fileName), 0600);
     ::umask(oldMask);
 }
 
@@ -874,7 +843,7 @@ void TestJournalStore::fullDiskIsBrowsedReadOnly()
     // Closed, the journal has no -shm file; with no room at all, WAL mode cannot make one.
     QVERIFY(!QFileInfo::exists(journalFile() + QStringLiteral("-shm")));
     QVERIFY(disk.fillTo(0));
-    const QByteArray before = contents(journalFile());
+    const QByteArray before = fileContents(journalFile());
 
     auto store = newStore();
     const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::ExistingOnly);
@@ -889,7 +858,7 @@ void TestJournalStore::fullDiskIsBrowsedReadOnly()
     const Result<qint64> kept = store->keep(details(QStringLiteral("Cy Moor")), someCards, {});
     QVERIFY(!kept);
     QVERIFY2(kept.reason().contains(QStringLiteral("full")), qPrintable(kept.reason()));
-    QCOMPARE(contents(journalFile()), before);
+    QCOMPARE(fileContents(journalFile()), before);
 
     // Room again: the next opening writes.
     QVERIFY(disk.makeRoom());
@@ -956,7 +925,7 @@ void TestJournalStore::damagedFileIsSetAside()
             keep(*store, QStringLiteral("Reader %1").arg(n),
                 QStringLiteral("A note of some length. ").repeated(20));
         store.reset();
-        bytes = contents(journalFile());
+        bytes = fileContents(journalFile());
         QVERIFY(bytes.size() > 8 * 4096);
         if (spoil == "page")
             bytes.replace(3 * 4096, 4096, QByteArray(4096, '\x5a'));
@@ -988,7 +957,7 @@ void TestJournalStore::damagedFileIsSetAside()
     }
     // The damaged file is kept as it was, for whoever wants to rescue it; the new journal is empty
     // and takes readings.
-    QCOMPARE(contents(expected), bytes);
+    QCOMPARE(fileContents(expected), bytes);
     QCOMPARE(*store->count(), 0);
     QVERIFY(keep(*store, QStringLiteral("Ann Lee")));
     QCOMPARE(*store->count(), 1);
@@ -1011,7 +980,7 @@ void TestJournalStore::keepWaitsForTheCheck()
     QVERIFY(keep(*store, QStringLiteral("Cy Moor")));
     const QString setAside = journalFile() + QStringLiteral(".damaged-")
         + m_clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    QCOMPARE(contents(setAside), damaged);
+    QCOMPARE(fileContents(setAside), damaged);
     QCOMPARE(QFileInfo(setAside + QStringLiteral("-wal")).size(), 0);
     QCOMPARE(*store->count(), 1);
     QCOMPARE(found(store->reading(1))->name, QStringLiteral("Cy Moor"));
@@ -1051,7 +1020,7 @@ void TestJournalStore::damageMetByALaterQuery()
     const std::optional<JournalDamage> report = store->takeDamageReport();
     QVERIFY(report);
     QCOMPARE(report->failure, QString());
-    QCOMPARE(contents(report->setAsideAs), damaged);
+    QCOMPARE(fileContents(report->setAsideAs), damaged);
     QVERIFY(store->isOpen());
     QCOMPARE(*store->count(), 0);
 }
@@ -1072,8 +1041,8 @@ void TestJournalStore::secondDamageInTheSameSecond()
         setAside.append(opening->setAsideAs);
     }
     QCOMPARE(setAside.at(1), setAside.at(0) + QStringLiteral("-2"));
-    QCOMPARE(contents(setAside.at(0)), QByteArray("not a database, round 0"));
-    QCOMPARE(contents(setAside.at(1)), QByteArray("not a database, round 1"));
+    QCOMPARE(fileContents(setAside.at(0)), QByteArray("not a database, round 0"));
+    QCOMPARE(fileContents(setAside.at(1)), QByteArray("not a database, round 1"));
 }
 
 void TestJournalStore::unwritableFolder()
