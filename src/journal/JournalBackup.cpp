@@ -204,10 +204,14 @@ Result<void> backUpJournal(JournalStore& store, const QString& fileName, CopyFau
     // every byte is on the disk, which SQLite does not see to.
     QSqlDatabase database = store.database();
     if (const QSqlError error = copyInto(database, file.temporaryPath()); error.isValid()) {
-        // A damaged journal shows here (and is set aside); anything else is the copy's disk.
-        if (meansDamage(error))
+        // A damaged journal may fail the copy in any words, even those of a full disk (a broken
+        // page can claim a size no disk has): its pages are read before the copy's disk is blamed.
+        if (meansDamage(error) || checkJournalPages(database).verdict == PageCheckAnswer::Verdict::Damaged) {
+            (void)store.failureOf(error);
             return failed(CopyFault::Journal,
-                QStringLiteral("The journal could not be backed up: %1").arg(store.failureOf(error).reason));
+                QStringLiteral("The journal could not be backed up: it is damaged (%1).")
+                    .arg(error.databaseText()));
+        }
         return notWritten(writeFailure(error));
     }
     if (Result<void> committed = file.commit(); !committed)

@@ -75,6 +75,7 @@ void JournalFile::close()
     stopCheck();
     m_database.close();
     m_state = State::Closed;
+    m_asItIs = false;
     m_readOnlyReason.clear();
 }
 
@@ -123,6 +124,7 @@ Result<JournalOpening> JournalFile::openAsItIs()
         const Preparation prepared = prepare(access, PageCheck::InBackground);
         if (prepared.verdict == Preparation::Verdict::Ready) {
             m_state = State::ReadOnly;
+            m_asItIs = true;
             m_readOnlyReason = QStringLiteral("The journal is open for copying only.");
             return JournalOpening{JournalOpening::State::ReadOnly, m_readOnlyReason, {}};
         }
@@ -421,7 +423,7 @@ Failure JournalFile::failureOf(const QSqlError& error)
 
 void JournalFile::noteDamage()
 {
-    if (m_state == State::Closed || m_state == State::Damaged)
+    if (m_state == State::Closed || m_state == State::Damaged || m_asItIs)
         return;
     m_state = State::Damaged;
     // Set aside once the caller is done with what it read; a change made before then waits for it

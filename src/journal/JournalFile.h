@@ -169,6 +169,8 @@ private:
     // While ReadOnly or ReadOnlyChecking: why the journal cannot be written.
     QString m_readOnlyReason;
     int m_schemaVersion = 0;
+    // Opened as it stands (openAsItIs): a damaged page met fails the read, and the file stays.
+    bool m_asItIs = false;
     QFutureWatcher<PageCheckAnswer> m_check;
     std::optional<JournalDamage> m_damageReport;
 };

@@ -21,6 +21,8 @@ struct FixtureReading
     QList<int> cards; // position 1 first
     bool byHand = false;
     QString note;
+    QVariant lifePath = 1;
+    QVariant destiny = 1;
 };
 
 inline bool insertReadings(const Peek& peek, const QList<FixtureReading>& readings)
@@ -31,12 +33,13 @@ inline bool insertReadings(const Peek& peek, const QList<FixtureReading>& readin
     bool ok = database.transaction()
         && reading.prepare(QStringLiteral("INSERT INTO readings (id, kept_at, name, day, month, year, "
                                           "life_path, destiny, note, cards_by_hand) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, 1, 1, ?, ?)"))
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
         && card.prepare(
             QStringLiteral("INSERT INTO spread_cards (reading_id, position, card) VALUES (?, ?, ?)"));
     for (const FixtureReading& r : readings) {
         for (const QVariant& value : {QVariant(r.id), QVariant(r.keptAt), QVariant(r.name), r.day, r.month,
-                 r.year, QVariant(r.note.isNull() ? QStringLiteral("") : r.note), QVariant(r.byHand ? 1 : 0)})
+                 r.year, r.lifePath, r.destiny, QVariant(r.note.isNull() ? QStringLiteral("") : r.note),
+                 QVariant(r.byHand ? 1 : 0)})
             reading.addBindValue(value);
         ok = ok && reading.exec();
         for (int k = 0; ok && k < r.cards.size(); ++k) {
