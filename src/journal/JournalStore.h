@@ -34,6 +34,8 @@ public:
     static QString defaultFileName();
 
     const QString& fileName() const { return m_file.fileName(); }
+    // The clock the readings are kept by, which also says when now is for the patterns' periods.
+    const Clock& clock() const { return m_clock; }
     bool isOpen() const { return m_file.isOpen(); }
     bool isReadOnly() const { return m_file.isReadOnly(); }
 

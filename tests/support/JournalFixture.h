@@ -55,22 +55,26 @@ inline bool insertReadings(const Peek& peek, const QList<FixtureReading>& readin
     return ok && database.commit();
 }
 
-// A large journal in two statements: reading i (from 1) kept i hours after 1 January 2010, named
-// "Reader <i modulo people>", born on a day that goes with the name, with the nine different
-// cards (i + 8 * position) modulo 78 and every tenth one's cards entered by hand.
-inline bool fillJournal(const Peek& peek, int count, int people)
+// A large journal in two statements: reading i (from 1) kept i times hoursApart hours after the
+// start of `from` (an ISO date), named "Reader <i modulo people>", born on a day that goes with
+// the name, with the nine different cards (i + 8 * position) modulo 78 and every tenth one's
+// cards entered by hand.
+inline bool fillJournal(const Peek& peek, int count, int people,
+    const QString& from = QStringLiteral("2010-01-01"), int hoursApart = 1)
 {
     return peek.exec(QStringLiteral("BEGIN"))
         && peek.exec(
             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                            "INSERT INTO readings (id, kept_at, name, day, month, year, life_path, destiny, "
                            "note, cards_by_hand) "
-                           "SELECT i, strftime('%Y-%m-%dT%H:%M:%SZ', '2010-01-01', '+' || i || ' hours'), "
+                           "SELECT i, strftime('%Y-%m-%dT%H:%M:%SZ', '%3', '+' || (i * %4) || ' hours'), "
                            "'Reader ' || (i % %2), "
                            "1 + (i % %2) % 28, 'March', 1950 + (i % %2) % 50, 1 + i % 9, 1 + i % 7, "
                            "'A note of a few words on reading ' || i, i % 10 = 0 FROM n")
                 .arg(count)
-                .arg(people))
+                .arg(people)
+                .arg(from)
+                .arg(hoursApart))
         && peek.exec(
             QStringLiteral("INSERT INTO spread_cards SELECT id, p, (id + 8 * p) % 78 FROM readings, "
                            "(SELECT 1 AS p UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 "
