@@ -75,7 +75,8 @@ private:
     {
         QStringList rows;
         for (int row = 0; row < journal->peopleModel()->rowCount(); ++row) {
-            rows.append(journal->peopleModel()->index(row, JournalPeopleModel::NameColumn).data().toString() + u'|'
+            rows.append(journal->peopleModel()->index(row, JournalPeopleModel::NameColumn).data().toString()
+                + u'|'
                 + journal->peopleModel()->index(row, JournalPeopleModel::ReadingsColumn).data().toString());
         }
         return rows;
@@ -84,7 +85,8 @@ private:
     static void clickPerson(JournalWindow* journal, int row)
     {
         QTableView* view = journal->peopleList();
-        const QRect place = view->visualRect(journal->peopleModel()->index(row, JournalPeopleModel::NameColumn));
+        const QRect place
+            = view->visualRect(journal->peopleModel()->index(row, JournalPeopleModel::NameColumn));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
     }
     // The most frequent card and its count as SQL counts them over the readings a condition keeps
@@ -93,8 +95,9 @@ private:
     {
         Peek peek(journalFile());
         return peek
-            .rows(QStringLiteral("SELECT s.card, count(*) FROM spread_cards s JOIN readings r ON r.id = s.reading_id "
-                                 "WHERE %1 GROUP BY s.card ORDER BY 2 DESC, 1 LIMIT 1")
+            .rows(QStringLiteral(
+                "SELECT s.card, count(*) FROM spread_cards s JOIN readings r ON r.id = s.reading_id "
+                "WHERE %1 GROUP BY s.card ORDER BY 2 DESC, 1 LIMIT 1")
                       .arg(condition))
             .value(0)
             .replace(u'|', u':');
@@ -111,7 +114,8 @@ private:
         // The chart holds the same count for the same card: the most frequent is its top bar.
         auto* series = qobject_cast<QHorizontalBarSeries*>(chart->chart()->series().value(0));
         QBarSet* bars = series ? series->barSets().value(0) : nullptr;
-        if (!bars || bars->count() != table->rowCount() || QLocale().toString(int(bars->at(bars->count() - 1))) != count)
+        if (!bars || bars->count() != table->rowCount()
+            || QLocale().toString(int(bars->at(bars->count() - 1))) != count)
             return QStringLiteral("(the chart and the table differ)");
         return QStringLiteral("%1:%2").arg(tarotCardIndex(name)).arg(QLocale().toInt(count));
     }
@@ -140,13 +144,16 @@ void TestJournalPeople::choosingAPersonShowsTheirReadings()
     putReadings([](const Peek& peek) {
         return insertReadings(peek,
             {
-                {1, QStringLiteral("2026-12-01T10:00:00Z"), QStringLiteral("Ann Lee"), 5, QStringLiteral("March"), 1980,
-                    {0, 1, 2, 3, 4, 5, 6, 7, 8}, false, QStringLiteral("the first")},
-                {2, QStringLiteral("2026-12-03T10:00:00Z"), QStringLiteral("Bea Lind"), 2, QStringLiteral("June"), 1985,
-                    {0, 1, 2, 3, 4, 5, 6, 7, 8}, false, {}},
-                {3, QStringLiteral("2026-12-05T10:00:00Z"), QStringLiteral("Ann Lee"), 5, QStringLiteral("March"), 1980,
-                    {0, 1, 2, 3, 4, 5, 6, 7, 8}, false, QStringLiteral("the second")},
-                {4, QStringLiteral("2026-12-07T10:00:00Z"), QStringLiteral("Cy Moor"), {}, {}, {}, {}, false, {}},
+                {1, QStringLiteral("2026-12-01T10:00:00Z"), QStringLiteral("Ann Lee"), 5,
+                    QStringLiteral("March"), 1980, {0, 1, 2, 3, 4, 5, 6, 7, 8}, false,
+                    QStringLiteral("the first")},
+                {2, QStringLiteral("2026-12-03T10:00:00Z"), QStringLiteral("Bea Lind"), 2,
+                    QStringLiteral("June"), 1985, {0, 1, 2, 3, 4, 5, 6, 7, 8}, false, {}},
+                {3, QStringLiteral("2026-12-05T10:00:00Z"), QStringLiteral("Ann Lee"), 5,
+                    QStringLiteral("March"), 1980, {0, 1, 2, 3, 4, 5, 6, 7, 8}, false,
+                    QStringLiteral("the second")},
+                {4, QStringLiteral("2026-12-07T10:00:00Z"), QStringLiteral("Cy Moor"), {}, {}, {}, {}, false,
+                    {}},
             });
     });
     JournalWindow* journal = openJournal();
@@ -202,7 +209,8 @@ void TestJournalPeople::choosingAPersonShowsTheirReadings()
 void TestJournalPeople::patternsCountAsSqlCounts()
 {
     // 3,000 readings of 40 people, one every six hours up to a few days ago.
-    putReadings([](const Peek& peek) { return fillJournal(peek, 3000, 40, QStringLiteral("2024-11-20"), 6); });
+    putReadings(
+        [](const Peek& peek) { return fillJournal(peek, 3000, 40, QStringLiteral("2024-11-20"), 6); });
     JournalWindow* journal = openJournal();
     QVERIFY(journal);
 
@@ -259,10 +267,11 @@ void TestJournalPeople::copiesFromTheWindow()
     putReadings([](const Peek& peek) {
         return insertReadings(peek,
             {
-                {1, QStringLiteral("2026-12-01T10:00:00Z"), QStringLiteral("Ann Lee"), 5, QStringLiteral("March"), 1980,
-                    {0, 1, 2, 3, 4, 5, 6, 7, 8}, false, QStringLiteral("Before")},
-                {2, QStringLiteral("2026-12-03T10:00:00Z"), QStringLiteral("Bea Lind"), 2, QStringLiteral("June"), 1985,
-                    {9, 10, 12, 13, 14, 15, 16, 17, 18}, true, {}},
+                {1, QStringLiteral("2026-12-01T10:00:00Z"), QStringLiteral("Ann Lee"), 5,
+                    QStringLiteral("March"), 1980, {0, 1, 2, 3, 4, 5, 6, 7, 8}, false,
+                    QStringLiteral("Before")},
+                {2, QStringLiteral("2026-12-03T10:00:00Z"), QStringLiteral("Bea Lind"), 2,
+                    QStringLiteral("June"), 1985, {9, 10, 12, 13, 14, 15, 16, 17, 18}, true, {}},
             });
     });
     QTemporaryDir documents;
@@ -294,7 +303,8 @@ void TestJournalPeople::copiesFromTheWindow()
     shown = MessageBox::takeShown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().icon, QMessageBox::Critical);
-    QVERIFY2(shown.first().text.contains(QLatin1String(".csv")) && shown.first().text.contains(QLatin1String(".json")),
+    QVERIFY2(shown.first().text.contains(QLatin1String(".csv"))
+            && shown.first().text.contains(QLatin1String(".json")),
         qPrintable(shown.first().text));
     QVERIFY(!QFileInfo::exists(documents.filePath(QStringLiteral("readings.txt"))));
 
@@ -319,7 +329,8 @@ void TestJournalPeople::copiesFromTheWindow()
     ReadingFixture::click(journal, "cmdRestore");
     shown = MessageBox::takeShown();
     QCOMPARE(shown.size(), 2);
-    QVERIFY2(shown.at(0).text.contains(QLatin1String("which holds 2 readings")), qPrintable(shown.at(0).text));
+    QVERIFY2(
+        shown.at(0).text.contains(QLatin1String("which holds 2 readings")), qPrintable(shown.at(0).text));
     const QString aside = journalFile() + QStringLiteral(".before-restore-")
         + m_reading.clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     QVERIFY2(shown.at(1).text.contains(QDir::toNativeSeparators(aside)), qPrintable(shown.at(1).text));
@@ -336,7 +347,8 @@ void TestJournalPeople::copiesFromTheWindow()
     shown = MessageBox::takeShown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().icon, QMessageBox::Critical);
-    QVERIFY2(shown.first().text.contains(QLatin1String("it is not a Velmora journal")), qPrintable(shown.first().text));
+    QVERIFY2(shown.first().text.contains(QLatin1String("it is not a Velmora journal")),
+        qPrintable(shown.first().text));
     QCOMPARE(listedNames(journal), (QStringList{"Bea Lind", "Ann Lee"}));
 }
 
