@@ -17,9 +17,10 @@
 //                          cards shown); then N times File, Keep in Journal on a new reading (the
 //                          note answered at once) until it is kept
 //   velmora_bench_reading --journal-large N
-//                          a journal of 100,000 readings written with the README's SQL (as another
-//                          program or years of use would leave it); then N times File, Journal on
-//                          a fresh form until the journal window is painted, and in each window a
+//                          a journal of 100,000 readings of version 1, the tables the README
+//                          documents (as another program or years of use would leave it); then N
+//                          times File, Journal on a fresh form until the journal window is
+//                          painted, and in each window a
 //                          search typed key by key, each keystroke timed until it is handled, then
 //                          the same with the oldest reading selected; and the search that the pause
 //                          in typing starts, run at once, to the list painted again
@@ -42,7 +43,9 @@
 #include "app/ApplicationFlow.h"
 #include "deck/DeckChoice.h"
 #include "journal/JournalListModel.h"
+#include "journal/JournalSql.h"
 #include "journal/JournalStore.h"
+#include "platform/AppInfo.h"
 #include "platform/Clock.h"
 #include "platform/RandomGenerator.h"
 #include "platform/SingleInstance.h"
@@ -200,10 +203,8 @@ public:
     {
         Timings timings;
         MainForm* form = m_flow.mainForm();
-        form->setName(QString::fromUtf8(details.name));
-        form->selectDay(QLatin1String(details.day));
-        form->selectMonth(QLatin1String(details.month));
-        form->selectYear(QLatin1String(details.year));
+        form->showDetails({QString::fromUtf8(details.name), QLatin1String(details.day),
+            QLatin1String(details.month), QLatin1String(details.year)});
         QPushButton* show = child<QPushButton>(form, "cmdProceed");
 
         QElapsedTimer clock;
@@ -331,8 +332,8 @@ int journalFigures(int runs)
     for (int run = 0; run < runs; ++run) {
         session.reading(people[run % std::size(people)]);
         ResultWindow* result = session.flow().resultWindow();
-        ReadingState& state = session.flow().state();
-        if (session.flow().journal().holds(state.current, state.spreadDraw).value())
+        const ReadingState& state = session.flow().state();
+        if (session.flow().journal().holds(state.current, state.spread.cards).value())
             MessageBox::setNextAnswer(QMessageBox::Yes);
         NoteDialog::setNextNote(QStringLiteral("Kept by the benchmark."));
         const int before = session.flow().journal().count().value();
@@ -350,8 +351,8 @@ int journalFigures(int runs)
     return 0;
 }
 
-// A journal of `count` readings as the README documents its tables (version 1), written in one
-// transaction through a connection of its own: what years of keeping leave behind.
+// A journal of `count` readings in the tables of version 1 (those the README documents), written in
+// one transaction through a connection of its own: what years of keeping leave behind.
 void writeLargeJournal(const QString& fileName, int count)
 {
     for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
@@ -363,17 +364,10 @@ void writeLargeJournal(const QString& fileName, int count)
         if (!db.open())
             fail("the large journal cannot be made");
         QSqlQuery query(db);
-        const QStringList schema{QStringLiteral("PRAGMA journal_mode = WAL"),
-            QStringLiteral(
-                "CREATE TABLE readings (id INTEGER PRIMARY KEY, kept_at TEXT NOT NULL, name TEXT NOT "
-                "NULL, day INTEGER, month TEXT, year INTEGER, life_path INTEGER, destiny INTEGER, "
-                "note TEXT NOT NULL DEFAULT '')"),
-            QStringLiteral(
-                "CREATE TABLE spread_cards (reading_id INTEGER NOT NULL REFERENCES readings(id) ON "
-                "DELETE CASCADE, position INTEGER NOT NULL, card INTEGER NOT NULL, PRIMARY KEY "
-                "(reading_id, position))"),
-            QStringLiteral("PRAGMA user_version = 1")};
-        for (const QString& statement : schema) {
+        if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
+            fail(qPrintable(query.lastError().text()));
+        // The tables of version 1, made by the statements of the journal's own first step.
+        for (const QString& statement : journalSql::stepTo(1) + QStringList{journalSql::setUserVersion(1)}) {
             if (!query.exec(statement))
                 fail(qPrintable(query.lastError().text()));
         }
@@ -493,8 +487,7 @@ int startCosts(int argc, char* argv[])
     const auto step
         = [&clock, &steps](const char* name) { steps.emplace_back(name, clock.nsecsElapsed() / 1e6); };
 
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    setApplicationNames();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     step("application");
@@ -594,8 +587,7 @@ int main(int argc, char* argv[])
         return startCosts(argc, argv);
 
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    setApplicationNames();
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QStringList args = QCoreApplication::arguments().mid(1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AppInfo.h"
+
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTest>
@@ -19,8 +21,7 @@
         if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))                                                    \
             QStandardPaths::setTestModeEnabled(true);                                                        \
         AppClass app(argc, argv);                                                                            \
-        app.setOrganizationName(QStringLiteral("Velmora"));                                                  \
-        app.setApplicationName(QStringLiteral("Velmora"));                                                   \
+        velmora::setApplicationNames();                                                                      \
         TestClass test;                                                                                      \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&test, argc, argv);                                                              \

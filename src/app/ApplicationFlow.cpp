@@ -5,27 +5,39 @@
 #include "links/WebLinks.h"
 #include "platform/PrivateFolder.h"
 #include "platform/RandomGenerator.h"
-#include "spread/SpreadDraw.h"
+#include "reading/MakeReading.h"
 #include "tables/CardPictures.h"
 #include "tables/ContentTexts.h"
 #include "ui/about/AboutBox.h"
 #include "ui/about/ExitAppeal.h"
 #include "ui/form/MainForm.h"
-#include "ui/form/ReadingFileDialogs.h"
+#include "ui/form/ProblemMessage.h"
 #include "ui/journal/JournalKeeping.h"
 #include "ui/journal/JournalWindow.h"
 #include "ui/report/ReportWindow.h"
 #include "ui/result/ResultWindow.h"
+#include "ui/widgets/FileDialog.h"
 #include "ui/widgets/FirstPaint.h"
 #include "ui/widgets/MessageBox.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QSettings>
-#include <QtMath>
 #include <utility>
 
 namespace velmora {
+
+namespace {
+
+void bringToFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
 
 ApplicationFlow::ApplicationFlow(const Clock& clock, RandomGenerator& random, QObject* parent)
     : QObject(parent)
@@ -91,28 +103,9 @@ void ApplicationFlow::start()
 void ApplicationFlow::start(const QString& readingFile)
 {
     start();
-    if (m_form && openReadingFile(*m_form, readingFile))
-        startReading();
+    if (m_form)
+        openFileInForm(readingFile);
 }
-
-namespace {
-
-// The reading keeps its spread: the tables drawn, the cards and the rules' sentences.
-void keepSpread(ReadingState& state, DrawnSpread spread)
-{
-    state.tables = std::move(spread.tables);
-    state.spreadDraw = std::move(spread.cards);
-    state.specialInterpretationResults = std::move(spread.results);
-}
-
-void bringToFront(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
 
 void ApplicationFlow::openHandedOverFile(const QString& readingFile)
 {
@@ -122,46 +115,49 @@ void ApplicationFlow::openHandedOverFile(const QString& readingFile)
         bringToFront(m_appeal);
         return;
     }
+    // Asked once, when the file arrives: the dialog in front is then waited for by its own signal.
     if (QWidget* dialog = QApplication::activeModalWidget()) {
         bringToFront(dialog);
-        m_waitingFile = readingFile;
-        if (!m_waitingFileTimer) {
-            m_waitingFileTimer = new QTimer(this);
-            m_waitingFileTimer->setInterval(200);
-            connect(m_waitingFileTimer, &QTimer::timeout, this, &ApplicationFlow::openWaitingFile);
-        }
-        m_waitingFileTimer->start();
+        waitForDialog(dialog, readingFile);
         return;
     }
 
     if (m_form && m_form->isVisible()) {
         // The details form in front: the file goes into it, as after Open.
         bringToFront(m_form);
-        if (openReadingFile(*m_form, readingFile))
-            startReading();
+        openFileInForm(readingFile);
     } else {
-        // The result window in front: the file goes through a details form the user does not
-        // see, so that it meets the same checks and messages (shown where the window is); the
-        // result window then shows the new reading. A refused file leaves it as it was.
-        auto* form = new MainForm;
-        if (m_result)
-            form->move(m_result->pos());
-        if (openReadingFile(*form, readingFile) && form->validateDetails()) {
-            m_form = form;
-            startReading();
-        } else {
-            delete form;
-        }
+        // A reading on the screen: the file opens as on a new form, with the form's checks and
+        // words, told over the reading, which a refused file leaves as it was.
+        ReadingResult reading = readingFromFile(readingFile, m_random);
+        if (reading)
+            showReading(m_result ? m_result.data() : createResultWindow(), std::move(reading).value());
+        else
+            showReadingProblem(m_result, reading.failure());
     }
     if (m_result && m_result->isVisible())
         bringToFront(m_result);
 }
 
+void ApplicationFlow::waitForDialog(QWidget* dialog, const QString& readingFile)
+{
+    m_waitingFile = readingFile;
+    if (m_waitingFor == dialog)
+        return;
+    if (m_waitingFor)
+        disconnect(m_waitingFor, nullptr, this, nullptr);
+    m_waitingFor = dialog;
+    // Queued, so that the dialog is closed (and a dialog that opened it is in front again) by then.
+    if (auto* box = qobject_cast<QDialog*>(dialog))
+        connect(box, &QDialog::finished, this, &ApplicationFlow::openWaitingFile, Qt::QueuedConnection);
+    connect(dialog, &QObject::destroyed, this, &ApplicationFlow::openWaitingFile, Qt::QueuedConnection);
+}
+
 void ApplicationFlow::openWaitingFile()
 {
-    if (QApplication::activeModalWidget())
-        return;
-    m_waitingFileTimer->stop();
+    if (m_waitingFor)
+        disconnect(m_waitingFor, nullptr, this, nullptr);
+    m_waitingFor = nullptr;
     const QString file = std::exchange(m_waitingFile, QString());
     if (!file.isEmpty())
         openHandedOverFile(file);
@@ -169,27 +165,21 @@ void ApplicationFlow::openWaitingFile()
 
 void ApplicationFlow::chooseBrandLabel()
 {
-    if (!m_form)
-        return;
-    // k is 1 to 7; odd k up to 5 shows the co-branding label, even k the fully-branded one, and
-    // 7 leaves the form as laid out (co-branding in front): even odds either way.
-    const int k = qRound(m_random.next() * 6.0f + 1.0f);
-    if (k == 2 || k == 4 || k == 6)
-        m_form->showFullBrandLabel();
-    else
-        m_form->showCobrandLabel();
+    if (m_form)
+        m_form->showBrandLabel(brandLabelInFront(m_random.next()));
 }
 
 void ApplicationFlow::runUpdateReminder()
 {
-    QSettings settings(
-        QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"), QStringLiteral("Velmora"));
+    // The names main() gives the application: one settings file, $XDG_CONFIG_HOME/Velmora/Velmora.ini.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+        QCoreApplication::applicationName());
     // The settings are written later, into a folder made private now (QSettings would make it as
     // the umask says); a folder that cannot be made leaves the reminder to report the failure.
     (void)makePrivateFolder(QFileInfo(settings.fileName()).absolutePath());
     UpdateReminder reminder(
         m_clock, settings, [](const QString& question) { return MessageBox::askYesNo(nullptr, question); },
-        [](const QString& pageKey) { openWebPage(pageKey); });
+        [](WebPage page) { openWebPage(page); });
     reminder.run();
 }
 
@@ -203,7 +193,7 @@ void ApplicationFlow::showAboutBox(QWidget* over)
 
 void ApplicationFlow::showReportWindow(ResultWindow* over)
 {
-    auto* report = new ReportWindow(m_state, *over, m_clock, over);
+    auto* report = new ReportWindow(m_state, m_clock, over);
     report->setWindowModality(Qt::WindowModal);
     report->open();
 }
@@ -214,8 +204,9 @@ MainForm* ApplicationFlow::showNewMainForm()
     m_form = form;
     connect(form, &MainForm::readingRequested, this, &ApplicationFlow::startReading);
     connect(form, &MainForm::openReadingRequested, this, [this, form] {
-        if (chooseAndOpenReading(*form))
-            startReading();
+        const QString readingFile = FileDialog::askReadingFileToOpen(form);
+        if (!readingFile.isEmpty())
+            openFileInForm(readingFile);
     });
     connect(form, &MainForm::aboutRequested, this, [this, form] { showAboutBox(form); });
     connect(form, &MainForm::journalRequested, this, [this, form] { showJournal(form); });
@@ -243,18 +234,36 @@ ResultWindow* ApplicationFlow::createResultWindow()
     return window;
 }
 
+void ApplicationFlow::openFileInForm(const QString& readingFile)
+{
+    const Result<ReadingDetails, ReadingProblem> details = detailsFromFile(readingFile, m_form->details());
+    if (!details) {
+        m_form->showProblem(details.failure());
+        return;
+    }
+    m_form->showDetails(*details);
+    startReading();
+}
+
 void ApplicationFlow::startReading()
 {
-    MainForm* form = m_form;
-    if (!form || !form->validateDetails())
+    if (!m_form)
         return;
-    m_state.current = makeReading(form->typedName(), form->dayText(), form->monthText(), form->yearText());
+    ReadingResult reading = readingFromDetails(m_form->details(), m_random);
+    if (!reading) {
+        m_form->showProblem(reading.failure());
+        return;
+    }
+    showReading(m_result ? m_result.data() : createResultWindow(), std::move(reading).value());
+}
 
-    ResultWindow* window = m_result ? m_result.data() : createResultWindow();
-    keepSpread(m_state, drawSpreadCards(m_random, numerologySpreadSlot));
+void ApplicationFlow::showReading(ResultWindow* window, ReadingState reading)
+{
+    m_state = std::move(reading);
     window->showReading(m_state);
     window->show();
-    form->closeForReading();
+    if (m_form && m_form->isVisible())
+        m_form->closeForReading();
 }
 
 void ApplicationFlow::showJournal(QWidget* over)
@@ -286,38 +295,38 @@ void ApplicationFlow::journalReplaced()
 
 void ApplicationFlow::openKeptReading(qint64 readingId)
 {
-    const Result<std::optional<KeptReading>> found = journal().reading(readingId);
-    if (!found) {
+    const auto cannotOpen = [this](const QString& why, const QString& detail = {}) {
         MessageBox::critical(m_journalWindow,
-            QStringLiteral("The reading cannot be opened from the journal.\n%1").arg(found.reason()));
-    }
+            QStringLiteral("The reading cannot be opened from the journal.\n") + why, detail);
+    };
+    const Result<std::optional<KeptReading>> found = journal().reading(readingId);
+    if (!found)
+        cannotOpen(found.reason());
     if (!found || !found->has_value()) {
         if (m_journalWindow)
             m_journalWindow->refresh();
         return;
     }
-    const std::optional<KeptReading>& kept = *found;
-    m_state.current = makeReading(kept->name, kept->day, kept->month, kept->year);
-    // A reading opens in a window of its own, as after Show.
+    const KeptReading& kept = **found;
+    ReadingResult reading
+        = readingFromKept({kept.name, kept.day, kept.month, kept.year}, kept.cards, kept.origin);
+    if (!reading) {
+        cannotOpen(problemMessage(reading.failure()), reading.failure().detail);
+        return;
+    }
+    // A reading of the journal opens in a result window of its own; the one that showed another
+    // reading closes as for Back.
     QPointer<ResultWindow> previous = m_result;
-    ResultWindow* window = createResultWindow();
-    // The spread it was kept with becomes the reading's draw; the rules and the page follow as
-    // after a draw.
-    keepSpread(m_state, placeSpreadCards(kept->cards));
-    window->showReading(m_state);
-    window->show();
-    window->activateWindow();
+    showReading(createResultWindow(), std::move(reading).value());
+    m_result->activateWindow();
     if (previous)
         previous->closeForBack();
-    if (m_form && m_form->isVisible())
-        m_form->closeForReading();
 }
 
 void ApplicationFlow::goBack()
 {
     ResultWindow* window = m_result;
-    MainForm* form = showNewMainForm();
-    form->showCobrandLabel();
+    showNewMainForm();
     if (window)
         window->closeForBack();
 }

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <memory>
 
 namespace velmora {
@@ -18,10 +17,10 @@ class RandomGenerator;
 class ResultWindow;
 
 // The order in which the windows appear: start-up, a reading, Back, and the end of the run.
-// Owns the program-wide reading state. Only one of the personal details form and the result
-// window is open at a time; closing either by the user's hand leads through the exit appeal
-// to exitProgram, while the two transitions of a reading (the form closing when the reading
-// opens, and Back) do not.
+// Holds the reading on screen, which it takes whole from the core (reading/MakeReading.h) and
+// hands to the windows. Only one of the personal details form and the result window is open at
+// a time; closing either by the user's hand leads through the exit appeal to exitProgram, while
+// the two transitions of a reading (the form closing when the reading opens, and Back) do not.
 class ApplicationFlow : public QObject
 {
     Q_OBJECT
@@ -39,15 +38,16 @@ public:
     void start(const QString& readingFile);
 
     // A reading file handed over by a second start of the program (a double click on a file while
-    // this copy runs): it opens as "Open Previously Saved Reading" opens a chosen file, with the
-    // same checks and messages, and the window showing it comes to the front. A refused file
-    // leaves the reading on the screen as it was. While a dialog is open in front (a message, the
-    // about box, the report window) the file waits until it closes; while the exit appeal is open
-    // the run is ending, and only the appeal comes to the front.
+    // this copy runs), and the window showing it comes to the front. With the details form in
+    // front the file opens as "Open Previously Saved Reading" opens a chosen file; with a reading
+    // on the screen it opens as on a new form, into the result window, and a refused file leaves
+    // that reading as it was, the message shown over it. While a dialog is open in front (a
+    // message, the about box, the report window) the file waits for that dialog to finish; while
+    // the exit appeal is open the run is ending, and only the appeal comes to the front.
     void openHandedOverFile(const QString& readingFile);
 
-    // The Show Tarot Numerology Reading step: checks the form, stores the details and numbers,
-    // fills a new result window, shows it and closes the form.
+    // The Show Tarot Numerology Reading step: the reading of the form's details, shown in the
+    // result window, and the form closed; refused details are told on the form.
     void startReading();
     // Back from the result window: a new personal details form, then the result window closes.
     void goBack();
@@ -59,14 +59,14 @@ public:
     // File, Journal on the form or the result window: the journal window, opened once and brought
     // to the front after that.
     void showJournal(QWidget* over);
-    // Open in the journal window: the kept reading in a new result window with the spread it was
-    // kept with; its numbers and profiles are worked out again from its details. The window that
-    // was open (the form or the previous result window) closes as for a reading.
+    // Open in the journal window: the kept reading with the spread it was kept with, its numbers
+    // and profiles worked out again from its details. It opens in a new result window, and the
+    // window that was open (the form or the previous result window) closes as for a reading.
     void openKeptReading(qint64 readingId);
     // The journal of kept readings, opened when first needed.
     JournalStore& journal();
 
-    ReadingState& state() { return m_state; }
+    const ReadingState& state() const { return m_state; }
     MainForm* mainForm() const;
     ResultWindow* resultWindow() const;
     ExitAppeal* exitAppeal() const;
@@ -85,8 +85,16 @@ private:
     void showReportWindow(ResultWindow* over);
     MainForm* showNewMainForm();
     ResultWindow* createResultWindow();
-    void showExitAppeal();
+    // "Open Previously Saved Reading" with a file chosen or handed over: its details go into the
+    // form, which then starts the reading as Show does.
+    void openFileInForm(const QString& readingFile);
+    // Puts a reading on the screen in a result window and closes the details form for it.
+    void showReading(ResultWindow* window, ReadingState reading);
+    // A handed-over file waits for the dialog in front to finish; the last file handed over is
+    // the one that opens.
+    void waitForDialog(QWidget* dialog, const QString& readingFile);
     void openWaitingFile();
+    void showExitAppeal();
     void journalReplaced();
 
     const Clock& m_clock;
@@ -97,9 +105,8 @@ private:
     QPointer<ExitAppeal> m_appeal;
     std::unique_ptr<JournalStore> m_journal;
     QPointer<JournalWindow> m_journalWindow;
-    // A handed-over file waiting for the dialog in front to close, and the timer that looks.
     QString m_waitingFile;
-    QTimer* m_waitingFileTimer = nullptr;
+    QPointer<QWidget> m_waitingFor;
     bool m_exiting = false;
     bool m_ended = false;
 };

@@ -15,35 +15,29 @@ CommandLine::CommandLine()
         QStringLiteral("A saved reading (.vlm) to open at start-up."), QStringLiteral("[file]"));
 }
 
-bool CommandLine::process(const QStringList& arguments)
+Result<void> CommandLine::process(const QStringList& arguments)
 {
     m_hasReadingFile = false;
     m_readingFile.clear();
     m_pdfFile.clear();
-    m_error.clear();
-    if (!m_parser.parse(arguments)) {
-        m_error = m_parser.errorText();
-        return false;
-    }
+    if (!m_parser.parse(arguments))
+        return Failure{m_parser.errorText()};
     // The arguments are known to parse: this only answers --help, --help-all and --version.
     m_parser.process(arguments);
 
     const QStringList files = m_parser.positionalArguments();
-    if (files.size() > 1) {
-        m_error = QStringLiteral("one reading file at a time, not %1.").arg(files.size());
-        return false;
-    }
+    if (files.size() > 1)
+        return Failure{QStringLiteral("one reading file at a time, not %1.").arg(files.size())};
     if (!files.isEmpty()) {
         m_hasReadingFile = true;
         m_readingFile = files.constFirst();
     }
     m_pdfFile = m_parser.value(QStringLiteral("export-pdf"));
     if (m_parser.isSet(QStringLiteral("export-pdf")) && (m_pdfFile.isEmpty() || !m_hasReadingFile)) {
-        m_error = QStringLiteral("--export-pdf needs the PDF to write and a reading file: "
-                                 "velmora --export-pdf OUT.pdf READING.vlm");
-        return false;
+        return Failure{QStringLiteral("--export-pdf needs the PDF to write and a reading file: "
+                                      "velmora --export-pdf OUT.pdf READING.vlm")};
     }
-    return true;
+    return {};
 }
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
@@ -17,23 +19,20 @@ public:
 
     // Reads the arguments, the first being the program. --help, --help-all and --version are
     // answered on stdout as every Qt program answers them, and the process then ends with status
-    // 0. Returns false, with errorText(), for an option the program does not know or for more
-    // than one file, and for --export-pdf without a reading file.
-    bool process(const QStringList& arguments);
+    // 0. Fails for an option the program does not know or for more than one file, and for
+    // --export-pdf without a reading file; the reason is one line, without the program's name.
+    Result<void> process(const QStringList& arguments);
 
     bool hasReadingFile() const { return m_hasReadingFile; }
     QString readingFile() const { return m_readingFile; }
     // --export-pdf: the PDF to write, empty when the reading is to be shown.
     QString pdfFile() const { return m_pdfFile; }
-    // One line, without the program's name.
-    QString errorText() const { return m_error; }
 
 private:
     QCommandLineParser m_parser;
     bool m_hasReadingFile = false;
     QString m_readingFile;
     QString m_pdfFile;
-    QString m_error;
 };
 
 } // namespace velmora

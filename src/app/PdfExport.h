@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QString>
 
 class QPageSize;
@@ -9,10 +11,10 @@ namespace velmora {
 class Clock;
 class RandomGenerator;
 
-// velmora --export-pdf OUT.pdf READING.vlm: opens the reading file with the checks the personal
-// details form makes, draws a spread as a reading does and writes the reading's PDF, without a
-// window. Returns the exit status, 0 on success; on failure errorLine says which file and why.
-int exportReadingPdf(const QString& pdfPath, const QString& readingPath, const Clock& clock,
-    RandomGenerator& random, const QPageSize& pageSize, QString* errorLine);
+// velmora --export-pdf OUT.pdf READING.vlm: the reading of the file, made as the personal details
+// form would make it (with a new spread), written as the reading's PDF, without a window. A
+// failure's reason is one line naming the file at fault, in the words the form would show.
+Result<void> exportReadingPdf(const QString& pdfPath, const QString& readingPath, const Clock& clock,
+    RandomGenerator& random, const QPageSize& pageSize);
 
 } // namespace velmora

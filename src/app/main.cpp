@@ -46,10 +46,9 @@ bool asksForPdf(int argc, char* argv[])
 }
 
 // Arguments the program cannot use end the run before anything is shown: one line, status 2.
-int refuseArguments(const velmora::CommandLine& commandLine)
+int refuseArguments(const velmora::Failure& failure)
 {
-    std::fprintf(
-        stderr, "velmora: %s (velmora --help lists what it takes)\n", qPrintable(commandLine.errorText()));
+    std::fprintf(stderr, "velmora: %s (velmora --help lists what it takes)\n", qPrintable(failure.reason));
     return 2;
 }
 
@@ -57,8 +56,7 @@ int refuseArguments(const velmora::CommandLine& commandLine)
 
 int main(int argc, char* argv[])
 {
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    velmora::setApplicationNames();
     QApplication::setApplicationVersion(velmora::appVersion());
 
     if (asksForPdf(argc, argv)) {
@@ -70,8 +68,8 @@ int main(int argc, char* argv[])
         // --help and --version need no display.
         QCoreApplication core(argc, argv);
         velmora::CommandLine commandLine;
-        if (!commandLine.process(QCoreApplication::arguments()))
-            return refuseArguments(commandLine);
+        if (const velmora::Result<void> read = commandLine.process(QCoreApplication::arguments()); !read)
+            return refuseArguments(read.failure());
         std::fputs("velmora: no display to show the program on (DISPLAY is not set); "
                    "to run it without a screen use: xvfb-run -a velmora\n",
             stderr);
@@ -85,19 +83,18 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
 
     velmora::CommandLine commandLine;
-    if (!commandLine.process(QCoreApplication::arguments()))
-        return refuseArguments(commandLine);
+    if (const velmora::Result<void> read = commandLine.process(QCoreApplication::arguments()); !read)
+        return refuseArguments(read.failure());
 
     if (!commandLine.pdfFile().isEmpty()) {
         // A PDF is written beside any running copy: it shows no window and shares nothing.
         velmora::SystemClock clock;
         velmora::ClockSeededGenerator random(clock);
-        QString errorLine;
-        const int status = velmora::exportReadingPdf(commandLine.pdfFile(), commandLine.readingFile(), clock,
-            random, velmora::pdfPageSize(), &errorLine);
-        if (status != 0)
-            std::fprintf(stderr, "velmora: %s\n", qPrintable(errorLine));
-        return status;
+        const velmora::Result<void> exported = velmora::exportReadingPdf(
+            commandLine.pdfFile(), commandLine.readingFile(), clock, random, velmora::pdfPageSize());
+        if (!exported)
+            std::fprintf(stderr, "velmora: %s\n", qPrintable(exported.reason()));
+        return exported ? 0 : 1;
     }
 
     velmora::SingleInstance instance;

@@ -201,12 +201,4 @@ Result<ReadingDetails> readReadingFile(const QString& path)
     return readReadingFile(file);
 }
 
-Result<ReadingDetails> readChosenReadingFile(const QString& path)
-{
-    if (!hasReadingFileExtension(path))
-        return Failure{
-            QStringLiteral("A reading file's name ends in .%1").arg(QLatin1String(ReadingFileExtension))};
-    return readReadingFile(path);
-}
-
 } // namespace velmora

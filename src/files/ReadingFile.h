@@ -65,8 +65,4 @@ Result<ReadingDetails> readReadingFile(const QString& path);
 // The same from a device; one that is not open yet is opened for reading.
 Result<ReadingDetails> readReadingFile(QIODevice& device);
 
-// What opening a saved reading does with the file a user names: a name that does not end in
-// "vlm" is refused, then the file is read. The reason says which went wrong.
-Result<ReadingDetails> readChosenReadingFile(const QString& path);
-
 } // namespace velmora

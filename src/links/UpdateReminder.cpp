@@ -63,7 +63,7 @@ void UpdateReminder::run()
     const bool check = m_ask(question());
     storeNow();
     if (check)
-        m_openPage(QStringLiteral("download-web-page"));
+        m_openPage(WebPage::Download);
 }
 
 void UpdateReminder::storeNow()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/WebLinks.h"
+
 #include <QString>
 #include <functional>
 
@@ -18,8 +20,8 @@ class UpdateReminder
 public:
     // Asks the question with Yes and No; true when the user answers Yes.
     using AskYesNo = std::function<bool(const QString& question)>;
-    // Opens a page of the maker's web site by its key.
-    using OpenPage = std::function<void(const QString& pageKey)>;
+    // Opens a page of the maker's web site.
+    using OpenPage = std::function<void(WebPage page)>;
 
     UpdateReminder(const Clock& clock, QSettings& settings, AskYesNo ask, OpenPage openPage);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Version.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace velmora {
@@ -22,6 +23,14 @@ inline QString appVersion()
 inline QString windowCaption()
 {
     return appTitle() + QStringLiteral(" v") + appVersion();
+}
+
+// The names Qt files the program's per-user settings under, one INI file at
+// $XDG_CONFIG_HOME/Velmora/Velmora.ini; main() gives them once, before anything reads a setting.
+inline void setApplicationNames()
+{
+    QCoreApplication::setOrganizationName(appTitle());
+    QCoreApplication::setApplicationName(appTitle());
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <concepts>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -14,18 +15,20 @@ struct Failure
     QString reason;
 };
 
-// What every call that can fail gives back: its value, or the reason it failed; never both and
-// never neither. A call that may find nothing returns Result<std::optional<T>>, so that "there is
-// no such reading" is an answer (an empty optional) and only a real fault is a Failure.
+// What every call that can fail gives back: its value, or why it failed; never both and never
+// neither. A call that may find nothing returns Result<std::optional<T>>, so that "there is no
+// such reading" is an answer (an empty optional) and only a real fault is a failure. Most calls
+// fail with a Failure, whose reason is shown as it is; a call whose caller must tell failures
+// apart (which detail of a reading is at fault) names a problem type of its own as E.
 // [[nodiscard]] makes the compiler warn wherever a caller drops one on the floor.
-template <typename T = void> class [[nodiscard]] Result
+template <typename T = void, typename E = Failure> class [[nodiscard]] Result
 {
 public:
     Result(T value)
         : m_state(std::in_place_index<0>, std::move(value))
     {
     }
-    Result(Failure failure)
+    Result(E failure)
         : m_state(std::in_place_index<1>, std::move(failure))
     {
     }
@@ -40,20 +43,21 @@ public:
     const T* operator->() const { return &value(); }
     const T& operator*() const& { return value(); }
 
-    // Why it failed; empty when it did not, so a test may print it either way.
-    QString reason() const { return ok() ? QString() : std::get<1>(m_state).reason; }
-    Failure failure() const { return std::get<1>(m_state); }
+    // Why it failed; only when !ok().
+    const E& failure() const { return std::get<1>(m_state); }
+    // The reason of a Failure; empty when the call did not fail, so a test may print it either way.
+    QString reason() const requires std::same_as<E, Failure> { return ok() ? QString() : failure().reason; }
 
 private:
-    std::variant<T, Failure> m_state;
+    std::variant<T, E> m_state;
 };
 
 // A call that gives nothing back but can fail.
-template <> class [[nodiscard]] Result<void>
+template <typename E> class [[nodiscard]] Result<void, E>
 {
 public:
     Result() = default;
-    Result(Failure failure)
+    Result(E failure)
         : m_failure(std::move(failure))
     {
     }
@@ -61,12 +65,16 @@ public:
     bool ok() const { return !m_failure.has_value(); }
     explicit operator bool() const { return ok(); }
 
-    // Why it failed; empty when it did not, so a test may print it either way.
-    QString reason() const { return m_failure ? m_failure->reason : QString(); }
-    Failure failure() const { return *m_failure; }
+    // Why it failed; only when !ok().
+    const E& failure() const { return *m_failure; }
+    // The reason of a Failure; empty when the call did not fail, so a test may print it either way.
+    QString reason() const requires std::same_as<E, Failure>
+    {
+        return m_failure ? m_failure->reason : QString();
+    }
 
 private:
-    std::optional<Failure> m_failure;
+    std::optional<E> m_failure;
 };
 
 } // namespace velmora

@@ -27,14 +27,19 @@ QStringList yearEntries()
     return numbers(firstBirthYear, lastBirthYear);
 }
 
-ReadingDetails detailsAsANewFormTakesThem(const ReadingDetails& details)
+ReadingDetails newFormDetails()
 {
-    const auto entryOr = [](const QStringList& entries, const QString& text, const QString& first) {
-        return entries.contains(text) ? text : first;
+    return {
+        QString(), dayEntries().constFirst(), monthNames().constFirst(), QString::number(defaultBirthYear)};
+}
+
+ReadingDetails detailsAsListsTakeThem(const ReadingDetails& details, const ReadingDetails& lists)
+{
+    const auto entryOr = [](const QStringList& entries, const QString& text, const QString& standing) {
+        return entries.contains(text) ? text : standing;
     };
-    return {details.name, entryOr(dayEntries(), details.day, QStringLiteral("1")),
-        entryOr(monthNames(), details.month, monthNames().constFirst()),
-        entryOr(yearEntries(), details.year, QString::number(defaultBirthYear))};
+    return {details.name, entryOr(dayEntries(), details.day, lists.day),
+        entryOr(monthNames(), details.month, lists.month), entryOr(yearEntries(), details.year, lists.year)};
 }
 
 } // namespace velmora

@@ -15,8 +15,12 @@ constexpr int defaultBirthYear = 1970;
 QStringList dayEntries(); // "1" to "31"
 QStringList yearEntries(); // "1900" to "2050"
 
-// The details of a reading file as a new form takes them in: the name as it is, and each date
-// text that is no entry of its list leaving that list at the form's first choice.
-ReadingDetails detailsAsANewFormTakesThem(const ReadingDetails& details);
+// The details a new form holds: no name, and 1 January 1970.
+ReadingDetails newFormDetails();
+
+// Details given to the form (a reading file's) as its lists take them in when they stand at
+// `lists`: the name as it is, and each date text that is no entry of its list leaving that list
+// where it stands.
+ReadingDetails detailsAsListsTakeThem(const ReadingDetails& details, const ReadingDetails& lists);
 
 } // namespace velmora

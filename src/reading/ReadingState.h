@@ -1,13 +1,9 @@
 #pragma once
 
 #include "reading/CurrentReading.h"
-#include "tables/CartomancyTables.h"
-#include "tables/CombinationRules.h"
+#include "spread/SpreadDraw.h"
 
-#include <QList>
-#include <QString>
 #include <QtGlobal>
-#include <array>
 
 namespace velmora {
 
@@ -20,16 +16,14 @@ struct CardViewState
     qint16 cursor = 0; // the position of the card on screen (Next and Back move it)
 };
 
-// Program-wide state of the reading, living for the whole run; each reading overwrites it.
+// One whole reading: the personal details with both numbers, and the Numerology Spread with the
+// deck and catalogue it was laid out from. It is made in one of the ways reading/MakeReading.h
+// gives, and nothing else changes it; everything shown, printed, saved or kept of a reading is
+// read from it.
 struct ReadingState
 {
     CurrentReading current;
-    // The card drawn for each spread position, position 0 first; each a deck index 0 to 77.
-    QList<qint16> spreadDraw;
-    // One slot per combination rule: the rule's sentence when it applied to the draw, else empty.
-    SpecialInterpretationResults specialInterpretationResults;
-    // The deck and catalogue the draw uses, put in place again by every draw.
-    CartomancyTables tables;
+    DrawnSpread spread;
 };
 
 } // namespace velmora

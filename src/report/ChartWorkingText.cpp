@@ -2,6 +2,7 @@
 
 #include "numerology/Months.h"
 #include "report/ChartSection.h"
+#include "report/WorkingText.h"
 #include "report/WorkingWriter.h"
 
 #include <QStringList>
@@ -175,22 +176,22 @@ QString karmicSourceTotal(KarmicDebtSource source)
 
 QString heartsDesireWorkingTitle()
 {
-    return QStringLiteral("How the Heart's Desire Number is worked out");
+    return numberWorkingTitle(QStringLiteral("Heart's Desire Number"));
 }
 
 QString personalityWorkingTitle()
 {
-    return QStringLiteral("How the Personality Number is worked out");
+    return numberWorkingTitle(QStringLiteral("Personality Number"));
 }
 
 QString birthdayWorkingTitle()
 {
-    return QStringLiteral("How the Birthday Number is worked out");
+    return numberWorkingTitle(QStringLiteral("Birthday Number"));
 }
 
 QString maturityWorkingTitle()
 {
-    return QStringLiteral("How the Maturity Number is worked out");
+    return numberWorkingTitle(QStringLiteral("Maturity Number"));
 }
 
 QString karmicWorkingTitle()

@@ -7,6 +7,7 @@
 #include "report/WorkingText.h"
 #include "report/YearAhead.h"
 #include "spread/SpreadGrid.h"
+#include "spread/SpreadText.h"
 #include "tables/CardPictures.h"
 #include "tables/NumberCardSets.h"
 #include "tables/TarotDeck.h"
@@ -36,10 +37,10 @@ ReadingPdfContent readingPdfContent(const ReadingState& state, const QTextDocume
     content.report = report;
     content.lifePathCards = cardSetPictures(state.current.lifePathNumber);
     content.destinyCards = cardSetPictures(state.current.destinyNumber);
-    for (int k = 0; k < state.spreadDraw.size(); ++k) {
-        const qint16 card = state.spreadDraw.at(k);
-        content.spread.append({deckPrintPicture(card), QStringLiteral("Position %1").arg(k + 1),
-            deckCard(state.tables.tarotDeck, card).name, QString::number(numerologyGridNumber(k))});
+    for (int k = 0; k < state.spread.cards.size(); ++k) {
+        const qint16 card = state.spread.cards.at(k);
+        content.spread.append({deckPrintPicture(card), positionName(k + 1),
+            deckCard(state.spread.tables.tarotDeck, card).name, QString::number(numerologyGridNumber(k))});
     }
     const CurrentReading& reading = state.current;
     content.workings = {

@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QLocale>
 #include <QPainter>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -27,6 +28,19 @@ constexpr qreal footerMm = 8; // the band at the foot of the body that holds "Pa
 // Card pictures on paper: the number cards a little larger than the spread's.
 constexpr qreal numberCardWidthMm = 26;
 constexpr qreal spreadCardWidthMm = 24;
+
+// The colours the layout takes where the document names none (a card's name, a grid number, the
+// rule under the title): those of a light desktop, whatever the desktop's scheme, as on paper.
+QPalette paperPalette()
+{
+    QPalette paper(palette::black, Qt::white);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paper.setColor(group, QPalette::Text, palette::black);
+        paper.setColor(group, QPalette::Base, Qt::white);
+        paper.setColor(group, QPalette::Dark, QColor(0x9f, 0x9f, 0x9f));
+    }
+    return paper;
+}
 
 QFont documentFont(qreal points, bool bold = false)
 {
@@ -313,6 +327,7 @@ Result<void> writeReadingPdf(QIODevice* device, const ReadingPdfContent& content
         painter.translate(0, -shown.top());
         painter.setClipRect(shown);
         QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = paperPalette();
         context.clip = shown;
         document.documentLayout()->draw(&painter, context);
         painter.restore();

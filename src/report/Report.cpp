@@ -1,6 +1,7 @@
 #include "report/Report.h"
 
 #include "links/WebLinks.h"
+#include "reading/ReadingPages.h"
 #include "report/YearAhead.h"
 #include "spread/SpreadText.h"
 #include "tables/NumberCardSets.h"
@@ -10,40 +11,39 @@ namespace velmora {
 
 namespace {
 
-const QString& crlf = lineBreak;
-
 void appendNumberSection(TextRunWriter& w, const QString& heading, const QString& explanation,
     const QString& numberCaption, const DisplayedProfile& shown, qint16 number)
 {
     using namespace palette;
-    w.bold(true).colour(darkMagenta).append(heading + crlf);
-    w.bold(false).append(explanation + crlf);
+    w.bold(true).colour(darkMagenta).append(heading + lineBreak);
+    w.bold(false).append(explanation + lineBreak);
     w.bold(true).colour(darkCyan).append(numberCaption);
-    w.bold(false).colour(black).append(shown.values[0] + crlf);
-    w.append(shown.numberText + crlf);
+    w.bold(false).colour(black).append(shown.values[0] + lineBreak);
+    w.append(shown.numberText + lineBreak);
     w.bold(true).colour(darkCyan).append(profileCaption::planet);
-    w.bold(false).colour(black).append(shown.values[1] + crlf);
-    w.append(shown.planetText + crlf);
+    w.bold(false).colour(black).append(shown.values[1] + lineBreak);
+    w.append(shown.planetText + lineBreak);
     const auto& captions = profileCaption::luckyValues;
     for (int i = 0; i < 4; ++i) {
         w.bold(true).colour(darkCyan).append(captions[i]);
-        w.bold(false).colour(black).append(shown.values[2 + i] + crlf + (i == 3 ? crlf : QString()));
+        w.bold(false).colour(black).append(
+            shown.values[2 + i] + lineBreak + (i == 3 ? lineBreak : QString()));
     }
     w.bold(true)
         .colour(darkCyan)
         .markBlock(int(ReportMark::cardSet))
-        .append(QStringLiteral("Cards Use: ") + crlf);
+        .append(QStringLiteral("Cards Use: ") + lineBreak);
     w.bold(false).colour(black);
     const auto set = cardSetFor(number);
     if (!set)
         return;
     for (const NumberCard& card : set->cards) {
         w.bold(true).colour(darkGreen).append(QStringLiteral("Card Name: "));
-        w.bold(false).colour(black).append(card.title.toString() + crlf);
+        w.bold(false).colour(black).append(card.title.toString() + lineBreak);
         w.bold(true).colour(darkGreen).append(QStringLiteral("Card Description: "));
-        w.bold(false).colour(black).append(card.description() + crlf);
+        w.bold(false).colour(black).append(card.description() + lineBreak);
         w.bold(true).colour(darkGreen).append(QStringLiteral("Card Keywords: "));
-        w.bold(false).colour(black).append(card.keywords().toString() + crlf + crlf);
+        w.bold(false).colour(black).append(card.keywords().toString() + lineBreak + lineBreak);
     }
 }
 
@@ -55,27 +55,29 @@ void appendYearAheadSection(TextRunWriter& w, QDate bornOn, QDate today)
     if (ahead.birthCards.cards.isEmpty())
         return;
     using namespace palette;
-    w.bold(false).colour(black).append(crlf);
+    w.bold(false).colour(black).append(lineBreak);
     w.bold(true).colour(darkMagenta).markBlock(int(ReportMark::yearAheadHeading));
-    w.append(QStringLiteral("Birth Cards and the Year Ahead") + crlf);
-    w.colour(darkCyan).markBlock(int(ReportMark::birthCards)).append(QStringLiteral("Birth Cards: ") + crlf);
+    w.append(QStringLiteral("Birth Cards and the Year Ahead") + lineBreak);
+    w.colour(darkCyan)
+        .markBlock(int(ReportMark::birthCards))
+        .append(QStringLiteral("Birth Cards: ") + lineBreak);
     for (qint16 card : ahead.birthCards.cards) {
         w.bold(true).colour(darkGreen).append(QStringLiteral("Card Name: "));
-        w.bold(false).colour(black).append(majorArcanaName(card) + crlf);
-        w.append(birthCardText(card) + crlf + crlf);
+        w.bold(false).colour(black).append(majorArcanaName(card) + lineBreak);
+        w.append(birthCardText(card) + lineBreak + lineBreak);
     }
     w.bold(true).colour(darkCyan).append(QStringLiteral("Personal Year Number: "));
-    w.bold(false).colour(black).append(QString::number(ahead.personalYear.result) + crlf);
-    w.append(personalYearText(ahead.personalYear.result) + crlf + crlf);
+    w.bold(false).colour(black).append(QString::number(ahead.personalYear.result) + lineBreak);
+    w.append(personalYearText(ahead.personalYear.result) + lineBreak + lineBreak);
     w.bold(true).colour(darkCyan).markBlock(int(ReportMark::yearCards));
-    w.append(QStringLiteral("Year Card: ") + crlf);
+    w.append(QStringLiteral("Year Card: ") + lineBreak);
     const YearCardWorking& current = ahead.yearCards.current;
     const YearCardWorking& next = ahead.yearCards.next;
     w.bold(true).colour(darkGreen).append(yearCardSpan(current, false) + QStringLiteral(": "));
-    w.bold(false).colour(black).append(majorArcanaName(current.card) + crlf);
-    w.append(yearCardText(current.card) + crlf + crlf);
+    w.bold(false).colour(black).append(majorArcanaName(current.card) + lineBreak);
+    w.append(yearCardText(current.card) + lineBreak + lineBreak);
     w.bold(true).colour(darkGreen).append(yearCardSpan(next, true) + QStringLiteral(": "));
-    w.bold(false).colour(black).append(majorArcanaName(next.card) + crlf);
+    w.bold(false).colour(black).append(majorArcanaName(next.card) + lineBreak);
 }
 
 } // namespace
@@ -85,18 +87,18 @@ TextRuns composeReport(const ReportSources& sources, QDate today)
     using namespace palette;
     TextRunWriter w;
     w.bold(true).colour(darkCyan).append(QStringLiteral("Name: "));
-    w.bold(false).colour(black).append(sources.name + crlf + crlf);
+    w.bold(false).colour(black).append(sources.name + lineBreak + lineBreak);
     w.bold(true).colour(darkCyan).append(QStringLiteral("Date of Birth: "));
-    w.bold(false).colour(black).append(sources.birthDate + crlf + crlf);
+    w.bold(false).colour(black).append(sources.birthDate + lineBreak + lineBreak);
 
-    appendNumberSection(w, QStringLiteral("Tarot & Life Path Number"), lifePathExplanation(),
+    appendNumberSection(w, pageTitle(ReadingPage::LifePath), lifePathExplanation(),
         profileCaption::lifePathNumber, sources.lifePath, sources.lifePathNumber);
-    appendNumberSection(w, QStringLiteral("Tarot & Destiny Number"), destinyExplanation(),
+    appendNumberSection(w, pageTitle(ReadingPage::Destiny), destinyExplanation(),
         profileCaption::destinyNumber, sources.destiny, sources.destinyNumber);
 
     w.bold(true).colour(darkMagenta).markBlock(int(ReportMark::spreadHeading));
-    w.append(QStringLiteral("Numerology Spread") + crlf);
-    w.append(sources.numerologySpread.description + crlf);
+    w.append(pageTitle(ReadingPage::Spread) + lineBreak);
+    w.append(sources.numerologySpread.description + lineBreak);
     w.bold(false).markBlock(int(ReportMark::spreadPositions));
     for (int k = 0; k < sources.spreadDraw.size(); ++k) {
         appendSpreadPosition(w, k + 1, sources.numerologySpread.positions.value(k),
@@ -113,7 +115,7 @@ QString footerLine()
 
 QString printBufferText(const QString& reportPlainText)
 {
-    return footerLine() + crlf + crlf + reportPlainText + crlf + crlf + footerLine();
+    return footerLine() + lineBreak + lineBreak + reportPlainText + lineBreak + lineBreak + footerLine();
 }
 
 } // namespace velmora

@@ -13,7 +13,7 @@
 namespace velmora {
 
 // A number page as the result window shows it: the six values (number, planet, lucky day, best
-// day, best colours, lucky stones) and the two texts, line breaks written "\r\n". A page that no
+// day, best colours, lucky stones) and the two texts. A page that no
 // profile was written to holds its initial captions.
 struct DisplayedProfile
 {

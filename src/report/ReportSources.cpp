@@ -33,9 +33,9 @@ ReportSources reportSources(const ReadingState& state)
     sources.destiny = profileAsShown(state.current.destinyNumber, false);
     sources.lifePathNumber = state.current.lifePathNumber;
     sources.destinyNumber = state.current.destinyNumber;
-    sources.spreadDraw = state.spreadDraw;
-    sources.deck = state.tables.tarotDeck;
-    sources.numerologySpread = state.tables.spreadCatalogue.value(numerologySpreadSlot);
+    sources.spreadDraw = state.spread.cards;
+    sources.deck = state.spread.tables.tarotDeck;
+    sources.numerologySpread = state.spread.tables.spreadCatalogue.value(numerologySpreadSlot);
     return sources;
 }
 

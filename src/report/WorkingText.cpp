@@ -88,14 +88,19 @@ void writeYearCard(WorkingWriter& out, const YearCardWorking& card, bool next)
 
 } // namespace
 
+QString numberWorkingTitle(const QString& numberName)
+{
+    return QStringLiteral("How the %1 is worked out").arg(numberName);
+}
+
 QString lifePathWorkingTitle()
 {
-    return QStringLiteral("How your Life Path Number is worked out");
+    return numberWorkingTitle(QStringLiteral("Life Path Number"));
 }
 
 QString destinyWorkingTitle()
 {
-    return QStringLiteral("How your Destiny Number is worked out");
+    return numberWorkingTitle(QStringLiteral("Destiny Number"));
 }
 
 TextRuns lifePathWorkingText(const LifePathWorking& working)
@@ -186,7 +191,7 @@ QString birthAndYearCardsWorkingTitle()
 
 QString personalYearWorkingTitle()
 {
-    return QStringLiteral("How the Personal Year Number is worked out");
+    return numberWorkingTitle(QStringLiteral("Personal Year Number"));
 }
 
 TextRuns birthAndYearCardsWorkingText(const BirthCardsWorking& birthCards, const YearCardsInForce& yearCards)

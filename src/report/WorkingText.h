@@ -11,9 +11,10 @@ namespace velmora {
 // bold: first what was counted (the birth date's parts, or the letters of the name), then the
 // total and its reduction, then the number. Its plain text reads as well as the rich text.
 
-// The titles of the workings: "How your Life Path Number is worked out" and the Destiny's, "How
-// the Birth and Year Cards are found" and "How the Personal Year Number is worked out". They are
-// the captions of the buttons that open them as well.
+// The titles of the workings, which name the buttons that open them as well: "How the Birth and
+// Year Cards are found", and for a number "How the <number> is worked out", as in "How the Life
+// Path Number is worked out".
+QString numberWorkingTitle(const QString& numberName);
 QString lifePathWorkingTitle();
 QString destinyWorkingTitle();
 QString birthAndYearCardsWorkingTitle();

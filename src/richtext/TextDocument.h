@@ -10,7 +10,7 @@ class QTextDocument;
 namespace velmora {
 
 // Appends runs at the end of a document: each run in its colour, boldness and underlining, and
-// the paragraph it lands in (and any it starts) in its alignment. "\r\n" starts a paragraph. A
+// the paragraph it lands in (and any it starts) in its alignment. A line break starts a paragraph. A
 // run's block mark goes with the paragraph it starts in, and stays with it when the document is
 // copied (it is a property of the paragraph's format).
 void appendRuns(QTextDocument* document, const TextRuns& runs);

@@ -8,7 +8,7 @@ namespace velmora {
 
 // Rich text as the program builds it: runs appended one after another, each with the colour,
 // bold, underlining and paragraph alignment in force when it was appended. A line break inside a
-// run is a carriage return and a line feed. The core builds the runs; a window appends them to
+// run is the program's one line break, lineBreak. The core builds the runs; a window appends them to
 // its rich-text box, and the tests read the runs and their plain text. A run may mark the
 // paragraph it starts in, so that a reader of the document finds that place again without
 // searching for words that a change of caption would break.
@@ -59,7 +59,9 @@ private:
 // The characters and line breaks of the runs, without any format.
 QString plainText(const TextRuns& runs);
 
-// The line break of the program's texts.
-inline const QString lineBreak = QStringLiteral("\r\n");
+// The line break of the program's texts in memory: one line feed. The long texts come with a
+// carriage return before it, which goes as they are loaded (tables/ContentTexts); a reading file
+// writes its own line breaks.
+inline const QString lineBreak = QStringLiteral("\n");
 
 } // namespace velmora

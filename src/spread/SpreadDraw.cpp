@@ -34,9 +34,9 @@ QList<qint16> drawCards(int cardCount, RandomGenerator& random)
     return draw;
 }
 
-void testSpecialInterpretations(
-    const QList<qint16>& draw, const TarotDeck& deck, SpecialInterpretationResults& results)
+SpecialInterpretationResults combinationSentences(const QList<qint16>& draw, const TarotDeck& deck)
 {
+    SpecialInterpretationResults results;
     const auto rules = specialInterpretations();
     for (int r = 0; r < specialInterpretationCount; ++r) {
         const SpecialInterpretation& rule = rules[r];
@@ -58,20 +58,36 @@ void testSpecialInterpretations(
             applies = applies && (rule.cards[i].isEmpty() || found[i]);
         results[r] = applies ? rule.text.toString() : QString();
     }
+    return results;
 }
+
+namespace {
+
+DrawnSpread spreadOf(const QList<qint16>& cards, SpreadOrigin origin)
+{
+    DrawnSpread spread;
+    spread.tables = builtInCartomancyTables();
+    spread.cards = cards;
+    spread.results = combinationSentences(spread.cards, spread.tables.tarotDeck);
+    spread.origin = origin;
+    return spread;
+}
+
+} // namespace
 
 DrawnSpread drawSpreadCards(RandomGenerator& random, qint16 slot)
 {
-    return placeSpreadCards(drawCards(spreadCardCount(slot), random));
+    return spreadOf(drawCards(spreadCardCount(slot), random), SpreadOrigin::drawnByVelmora);
 }
 
-DrawnSpread placeSpreadCards(const QList<qint16>& cards)
+Result<DrawnSpread> placeSpreadCards(const QList<qint16>& cards, qint16 slot, SpreadOrigin origin)
 {
-    DrawnSpread spread;
-    loadCartomancyTables(spread.tables);
-    spread.cards = cards;
-    testSpecialInterpretations(spread.cards, spread.tables.tarotDeck, spread.results);
-    return spread;
+    if (cards.size() != spreadCardCount(slot)) {
+        return Failure{QStringLiteral("It holds %1 cards; the spread has %2 positions.")
+                           .arg(cards.size())
+                           .arg(spreadCardCount(slot))};
+    }
+    return spreadOf(cards, origin);
 }
 
 } // namespace velmora

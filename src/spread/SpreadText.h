@@ -16,6 +16,11 @@ namespace velmora {
 TextRuns spreadTextRuns(const QList<qint16>& draw, const TarotDeck& deck, const SpreadEntry& numerologySpread,
     const SpecialInterpretationResults& results);
 
+// A position of the spread as the windows and the PDF name it, "Position 3", and with the card
+// drawn for it, "Position 3: The Star".
+QString positionName(int position);
+QString positionWithCard(int position, const QString& cardName);
+
 // One position of a spread as the spread page and the report write it: "Position N: ", the
 // position's meaning, then the card's name, keywords and description, each label on its own line,
 // the description followed by lineBreaksAfter line breaks.

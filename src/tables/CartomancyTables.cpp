@@ -2,14 +2,13 @@
 
 namespace velmora {
 
-void loadCartomancyTables(CartomancyTables& tables)
+CartomancyTables builtInCartomancyTables()
 {
-    // Built once per run and then handed out as shared copies, so the load that every draw does
+    // Built once per run and then handed out as shared copies, so that taking them for every draw
     // costs next to nothing and always gives the same contents.
     static const TarotDeck deck = builtInTarotDeck();
     static const SpreadCatalogue catalogue = builtInSpreadCatalogue();
-    tables.tarotDeck = deck;
-    tables.spreadCatalogue = catalogue;
+    return {deck, catalogue};
 }
 
 } // namespace velmora

@@ -12,7 +12,7 @@ struct CartomancyTables
     SpreadCatalogue spreadCatalogue;
 };
 
-// Puts the built-in deck and catalogue in place; calling it again gives the same contents.
-void loadCartomancyTables(CartomancyTables& tables);
+// The built-in deck and catalogue; every call gives the same contents.
+CartomancyTables builtInCartomancyTables();
 
 } // namespace velmora

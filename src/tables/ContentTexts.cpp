@@ -32,8 +32,11 @@ const QHash<QString, QString>& allTexts()
                 continue;
             }
             const QJsonObject object = document.object();
+            // The texts break their lines with a carriage return and a line feed, as they were
+            // written; the program holds the one line feed of each (richtext's lineBreak).
             for (auto it = object.begin(); it != object.end(); ++it)
-                loaded.insert(it.key(), it.value().toString());
+                loaded.insert(
+                    it.key(), it.value().toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         }
         return loaded;
     }();

@@ -349,7 +349,6 @@ void TestChartReport::workingLook()
     const QList<QColor> colours{
         palette::black, palette::darkRed, palette::darkGreen, palette::darkCyan, palette::darkMagenta};
     static const QRegularExpression ruleNumbers(QStringLiteral("1 to 3|32,767"));
-    static const QRegularExpression strayBreak(QStringLiteral("\r(?!\n)|(?<!\r)\n"));
     for (const QString& which : allWorkings) {
         const TextRuns runs = workingText(which, chart);
         QVERIFY(!runs.isEmpty());
@@ -364,8 +363,7 @@ void TestChartReport::workingLook()
             }
         }
         const QString text = plainText(runs);
-        if (lineBreak == QLatin1String("\r\n"))
-            QVERIFY(!text.contains(strayBreak));
+        QVERIFY(!text.contains(u'\r'));
         QVERIFY(!text.endsWith(lineBreak));
         const bool oneSentence = !text.contains(lineBreak);
         QCOMPARE(runs.constLast().colour, oneSentence ? palette::black : palette::darkCyan);

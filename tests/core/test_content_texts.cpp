@@ -236,7 +236,7 @@ void TestContentTexts::identifiedTexts()
     QFETCH(QString, key);
     QFETCH(QJsonArray, paragraphs);
     QVERIFY2(hasContentText(key), "missing");
-    const QStringList parts = contentText(key).split(QStringLiteral("\r\n"));
+    const QStringList parts = contentText(key).split(u'\n');
     QCOMPARE(parts.size(), paragraphs.size());
     for (int i = 0; i < parts.size(); ++i) {
         const QJsonObject record = paragraphs.at(i).toObject();
@@ -245,8 +245,9 @@ void TestContentTexts::identifiedTexts()
             qPrintable(QStringLiteral("paragraph %1 must begin with: %2").arg(i + 1).arg(begins)));
         QCOMPARE(parts.at(i).size(), record.value("length").toInt());
     }
-    // A lone CR or LF would show as a broken line in the text boxes and the report.
-    QCOMPARE(contentText(key).count(u'\r'), paragraphs.size() - 1);
+    // The carriage returns the texts are written with are gone once they are loaded: a CR left
+    // behind would show in the text boxes and the report. One line feed ends each paragraph.
+    QCOMPARE(contentText(key).count(u'\r'), 0);
     QCOMPARE(contentText(key).count(u'\n'), paragraphs.size() - 1);
 }
 
@@ -294,7 +295,7 @@ void TestContentTexts::catalogueSlots()
     const int cardCount = record.value("cardCount").toInt();
 
     const QString description = contentText(prefix + "description");
-    const QStringList parts = description.split(QStringLiteral("\r\n"));
+    const QStringList parts = description.split(u'\n');
     QVERIFY(description.startsWith(record.value("descriptionBegins").toString()));
     if (record.contains("instructionBegins")) {
         QCOMPARE(parts.size(), 2);
@@ -336,7 +337,7 @@ void TestContentTexts::catalogueFixedTexts()
 
     const QString instruction
         = m_record.value("catalogue").toObject().value("4").toObject().value("instruction").toString();
-    QCOMPARE(contentText("spread.4.description").split(QStringLiteral("\r\n")).value(1), instruction);
+    QCOMPARE(contentText("spread.4.description").split(u'\n').value(1), instruction);
 }
 
 // The birth card, year card and personal year texts have no fixed openings: the record gives each

@@ -185,7 +185,7 @@ void TestJournalCopies::csvAsWritten()
     const Result<int> written = exportJournal(*store, csv);
     QVERIFY2(written, qPrintable(written.reason()));
     QCOMPARE(*written, 3);
-    QCOMPARE(fileContents(csv), threeReadingsCsv());
+    QCOMPARE(fileBytes(csv), threeReadingsCsv());
 }
 
 void TestJournalCopies::jsonAsWritten()
@@ -195,7 +195,7 @@ void TestJournalCopies::jsonAsWritten()
     const QString json = path(QStringLiteral("readings.json"));
     QVERIFY(exportJournal(*store, json));
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(fileContents(json), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(fileBytes(json), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     const QJsonArray readings = document.array();
     QCOMPARE(readings.size(), 3);
@@ -247,7 +247,7 @@ void TestJournalCopies::journalNotMadeYet()
     const Result<int> written = exportJournal(*store, path(name));
     QVERIFY2(written, qPrintable(written.reason()));
     QCOMPARE(*written, 0);
-    QCOMPARE(fileContents(path(name)), contents);
+    QCOMPARE(fileBytes(path(name)), contents);
     QVERIFY(!QFileInfo::exists(journalFile()));
     CopyFault fault = CopyFault::Target;
     const Result<void> backedUp = backUpJournal(*store, path(QStringLiteral("backup.sqlite")), &fault);
@@ -280,7 +280,7 @@ void TestJournalCopies::refusedEndings()
     QVERIFY2(
         written.reason().contains(QLatin1String(".csv")) && written.reason().contains(QLatin1String(".json")),
         qPrintable(written.reason()));
-    QCOMPARE(fileContents(path(name)), QByteArray("kept as it was"));
+    QCOMPARE(fileBytes(path(name)), QByteArray("kept as it was"));
     QCOMPARE(filesIn(folder()), before);
 }
 
@@ -339,7 +339,7 @@ void TestJournalCopies::copiesThatCannotBeWritten()
         QVERIFY2(reason.contains(QLatin1String("No space left on device")), qPrintable(reason));
     // Nothing that was there is harmed, and nothing is left behind.
     if (disk) {
-        QCOMPARE(fileContents(target), QByteArray("an earlier copy"));
+        QCOMPARE(fileBytes(target), QByteArray("an earlier copy"));
         QVERIFY(disk->setReadOnly(false));
     }
     QCOMPARE(QFileInfo::exists(targetFolder) ? filesIn(targetFolder) : QStringList(), before);
@@ -374,7 +374,7 @@ void TestJournalCopies::damagedJournalExportsNothing()
     CopyFault fault = CopyFault::Target;
     QVERIFY(!backUpJournal(store, path(QStringLiteral("backup.sqlite")), &fault));
     QCOMPARE(fault, CopyFault::Journal);
-    QCOMPARE(fileContents(path(QStringLiteral("readings.csv"))), QByteArray("an earlier export"));
+    QCOMPARE(fileBytes(path(QStringLiteral("readings.csv"))), QByteArray("an earlier export"));
     QCOMPARE(filesIn(folder()), QStringList{"readings.csv"});
 }
 
@@ -389,12 +389,12 @@ void TestJournalCopies::copiesArePrivate()
         if (name.startsWith(QLatin1String("old"))) {
             QVERIFY(writeBytes(path(name), "before"));
             QVERIFY(QFile::setPermissions(path(name), QFile::Permissions(0x6644)));
-            QCOMPARE(fileMode(path(name)), 0644);
+            QCOMPARE(modeOf(path(name)), 0644);
         }
         const bool written = name.endsWith(QLatin1String(".sqlite")) ? backUpJournal(*store, path(name)).ok()
                                                                      : exportJournal(*store, path(name)).ok();
         QVERIFY(written);
-        QCOMPARE(fileMode(path(name)), 0600);
+        QCOMPARE(modeOf(path(name)), 0600);
     }
 }
 
@@ -456,15 +456,14 @@ void TestJournalCopies::backupNeverOntoTheJournal()
         QCOMPARE(
             ::link(QFile::encodeName(journalFile()).constData(), QFile::encodeName(target).constData()), 0);
     const QStringList before = filesIn(QFileInfo(journalFile()).absolutePath());
-    const QString walBefore
-        = QString::fromLatin1(fileContents(journalFile() + QStringLiteral("-wal")).toHex());
+    const QString walBefore = QString::fromLatin1(fileBytes(journalFile() + QStringLiteral("-wal")).toHex());
     CopyFault fault = CopyFault::Journal;
     const Result<void> backedUp = backUpJournal(*store, target, &fault);
     QVERIFY(!backedUp);
     QCOMPARE(fault, CopyFault::Target);
     QVERIFY2(backedUp.reason().contains(QLatin1String("journal itself")), qPrintable(backedUp.reason()));
     QCOMPARE(filesIn(QFileInfo(journalFile()).absolutePath()), before);
-    QCOMPARE(QString::fromLatin1(fileContents(journalFile() + QStringLiteral("-wal")).toHex()), walBefore);
+    QCOMPARE(QString::fromLatin1(fileBytes(journalFile() + QStringLiteral("-wal")).toHex()), walBefore);
     Peek journal(journalFile());
     QCOMPARE(journal.rows(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
     QCOMPARE(namesIn(*store), (QStringList{"Zoë", "Lee, Ann", "Ann Lee"}));
@@ -477,7 +476,7 @@ void TestJournalCopies::restoreKeepsTheJournalAside()
     const QString backup = backupHolding(
         {QStringLiteral("Bea Lind"), QStringLiteral("Cy Moor")}, path(QStringLiteral("backup.sqlite")));
     QVERIFY(!backup.isEmpty());
-    const QByteArray backupBytes = fileContents(backup);
+    const QByteArray backupBytes = fileBytes(backup);
 
     const Result<BackupContents> checked = checkBackup(backup);
     QVERIFY2(checked, qPrintable(checked.reason()));
@@ -500,8 +499,8 @@ void TestJournalCopies::restoreKeepsTheJournalAside()
     QVERIFY(store->keep(makeReading(QStringLiteral("Dee Nash"), QStringLiteral("2"), QStringLiteral("May"),
                             QStringLiteral("1990")),
         {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}));
-    QCOMPARE(fileMode(journalFile()), 0600);
-    QCOMPARE(fileContents(backup), backupBytes);
+    QCOMPARE(modeOf(journalFile()), 0600);
+    QCOMPARE(fileBytes(backup), backupBytes);
     // A second restore in the same second keeps both earlier journals.
     QVERIFY(restoreJournal(*store, backup));
     QVERIFY(QFileInfo::exists(journalFile() + QStringLiteral(".before-restore-20261213T100000Z-2")));
@@ -566,7 +565,7 @@ void TestJournalCopies::restoreRefused()
     } else if (kind == QLatin1String("journal")) {
         backup = journalFile();
     }
-    const QByteArray backupBefore = fileContents(backup);
+    const QByteArray backupBefore = fileBytes(backup);
     const QStringList journalFolderBefore = filesIn(QFileInfo(journalFile()).absolutePath());
 
     const Result<QString> restored = restoreJournal(*store, backup);
@@ -579,7 +578,7 @@ void TestJournalCopies::restoreRefused()
     QCOMPARE(filesIn(QFileInfo(journalFile()).absolutePath()), journalFolderBefore);
     QCOMPARE(namesIn(*store), (QStringList{"Zoë", "Lee, Ann", "Ann Lee"}));
     QVERIFY(!store->isReadOnly());
-    QCOMPARE(fileContents(backup), backupBefore);
+    QCOMPARE(fileBytes(backup), backupBefore);
 }
 
 void TestJournalCopies::restoreOnAFullDisk()
@@ -595,7 +594,7 @@ void TestJournalCopies::restoreOnAFullDisk()
     const QString backup = backupHolding(names, path(QStringLiteral("backup.sqlite")));
     QVERIFY(!backup.isEmpty());
     QVERIFY(disk.fillTo(96));
-    const QByteArray journalBefore = fileContents(journalFile());
+    const QByteArray journalBefore = fileBytes(journalFile());
     const QStringList before = filesIn(disk.path());
 
     const Result<QString> restored = restoreJournal(*store, backup);

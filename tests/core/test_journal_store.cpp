@@ -6,6 +6,7 @@
 #include "support/DamagedJournal.h"
 #include "support/FakeServices.h"
 #include "support/JournalPeek.h"
+#include "support/TestFiles.h"
 #include "support/TmpfsDisk.h"
 
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <memory>
-#include <sys/stat.h>
 
 using namespace velmora;
 
@@ -650,7 +650,7 @@ void TestJournalStore::earlierVersionSearchedReadOnly()
     TmpfsDisk disk(QFileInfo(journalFile()).absolutePath(), 1024);
     TMPFS_DISK_OR_SKIP(disk);
     QVERIFY(copyEarlierJournal(version));
-    const QByteArray before = fileContents(journalFile());
+    const QByteArray before = fileBytes(journalFile());
     QVERIFY(disk.setReadOnly(true));
     {
         auto store = newStore();
@@ -675,7 +675,7 @@ void TestJournalStore::earlierVersionSearchedReadOnly()
         QCOMPARE(listedNames(list), QStringList{"Maria Lopez"});
     }
     QVERIFY(disk.setReadOnly(false));
-    QCOMPARE(fileContents(journalFile()), before);
+    QCOMPARE(fileBytes(journalFile()), before);
 }
 
 void TestJournalStore::laterVersionIsLeftAlone()
@@ -690,7 +690,7 @@ void TestJournalStore::laterVersionIsLeftAlone()
         QVERIFY(peek.exec(QStringLiteral("PRAGMA user_version = 99")));
         QCOMPARE(peek.rows(QStringLiteral("PRAGMA journal_mode")), QStringList{"delete"});
     }
-    const QByteArray before = fileContents(journalFile());
+    const QByteArray before = fileBytes(journalFile());
     auto store = newStore();
     const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::CreateIfMissing);
     QVERIFY(!opening);
@@ -698,7 +698,7 @@ void TestJournalStore::laterVersionIsLeftAlone()
     QVERIFY(!store->isOpen());
     QVERIFY(!store->keep(details(QStringLiteral("Ann Lee")), someCards, {}));
     store.reset();
-    QCOMPARE(fileContents(journalFile()), before);
+    QCOMPARE(fileBytes(journalFile()), before);
     QCOMPARE(
         QDir(QFileInfo(journalFile()).absolutePath()).entryList(QDir::Files), QStringList{"journal.sqlite"});
 }
@@ -728,7 +728,7 @@ void TestJournalStore::foreignTablesAreLeftAlone()
         for (const QString& statement : statements)
             QVERIFY2(peek.exec(statement), qPrintable(statement));
     }
-    const QByteArray before = fileContents(journalFile());
+    const QByteArray before = fileBytes(journalFile());
     auto store = newStore();
     const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::CreateIfMissing);
     QVERIFY(!opening);
@@ -737,7 +737,7 @@ void TestJournalStore::foreignTablesAreLeftAlone()
     QVERIFY(!store->isOpen());
     store.reset();
     // Not set aside either: it may be another program's file.
-    QCOMPARE(fileContents(journalFile()), before);
+    QCOMPARE(fileBytes(journalFile()), before);
     QCOMPARE(
         QDir(QFileInfo(journalFile()).absolutePath()).entryList(QDir::Files), QStringList{"journal.sqlite"});
 }
@@ -843,7 +843,7 @@ void TestJournalStore::fullDiskIsBrowsedReadOnly()
     // Closed, the journal has no -shm file; with no room at all, WAL mode cannot make one.
     QVERIFY(!QFileInfo::exists(journalFile() + QStringLiteral("-shm")));
     QVERIFY(disk.fillTo(0));
-    const QByteArray before = fileContents(journalFile());
+    const QByteArray before = fileBytes(journalFile());
 
     auto store = newStore();
     const Result<JournalOpening> opening = store->open(JournalStore::OpenMode::ExistingOnly);
@@ -858,7 +858,7 @@ void TestJournalStore::fullDiskIsBrowsedReadOnly()
     const Result<qint64> kept = store->keep(details(QStringLiteral("Cy Moor")), someCards, {});
     QVERIFY(!kept);
     QVERIFY2(kept.reason().contains(QStringLiteral("full")), qPrintable(kept.reason()));
-    QCOMPARE(fileContents(journalFile()), before);
+    QCOMPARE(fileBytes(journalFile()), before);
 
     // Room again: the next opening writes.
     QVERIFY(disk.makeRoom());
@@ -925,7 +925,7 @@ void TestJournalStore::damagedFileIsSetAside()
             keep(*store, QStringLiteral("Reader %1").arg(n),
                 QStringLiteral("A note of some length. ").repeated(20));
         store.reset();
-        bytes = fileContents(journalFile());
+        bytes = fileBytes(journalFile());
         QVERIFY(bytes.size() > 8 * 4096);
         if (spoil == "page")
             bytes.replace(3 * 4096, 4096, QByteArray(4096, '\x5a'));
@@ -957,7 +957,7 @@ void TestJournalStore::damagedFileIsSetAside()
     }
     // The damaged file is kept as it was, for whoever wants to rescue it; the new journal is empty
     // and takes readings.
-    QCOMPARE(fileContents(expected), bytes);
+    QCOMPARE(fileBytes(expected), bytes);
     QCOMPARE(*store->count(), 0);
     QVERIFY(keep(*store, QStringLiteral("Ann Lee")));
     QCOMPARE(*store->count(), 1);
@@ -980,7 +980,7 @@ void TestJournalStore::keepWaitsForTheCheck()
     QVERIFY(keep(*store, QStringLiteral("Cy Moor")));
     const QString setAside = journalFile() + QStringLiteral(".damaged-")
         + m_clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    QCOMPARE(fileContents(setAside), damaged);
+    QCOMPARE(fileBytes(setAside), damaged);
     QCOMPARE(QFileInfo(setAside + QStringLiteral("-wal")).size(), 0);
     QCOMPARE(*store->count(), 1);
     QCOMPARE(found(store->reading(1))->name, QStringLiteral("Cy Moor"));
@@ -1020,7 +1020,7 @@ void TestJournalStore::damageMetByALaterQuery()
     const std::optional<JournalDamage> report = store->takeDamageReport();
     QVERIFY(report);
     QCOMPARE(report->failure, QString());
-    QCOMPARE(fileContents(report->setAsideAs), damaged);
+    QCOMPARE(fileBytes(report->setAsideAs), damaged);
     QVERIFY(store->isOpen());
     QCOMPARE(*store->count(), 0);
 }
@@ -1041,8 +1041,8 @@ void TestJournalStore::secondDamageInTheSameSecond()
         setAside.append(opening->setAsideAs);
     }
     QCOMPARE(setAside.at(1), setAside.at(0) + QStringLiteral("-2"));
-    QCOMPARE(fileContents(setAside.at(0)), QByteArray("not a database, round 0"));
-    QCOMPARE(fileContents(setAside.at(1)), QByteArray("not a database, round 1"));
+    QCOMPARE(fileBytes(setAside.at(0)), QByteArray("not a database, round 0"));
+    QCOMPARE(fileBytes(setAside.at(1)), QByteArray("not a database, round 1"));
 }
 
 void TestJournalStore::unwritableFolder()

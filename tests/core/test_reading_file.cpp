@@ -75,14 +75,6 @@ QByteArray byte(int code)
     return QByteArray(1, char(code));
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 const ReadingDetails annLee{
     QStringLiteral("Ann Lee"), QStringLiteral("5"), QStringLiteral("March"), QStringLiteral("1980")};
 

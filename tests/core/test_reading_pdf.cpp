@@ -7,6 +7,7 @@
 #include "report/ReportSources.h"
 #include "richtext/TextDocument.h"
 #include "spread/SpreadDraw.h"
+#include "support/DarkDesktop.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 #include "tables/CardPictures.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -35,10 +37,7 @@ ReadingState readingFor(const QString& name, const QString& day, const QString& 
     ReadingState state;
     state.current = makeReading(name, day, month, year);
     ScriptedGenerator random({0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f});
-    const DrawnSpread spread = drawSpreadCards(random, numerologySpreadSlot);
-    state.tables = spread.tables;
-    state.spreadDraw = spread.cards;
-    state.specialInterpretationResults = spread.results;
+    state.spread = drawSpreadCards(random, numerologySpreadSlot);
     return state;
 }
 
@@ -134,6 +133,7 @@ private Q_SLOTS:
     void fileName();
     void contentOfAReading();
     void writesAPdf();
+    void paperWhateverTheDesktop();
     void picturesStandAtTheMarks_data();
     void picturesStandAtTheMarks();
     void failedSaveKeepsTheEarlierFile();
@@ -153,10 +153,7 @@ void TestReadingPdf::initTestCase()
     m_state.current = makeReading(
         QStringLiteral("Ann Lee"), QStringLiteral("5"), QStringLiteral("March"), QStringLiteral("1980"));
     ScriptedGenerator random({0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f});
-    const DrawnSpread spread = drawSpreadCards(random, numerologySpreadSlot);
-    m_state.tables = spread.tables;
-    m_state.spreadDraw = spread.cards;
-    m_state.specialInterpretationResults = spread.results;
+    m_state.spread = drawSpreadCards(random, numerologySpreadSlot);
     appendRuns(&m_report, composeReport(reportSources(m_state), QDate(2026, 12, 13)));
 }
 
@@ -224,7 +221,8 @@ void TestReadingPdf::contentOfAReading()
     QCOMPARE(gridNumbers, (QStringList{"3", "6", "9", "2", "5", "8", "1", "4", "7"}));
     for (int k = 0; k < 9; ++k) {
         QCOMPARE(content.spread.at(k).caption, QStringLiteral("Position %1").arg(k + 1));
-        QCOMPARE(content.spread.at(k).name, m_state.tables.tarotDeck.at(m_state.spreadDraw.at(k)).name);
+        QCOMPARE(
+            content.spread.at(k).name, m_state.spread.tables.tarotDeck.at(m_state.spread.cards.at(k)).name);
         QCOMPARE(content.spread.at(k).picture.size(), QSize(144, 240));
     }
     // The Birth Card and the Year Cards as of the day the PDF is made, each picture that of the
@@ -246,9 +244,9 @@ void TestReadingPdf::contentOfAReading()
 
     // The working of both numbers and of the cards, as the result window writes it.
     QCOMPARE(content.workings.size(), 4);
-    QCOMPARE(content.workings.at(0).title, QStringLiteral("How your Life Path Number is worked out"));
+    QCOMPARE(content.workings.at(0).title, QStringLiteral("How the Life Path Number is worked out"));
     QVERIFY(plainText(content.workings.at(0).steps).contains(QStringLiteral("Your Life Path Number is 8.")));
-    QCOMPARE(content.workings.at(1).title, QStringLiteral("How your Destiny Number is worked out"));
+    QCOMPARE(content.workings.at(1).title, QStringLiteral("How the Destiny Number is worked out"));
     QVERIFY(plainText(content.workings.at(1).steps).contains(QStringLiteral("Your Destiny Number is 6.")));
     QCOMPARE(content.workings.at(2).title, QStringLiteral("How the Birth and Year Cards are found"));
     const QString cards = plainText(content.workings.at(2).steps);
@@ -274,6 +272,30 @@ void TestReadingPdf::writesAPdf()
     QVERIFY2(written.ok(), qPrintable(written.reason()));
     QVERIFY(buffer.data().startsWith("%PDF-"));
     QVERIFY(buffer.data().trimmed().endsWith("%%EOF"));
+}
+
+// Text that names no colour of its own (a card's name under its picture, the spread's grid
+// numbers) and the rule under the title are in the colours of paper on a dark desktop too, not in
+// the desktop's light text colour on the white page.
+void TestReadingPdf::paperWhateverTheDesktop()
+{
+    const auto pdf = [this] {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        const ReadingPdfContent content = readingPdfContent(m_state, &m_report, QDate(2026, 12, 13));
+        if (!writeReadingPdf(&buffer, content, QPageSize(QPageSize::A4)))
+            return QByteArray();
+        // The one line that tells two writings apart: when each was made.
+        static const QRegularExpression madeAt(QStringLiteral("/CreationDate \\([^)]*\\)"));
+        return QString::fromLatin1(buffer.data()).remove(madeAt).toLatin1();
+    };
+    const QByteArray light = pdf();
+    const QPalette desktop = QGuiApplication::palette();
+    QGuiApplication::setPalette(darkDesktop());
+    const QByteArray dark = pdf();
+    QGuiApplication::setPalette(desktop);
+    QVERIFY(!light.isEmpty());
+    QVERIFY(light == dark);
 }
 
 // The PDF finds the places of its pictures by the marks the report composer leaves on its
@@ -407,7 +429,10 @@ void TestReadingPdf::picturesStandInTheirOwnSection()
     QVERIFY(!content.lifePathCards.isEmpty());
 
     int at = -1;
-    for (const auto& [heading, wanted] : sections) {
+    for (const auto& section : sections) {
+        // Plain references: clang 14 cannot capture a structured binding in a lambda.
+        const QString& heading = section.first;
+        const QList<QImage>& wanted = section.second;
         const auto found = std::find_if(items.begin() + at + 1, items.end(),
             [&](const PdfItem& item) { return item.text.trimmed().startsWith(heading); });
         QVERIFY2(found != items.end(),

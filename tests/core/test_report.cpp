@@ -36,14 +36,14 @@ private:
     static DisplayedProfile shownProfile(qint16 number, bool lifePath);
     ReportSources reading(
         const QString& name, const QString& birthDate, qint16 lifePath, qint16 destiny) const;
-    static QStringList lines(const TextRuns& runs) { return plainText(runs).split(QStringLiteral("\r\n")); }
+    static QStringList lines(const TextRuns& runs) { return plainText(runs).split(QStringLiteral("\n")); }
 
     CartomancyTables m_tables;
 };
 
 void TestReport::initTestCase()
 {
-    loadCartomancyTables(m_tables);
+    m_tables = builtInCartomancyTables();
 }
 
 DisplayedProfile TestReport::shownProfile(qint16 number, bool lifePath)
@@ -133,22 +133,22 @@ void TestReport::formatOfEachKindOfLine()
     };
     const QList<Expect> expected{
         {"Name: ", darkCyan, true},
-        {"Ann Lee\r\n\r\n", black, false},
-        {"Tarot & Life Path Number\r\n", darkMagenta, true},
-        {lifePathExplanation() + "\r\n", darkMagenta, false},
+        {"Ann Lee\n\n", black, false},
+        {"Tarot & Life Path Number\n", darkMagenta, true},
+        {lifePathExplanation() + "\n", darkMagenta, false},
         {"Life Path Number: ", darkCyan, true},
-        {"3\r\n", black, false},
-        {"Cards Use: \r\n", darkCyan, true},
+        {"3\n", black, false},
+        {"Cards Use: \n", darkCyan, true},
         {"Card Name: ", darkGreen, true},
         {"Card Keywords: ", darkGreen, true},
-        {"Numerology Spread\r\n", darkMagenta, true},
-        {m_tables.spreadCatalogue.at(14).description + "\r\n", darkMagenta, true},
-        {"\r\nPosition 1: \r\n", darkCyan, true},
+        {"Numerology Spread\n", darkMagenta, true},
+        {m_tables.spreadCatalogue.at(14).description + "\n", darkMagenta, true},
+        {"\nPosition 1: \n", darkCyan, true},
         {"Card 1 - You see yourself as an Innovator.", black, false},
-        {"Birth Cards and the Year Ahead\r\n", darkMagenta, true},
-        {"Birth Cards: \r\n", darkCyan, true},
+        {"Birth Cards and the Year Ahead\n", darkMagenta, true},
+        {"Birth Cards: \n", darkCyan, true},
         {"Personal Year Number: ", darkCyan, true},
-        {"Year Card: \r\n", darkCyan, true},
+        {"Year Card: \n", darkCyan, true},
         {"From 1 January 2026 to 31 December 2026: ", darkGreen, true},
         {"From 1 January 2027: ", darkGreen, true},
     };
@@ -180,17 +180,17 @@ void TestReport::nameWithoutLetters()
 void TestReport::textsKeepTheirLineBreaks()
 {
     const QString report = plainText(composeReport(reading("Bea", "2 February 2000", 2, 4), today));
-    QVERIFY(report.contains(findNumberProfile(2)->planetText() + QStringLiteral("\r\n")));
-    QVERIFY(report.contains(QStringLiteral("Associated Planet: Moon\r\nThe Moon expresses personality")));
+    QVERIFY(report.contains(findNumberProfile(2)->planetText() + QStringLiteral("\n")));
+    QVERIFY(report.contains(QStringLiteral("Associated Planet: Moon\nThe Moon expresses personality")));
     QVERIFY(report.contains(findNumberProfile(4)->destinyText()));
-    QCOMPARE(findNumberProfile(4)->destinyText().count(QStringLiteral("\r\n")), 1);
+    QCOMPARE(findNumberProfile(4)->destinyText().count(QStringLiteral("\n")), 1);
 }
 
 void TestReport::spreadSection()
 {
     const ReportSources sources = reading("Ann Lee", "1 January 1999", 11, 22);
     const QString report = plainText(composeReport(sources, today));
-    const QStringList all = report.split(QStringLiteral("\r\n"));
+    const QStringList all = report.split(QStringLiteral("\n"));
     const int heading = int(all.indexOf(QStringLiteral("Numerology Spread")));
     QCOMPARE(all.at(heading + 1), sources.numerologySpread.description);
     for (int k = 0; k < 9; ++k) {
@@ -205,14 +205,14 @@ void TestReport::spreadSection()
     // The ninth description and one empty line lead into the year ahead, without the spread
     // text's closing lines or any special interpretation.
     QVERIFY(report.contains(
-        sources.deck.at(77).description + QStringLiteral("\r\n\r\nBirth Cards and the Year Ahead\r\n")));
+        sources.deck.at(77).description + QStringLiteral("\n\nBirth Cards and the Year Ahead\n")));
     QVERIFY(!report.contains(QStringLiteral("Special Interpretation")));
     QVERIFY(!report.contains(QStringLiteral("Thank You")));
     // Numbers 11 and 22 list one card each.
     QCOMPARE(report.count(QStringLiteral("Card Name: Justice - Major Arcana")), 1);
     QCOMPARE(report.count(QStringLiteral("Card Name: The Fool - Major Arcana")), 1);
     // Besides the Birth Card of 1 January 1999 (2001 gives 3, The Empress).
-    QCOMPARE(report.count(QStringLiteral("\r\nCard Name: ")), 2 + 9 + 1);
+    QCOMPARE(report.count(QStringLiteral("\nCard Name: ")), 2 + 9 + 1);
 }
 
 void TestReport::spreadSectionRuns()
@@ -220,37 +220,37 @@ void TestReport::spreadSectionRuns()
     const ReportSources sources = reading("Ann Lee", "1 January 1999", 3, 6);
     const TextRuns runs = composeReport(sources, today);
     const auto heading = std::find_if(runs.begin(), runs.end(),
-        [](const TextRun& run) { return run.text == QLatin1String("Numerology Spread\r\n"); });
+        [](const TextRun& run) { return run.text == QLatin1String("Numerology Spread\n"); });
     QVERIFY(heading != runs.end());
 
     // From the heading to the end, each run with its colour and weight: the heading and the
     // spread's description bold in dark magenta, each label bold in dark cyan, each value plain
     // black.
     using namespace palette;
-    const QString crlf = QStringLiteral("\r\n");
+    const QString newline = QStringLiteral("\n");
     const auto run = [](const QString& text, const QColor& colour, bool bold) {
         return TextRun{text, colour, bold, false, Qt::AlignLeft};
     };
-    TextRuns expected{run("Numerology Spread" + crlf, darkMagenta, true),
-        run(sources.numerologySpread.description + crlf, darkMagenta, true)};
+    TextRuns expected{run("Numerology Spread" + newline, darkMagenta, true),
+        run(sources.numerologySpread.description + newline, darkMagenta, true)};
     for (int k = 0; k < 9; ++k) {
         const TarotCard& card = sources.deck.at(sources.spreadDraw.at(k));
-        expected << run(crlf + "Position " + QString::number(k + 1) + ": " + crlf, darkCyan, true)
+        expected << run(newline + "Position " + QString::number(k + 1) + ": " + newline, darkCyan, true)
                  << run(sources.numerologySpread.positions.at(k), black, false)
-                 << run(crlf + "Card Name: " + crlf, darkCyan, true) << run(card.name, black, false)
-                 << run(crlf + "Keywords: ", darkCyan, true) << run(crlf + card.keywords, black, false)
-                 << run(crlf + "Description: ", darkCyan, true)
-                 << run(crlf + card.description + crlf, black, false);
+                 << run(newline + "Card Name: " + newline, darkCyan, true) << run(card.name, black, false)
+                 << run(newline + "Keywords: ", darkCyan, true) << run(newline + card.keywords, black, false)
+                 << run(newline + "Description: ", darkCyan, true)
+                 << run(newline + card.description + newline, black, false);
     }
     // The heading and the line before the first position are marked for the PDF's grid.
     expected[0].blockMark = int(ReportMark::spreadHeading);
     expected[2].blockMark = int(ReportMark::spreadPositions);
     const auto yearAhead = std::find_if(heading, runs.end(), [](const TextRun& candidate) {
-        return candidate.text == QLatin1String("Birth Cards and the Year Ahead\r\n");
+        return candidate.text == QLatin1String("Birth Cards and the Year Ahead\n");
     });
     QVERIFY(yearAhead != runs.end());
     // One empty line parts the spread from the year ahead, whose heading is marked for the PDF.
-    QCOMPARE((yearAhead - 1)->text, QStringLiteral("\r\n"));
+    QCOMPARE((yearAhead - 1)->text, QStringLiteral("\n"));
     QCOMPARE(yearAhead->blockMark, int(ReportMark::yearAheadHeading));
     const TextRuns section(heading, yearAhead - 1);
     QCOMPARE(section.size(), expected.size());
@@ -282,8 +282,8 @@ void TestReport::yearAheadSection()
             = std::find_if(runs.begin(), runs.end(), [&](const TextRun& run) { return run.text == text; });
         return it == runs.end() ? -1 : it->blockMark;
     };
-    QCOMPARE(markOf("Birth Cards: \r\n"), int(ReportMark::birthCards));
-    QCOMPARE(markOf("Year Card: \r\n"), int(ReportMark::yearCards));
+    QCOMPARE(markOf("Birth Cards: \n"), int(ReportMark::birthCards));
+    QCOMPARE(markOf("Year Card: \n"), int(ReportMark::yearCards));
 
     // On the birthday the next card takes over, and the Personal Year has already turned.
     const QStringList onBirthday = lines(composeReport(sources, QDate(2026, 12, 28)));
@@ -294,7 +294,7 @@ void TestReport::yearAheadSection()
     sources.bornOn = QDate();
     const QString withoutDate = plainText(composeReport(sources, today));
     QVERIFY(!withoutDate.contains(QStringLiteral("Birth Cards")));
-    QVERIFY(withoutDate.endsWith(sources.deck.at(77).description + QStringLiteral("\r\n")));
+    QVERIFY(withoutDate.endsWith(sources.deck.at(77).description + QStringLiteral("\n")));
 }
 
 // The cards are named, and their texts chosen, by the number printed on them: 22 is The Fool's
@@ -364,10 +364,9 @@ void TestReport::yearAheadCards()
 void TestReport::printBuffer()
 {
     QCOMPARE(footerLine(), QStringLiteral("Report Generated By www.velmora.example"));
-    QCOMPARE(printBufferText(QStringLiteral("Name: Ann\r\n")),
-        QStringLiteral(
-            "Report Generated By www.velmora.example\r\n\r\nName: Ann\r\n\r\n\r\nReport Generated By "
-            "www.velmora.example"));
+    QCOMPARE(printBufferText(QStringLiteral("Name: Ann\n")),
+        QStringLiteral("Report Generated By www.velmora.example\n\nName: Ann\n\n\nReport Generated By "
+                       "www.velmora.example"));
 }
 
 VELMORA_CORE_TEST_MAIN(TestReport)

@@ -47,7 +47,7 @@ private:
 
 void TestSpread::initTestCase()
 {
-    loadCartomancyTables(m_tables);
+    m_tables = builtInCartomancyTables();
     for (const QJsonValue& value : readTestData("combination_rules.json").value("rules").toArray()) {
         const QJsonObject rule = value.toObject();
         QCOMPARE(rule.value("rule").toInt(), int(m_ruleTexts.size()));
@@ -123,7 +123,7 @@ void TestSpread::noRuleAppliesToTheTarotDeck()
     SpecialInterpretationResults results;
     results.fill(QStringLiteral("left over"));
     for (int round = 0; round < 500; ++round) {
-        testSpecialInterpretations(drawCards(9, random), m_tables.tarotDeck, results);
+        results = combinationSentences(drawCards(9, random), m_tables.tarotDeck);
         for (const QString& result : results)
             QVERIFY(result.isEmpty());
     }
@@ -149,7 +149,7 @@ void TestSpread::rulesWithPlayingCardNames()
     QFETCH(QList<int>, applied);
     const TarotDeck deck = deckWithNames(names);
     SpecialInterpretationResults results;
-    testSpecialInterpretations({0, 1, 2, 3, 4, 5, 6, 7, 8}, deck, results);
+    results = combinationSentences({0, 1, 2, 3, 4, 5, 6, 7, 8}, deck);
     for (int rule = 0; rule < specialInterpretationCount; ++rule) {
         if (applied.contains(rule))
             QCOMPARE(results[rule], m_ruleTexts.at(rule));
@@ -177,7 +177,7 @@ void TestSpread::everyRuleOnItsOwnCards()
         names.insert(position, cards.at(position));
     SpecialInterpretationResults results;
     results.fill(QStringLiteral("left over"));
-    testSpecialInterpretations({0, 1, 2, 3, 4, 5, 6, 7, 8}, deckWithNames(names), results);
+    results = combinationSentences({0, 1, 2, 3, 4, 5, 6, 7, 8}, deckWithNames(names));
 
     // The rule applies, and so does every rule whose cards are all among these (18 and 24 share
     // theirs); no other.
@@ -192,7 +192,7 @@ void TestSpread::everyRuleOnItsOwnCards()
 
     // One card short, the rule no longer applies.
     names.remove(int(cards.size()) - 1);
-    testSpecialInterpretations({0, 1, 2, 3, 4, 5, 6, 7, 8}, deckWithNames(names), results);
+    results = combinationSentences({0, 1, 2, 3, 4, 5, 6, 7, 8}, deckWithNames(names));
     QVERIFY(results[rule].isEmpty());
 }
 
@@ -203,7 +203,7 @@ void TestSpread::spreadTextRunsInOrder()
     const TextRuns runs = spreadTextRuns(draw, m_tables.tarotDeck, spread, SpecialInterpretationResults{});
 
     using namespace palette;
-    const QString crlf = QStringLiteral("\r\n");
+    const QString newline = QStringLiteral("\n");
     const QString blanks(512, u' ');
     const auto run = [](const QString& text, const QColor& colour, bool bold, bool underline = false,
                          Qt::Alignment alignment = Qt::AlignLeft) {
@@ -213,27 +213,27 @@ void TestSpread::spreadTextRunsInOrder()
         run(forumName()
                 + " the most popular online discussion forum. A place to learn, to share and to make new "
                   "friends."
-                + crlf + crlf,
+                + newline + newline,
             darkRed, true),
-        run("Visit " + crlf, black, true, false, Qt::AlignHCenter),
-        run(siteAddress() + " " + crlf, black, true, false, Qt::AlignHCenter),
-        run("Now " + crlf, black, true, false, Qt::AlignHCenter),
-        run(blanks + crlf, black, false, true),
-        run(crlf + "Spread Name: " + crlf, darkCyan, true),
-        run("Numerology Grid" + crlf, darkMagenta, true),
-        run(spread.description + crlf + crlf, darkMagenta, false),
+        run("Visit " + newline, black, true, false, Qt::AlignHCenter),
+        run(siteAddress() + " " + newline, black, true, false, Qt::AlignHCenter),
+        run("Now " + newline, black, true, false, Qt::AlignHCenter),
+        run(blanks + newline, black, false, true),
+        run(newline + "Spread Name: " + newline, darkCyan, true),
+        run("Numerology Grid" + newline, darkMagenta, true),
+        run(spread.description + newline + newline, darkMagenta, false),
     };
     for (int k = 0; k < 9; ++k) {
         const TarotCard& card = m_tables.tarotDeck.at(draw.at(k));
-        expected << run(crlf + "Position " + QString::number(k + 1) + ": " + crlf, darkCyan, true)
+        expected << run(newline + "Position " + QString::number(k + 1) + ": " + newline, darkCyan, true)
                  << run(spread.positions.at(k), black, false)
-                 << run(crlf + "Card Name: " + crlf, darkCyan, true) << run(card.name, black, false)
-                 << run(crlf + "Keywords: ", darkCyan, true) << run(crlf + card.keywords, black, false)
-                 << run(crlf + "Description: ", darkCyan, true)
-                 << run(crlf + card.description + crlf + crlf, black, false);
+                 << run(newline + "Card Name: " + newline, darkCyan, true) << run(card.name, black, false)
+                 << run(newline + "Keywords: ", darkCyan, true) << run(newline + card.keywords, black, false)
+                 << run(newline + "Description: ", darkCyan, true)
+                 << run(newline + card.description + newline + newline, black, false);
     }
-    expected << run(crlf + blanks + crlf, black, false, true)
-             << run(crlf + "Thank You for using Velmora Software. Come spend some time with us online at "
+    expected << run(newline + blanks + newline, black, false, true)
+             << run(newline + "Thank You for using Velmora Software. Come spend some time with us online at "
                         + siteAddress() + ". The best online discussion forum for every esoteric.",
                     darkRed, true);
 
@@ -249,7 +249,7 @@ void TestSpread::spreadTextLines()
     const QList<qint16> draw{3, 14, 27, 40, 53, 66, 70, 1, 2};
     const TextRuns runs = spreadTextRuns(draw, m_tables.tarotDeck,
         m_tables.spreadCatalogue.at(numerologySpreadSlot), SpecialInterpretationResults{});
-    const QStringList lines = plainText(runs).split(QStringLiteral("\r\n"));
+    const QStringList lines = plainText(runs).split(QStringLiteral("\n"));
     QVERIFY(!plainText(runs).contains(QStringLiteral("Special Interpretation(s): ")));
 
     // Each label stands alone on its line and its value follows on the next one.
@@ -283,15 +283,15 @@ void TestSpread::spreadTextListsTheRulesThatApplied()
     const TarotDeck deck = deckWithNames({{2, "Six of Diamonds"}, {7, "Eight of Clubs"}});
     SpecialInterpretationResults results;
     const QList<qint16> draw{0, 1, 2, 3, 4, 5, 6, 7, 8};
-    testSpecialInterpretations(draw, deck, results);
+    results = combinationSentences(draw, deck);
     const TextRuns runs
         = spreadTextRuns(draw, deck, m_tables.spreadCatalogue.at(numerologySpreadSlot), results);
     const QString text = plainText(runs);
 
-    const QString heading = QStringLiteral("Special Interpretation(s): \r\n");
-    const QString first = QStringLiteral("\r\n1. ") + m_ruleTexts.at(18) + QStringLiteral("\r\n");
-    const QString second = QStringLiteral("\r\n2. ") + m_ruleTexts.at(24) + QStringLiteral("\r\n");
-    QVERIFY(text.contains(heading + first + second + QStringLiteral("\r\n") + QString(512, u' ')));
+    const QString heading = QStringLiteral("Special Interpretation(s): \n");
+    const QString first = QStringLiteral("\n1. ") + m_ruleTexts.at(18) + QStringLiteral("\n");
+    const QString second = QStringLiteral("\n2. ") + m_ruleTexts.at(24) + QStringLiteral("\n");
+    QVERIFY(text.contains(heading + first + second + QStringLiteral("\n") + QString(512, u' ')));
 
     const auto at
         = std::find_if(runs.begin(), runs.end(), [&](const TextRun& r) { return r.text == heading; });

@@ -76,8 +76,8 @@ void TestTables::profileLookupOutsideTheTable()
     // Numbers that share a planet share its text; the Moon's has two paragraphs.
     QCOMPARE(findNumberProfile(1)->planetText(), findNumberProfile(9)->planetText());
     QCOMPARE(findNumberProfile(8)->planetText(), findNumberProfile(11)->planetText());
-    QCOMPARE(findNumberProfile(2)->planetText().count(QStringLiteral("\r\n")), 1);
-    QCOMPARE(findNumberProfile(4)->destinyText().count(QStringLiteral("\r\n")), 1);
+    QCOMPARE(findNumberProfile(2)->planetText().count(QStringLiteral("\n")), 1);
+    QCOMPARE(findNumberProfile(4)->destinyText().count(QStringLiteral("\n")), 1);
 }
 
 void TestTables::cardSets_data()
@@ -284,12 +284,11 @@ void TestTables::catalogue()
 
 void TestTables::loadingTheTablesAgainChangesNothing()
 {
-    CartomancyTables tables;
-    loadCartomancyTables(tables);
+    CartomancyTables tables = builtInCartomancyTables();
     const CartomancyTables first = tables;
     tables.tarotDeck[8].name = QStringLiteral("changed");
     tables.spreadCatalogue[14].positions.clear();
-    loadCartomancyTables(tables);
+    tables = builtInCartomancyTables();
     QCOMPARE(tables.tarotDeck.size(), first.tarotDeck.size());
     for (int i = 0; i < tables.tarotDeck.size(); ++i) {
         QCOMPARE(tables.tarotDeck.at(i).name, first.tarotDeck.at(i).name);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <unistd.h>
@@ -85,8 +86,8 @@ TestUpdateReminder::Seen TestUpdateReminder::runAt(const QDateTime& now, bool an
             seen.questions << text;
             return answer;
         },
-        [&seen, this](const QString& pageKey) {
-            seen.pages << pageKey;
+        [&seen, this](WebPage page) {
+            seen.pages << pageKey(page);
             seen.storedWhenOpened << stored();
         });
     reminder.run();
@@ -112,8 +113,8 @@ QString TestUpdateReminder::stored() const
 
 QByteArray TestUpdateReminder::rawFile() const
 {
-    QFile file(m_path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    // Nothing, where no file can be read (a folder in its place).
+    return QFileInfo(m_path).isFile() ? fileBytes(m_path) : QByteArray();
 }
 
 void TestUpdateReminder::firstRunStoresAndAsksNothing()

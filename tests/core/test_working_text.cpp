@@ -29,7 +29,7 @@ private Q_SLOTS:
 
 private:
     static TextRuns workingOf(const QString& which);
-    static QString lines(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); }
+    static QString lines(const QStringList& lines) { return lines.join(QStringLiteral("\n")); }
 };
 
 // "date:28 December 1999" for a Life Path working, "name:John Smith" for a Destiny working,
@@ -191,9 +191,9 @@ void TestWorkingText::look()
     const QString text = plainText(runs);
     // Lines break only as the program's texts do, and are short (the name and the letters of a
     // long name aside).
-    QVERIFY(!text.contains(QRegularExpression(QStringLiteral("\r(?!\n)|(?<!\r)\n"))));
-    QVERIFY(!text.endsWith(QStringLiteral("\r\n")));
-    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    QVERIFY(!text.contains(u'\r'));
+    QVERIFY(!text.endsWith(QStringLiteral("\n")));
+    const QStringList lines = text.split(QStringLiteral("\n"));
     static const QRegularExpression letterLine(QStringLiteral("^[A-Z] \\d(, [A-Z] \\d)*$"));
     for (const QString& line : lines) {
         if (!line.startsWith(QLatin1String("Name: ")) && !letterLine.match(line).hasMatch())
@@ -215,13 +215,13 @@ void TestWorkingText::charactersNotCounted()
                                            "e");
     const QString text = plainText(destinyWorkingText(destinyWorking(name)));
     QVERIFY2(
-        text.contains(QString::fromUtf8("\r\nNot counted: \xe2\x80\x9c\xc3\xa9\xe2\x80\x9d, blank, "
+        text.contains(QString::fromUtf8("\nNot counted: \xe2\x80\x9c\xc3\xa9\xe2\x80\x9d, blank, "
                                         "\xe2\x80\x9c'\xe2\x80\x9d, \xe2\x80\x9c-\xe2\x80\x9d, tab, U+00A0, "
                                         "\xe2\x80\x9c"
-                                        "2\xe2\x80\x9d\r\n")),
+                                        "2\xe2\x80\x9d\n")),
         qPrintable(text));
     // The letters around é stand on two lines, as é parts them.
-    QVERIFY(text.contains(QStringLiteral("Letters counted:\r\nR 9, E 5, N 5\r\nE 5\r\nO 6\r\n")));
+    QVERIFY(text.contains(QStringLiteral("Letters counted:\nR 9, E 5, N 5\nE 5\nO 6\n")));
 
     // A character that counts as a letter only once upper-cased shows what it counts as.
     const QString dotless = plainText(destinyWorkingText(destinyWorking(QString::fromUtf8("\xc4\xb1"))));
@@ -234,8 +234,8 @@ void TestWorkingText::lettersOverTheLimit_data()
     QTest::addColumn<QString>("line");
     // clang-format off
     QTest::newRow("none left out") << "John Smith" << QString();
-    QTest::newRow("one left out") << QString(QString(3640, u'I') + u"IG") << "The total stops at 32,767:\r\n1 later letter was not counted.";
-    QTest::newRow("many left out") << QString(QString(32767, u'Z')) << "The total stops at 32,767:\r\n28,672 later letters were not counted.";
+    QTest::newRow("one left out") << QString(QString(3640, u'I') + u"IG") << "The total stops at 32,767:\n1 later letter was not counted.";
+    QTest::newRow("many left out") << QString(QString(32767, u'Z')) << "The total stops at 32,767:\n28,672 later letters were not counted.";
     // clang-format on
 }
 
@@ -249,8 +249,7 @@ void TestWorkingText::lettersOverTheLimit()
     } else {
         // Right below the total it concerns.
         const DestinyWorking working = destinyWorking(name);
-        QVERIFY2(
-            text.contains(QStringLiteral("Total of the letters: %1\r\n%2\r\n").arg(working.total).arg(line)),
+        QVERIFY2(text.contains(QStringLiteral("Total of the letters: %1\n%2\n").arg(working.total).arg(line)),
             qPrintable(text.right(300)));
     }
 }
@@ -268,7 +267,7 @@ void TestWorkingText::cardWorkingsOverEveryDate()
     const auto chainsOf = [](const QString& text, QString& fault) {
         QList<Chain> chains;
         bool newChain = true;
-        for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+        for (const QString& line : text.split(QStringLiteral("\n"))) {
             if (heading.match(line).hasMatch())
                 newChain = true;
             const QRegularExpressionMatch match = sum.match(line);
@@ -341,7 +340,7 @@ void TestWorkingText::cardWorkingsOverEveryDate()
             QStringLiteral("Your next Year Card is %1, %2.").arg(next).arg(reference::cardName(next)),
         };
         for (const QString& line : expectedLines) {
-            if (!cards.contains(QStringLiteral("\r\n") + line))
+            if (!cards.contains(QStringLiteral("\n") + line))
                 fault += QStringLiteral(" no line \"%1\"").arg(line);
         }
 
@@ -365,7 +364,7 @@ void TestWorkingText::cardWorkingsOverEveryDate()
             for (qsizetype i = 0; i < expectedStarts.size(); ++i)
                 fault += chainFault(personalChains.at(i), expectedStarts.at(i));
         }
-        const QString result = QStringLiteral("\r\nYour Personal Year Number for %1 is %2.")
+        const QString result = QStringLiteral("\nYour Personal Year Number for %1 is %2.")
                                    .arg(personalYear)
                                    .arg(reference::personalYear(month, day, personalYear));
         if (!personal.endsWith(result))

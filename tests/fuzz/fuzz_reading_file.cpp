@@ -15,7 +15,8 @@
 #include "files/ReadingFile.h"
 #include "files/Scrambler.h"
 #include "reading/CurrentReading.h"
-#include "reading/DetailsCheck.h"
+#include "reading/DetailsLists.h"
+#include "reading/MakeReading.h"
 #include "ui/form/MainForm.h"
 
 #include <QApplication>
@@ -147,47 +148,39 @@ void checkRead(const QByteArray& bytes, const ReadingDetails& read, qint64 posit
 void checkForm(const ReadingDetails& details)
 {
     // A form as a fresh one starts.
-    form->setName(QString());
-    form->selectDay(QStringLiteral("1"));
-    form->selectMonth(QStringLiteral("January"));
-    form->selectYear(QStringLiteral("1970"));
-    const QString dayBefore = form->dayText();
-    const QString monthBefore = form->monthText();
-    const QString yearBefore = form->yearText();
+    form->showDetails(newFormDetails());
+    const ReadingDetails before = form->details();
 
-    form->setName(details.name);
-    form->selectDay(details.day);
-    form->selectMonth(details.month);
-    form->selectYear(details.year);
+    form->showDetails(details);
+    const ReadingDetails shown = form->details();
 
     // The name box holds the name as far as the box can hold it.
-    FUZZ_CHECK(form->typedName() == details.name.left(nameBox->maxLength()),
-        shortly(details.name) + QStringLiteral(" shown as ") + shortly(form->typedName()));
+    FUZZ_CHECK(shown.name == details.name.left(nameBox->maxLength()),
+        shortly(details.name) + QStringLiteral(" shown as ") + shortly(shown.name));
     const auto checkList
         = [](const QComboBox* list, const QString& text, const QString& before, const QString& now) {
               const QString expected = isEntry(list, text) ? text : before;
               FUZZ_CHECK(now == expected,
                   QStringLiteral("'%1' selected '%2' over '%3'").arg(shortly(text), now, before));
           };
-    checkList(dayList, details.day, dayBefore, form->dayText());
-    checkList(monthList, details.month, monthBefore, form->monthText());
-    checkList(yearList, details.year, yearBefore, form->yearText());
+    checkList(dayList, details.day, before.day, shown.day);
+    checkList(monthList, details.month, before.month, shown.month);
+    checkList(yearList, details.year, before.year, shown.year);
+    // The core takes a file's details into the lists as the form does.
+    const ReadingDetails taken = detailsAsListsTakeThem(details, before);
+    FUZZ_CHECK(taken.day == shown.day && taken.month == shown.month && taken.year == shown.year,
+        describe(details) + QStringLiteral(" taken as ") + describe(taken));
 
-    // The reading the flow starts from the form, when the form lets it.
-    const int day = dayList->currentIndex() + 1;
-    const int month = monthList->currentIndex() + 1;
-    const int year = form->yearText().toInt();
-    if (checkDetails(form->typedName(), day, month, year) != DetailsProblem::None)
+    // The reading the flow starts from the form, when the form's details pass the check.
+    if (!checkTypedDetails(shown))
         return;
-    const CurrentReading reading
-        = makeReading(form->typedName(), form->dayText(), form->monthText(), form->yearText());
+    const CurrentReading reading = makeReading(shown.name, shown.day, shown.month, shown.year);
     const auto isMasterOrDigit
         = [](int number) { return (number >= 1 && number <= 9) || number == 11 || number == 22; };
     FUZZ_CHECK(isMasterOrDigit(reading.lifePathNumber), QString::number(reading.lifePathNumber));
     FUZZ_CHECK(isMasterOrDigit(reading.destinyNumber) || reading.destinyNumber == 0,
         shortly(reading.name) + QStringLiteral(" -> ") + QString::number(reading.destinyNumber));
-    FUZZ_CHECK(reading.birthDate == form->dayText() + u' ' + form->monthText() + u' ' + form->yearText(),
-        reading.birthDate);
+    FUZZ_CHECK(reading.birthDate == shown.day + u' ' + shown.month + u' ' + shown.year, reading.birthDate);
 }
 
 } // namespace

@@ -103,7 +103,7 @@ Seen runReminder(const QString& path, const Clock& clock, bool answer)
             ++seen.questions;
             return answer;
         },
-        [&seen](const QString& pageKey) { seen.pages << pageKey; });
+        [&seen](WebPage page) { seen.pages << pageKey(page); });
     reminder.run();
     return seen;
 }

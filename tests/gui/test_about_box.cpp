@@ -213,7 +213,8 @@ void TestAboutBox::modalOverItsOpener()
     flow.start();
     QVERIFY(MessageBox::hasPendingAnswers());
     MessageBox::clearNextAnswers();
-    flow.mainForm()->setName(QStringLiteral("Ann"));
+    flow.mainForm()->showDetails(
+        {QStringLiteral("Ann"), QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1970")});
 
     QWidget* window = flow.mainForm();
     const char* buttonName = "cmdProceed";

@@ -134,7 +134,7 @@ void TestAccessibility::controlNames_data()
     QTest::newRow("destiny planet") << "result" << "lblResult_7" << "Planet";
     QTest::newRow("life path number's button") << "result" << "cmdLifePathWorking" << "How the Life Path Number is worked out";
     QTest::newRow("destiny number's button") << "result" << "cmdDestinyWorking" << "How the Destiny Number is worked out";
-    QTest::newRow("working window") << "working" << "frmWorking" << "How your Life Path Number is worked out";
+    QTest::newRow("working window") << "working" << "frmWorking" << "How the Life Path Number is worked out";
     QTest::newRow("working text") << "working" << "txtWorking" << "Steps";
     QTest::newRow("working Close") << "working" << "cmdClose" << "Close";
     QTest::newRow("number text") << "result" << "txtLifePathDesc" << "About the number";
@@ -326,7 +326,7 @@ void TestAccessibility::shortcuts()
     QWidget* shown = openWindow(window);
     QVERIFY(shown);
     activate(shown);
-    const QList<qint16> cards = m_flow->state().spreadDraw;
+    const QList<qint16> cards = m_flow->state().spread.cards;
     // The keys go where the user types: to the control with the focus (the name box on the form).
     QWidget* focus = QApplication::focusWidget();
     if (window == QLatin1String("form"))
@@ -348,7 +348,7 @@ void TestAccessibility::shortcuts()
         QTRY_VERIFY(m_flow->journalWindow() && m_flow->journalWindow()->isVisible());
     } else if (effect == QLatin1String("reopened")) {
         QTRY_VERIFY(m_flow->resultWindow() && m_flow->resultWindow()->isVisible());
-        QCOMPARE(m_flow->state().spreadDraw, cards);
+        QCOMPARE(m_flow->state().spread.cards, cards);
         QCOMPARE(m_flow->state().current.name, QStringLiteral("Ann Lee"));
     } else if (effect == QLatin1String("closed")) {
         QTRY_VERIFY(!m_flow->journalWindow() || !m_flow->journalWindow()->isVisible());

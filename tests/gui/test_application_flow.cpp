@@ -76,9 +76,7 @@ void TestApplicationFlow::enterAndShow(
 {
     MainForm* form = m_flow->mainForm();
     QTest::keyClicks(form->findChild<QLineEdit*>("txtName"), name);
-    form->selectDay(day);
-    form->selectMonth(month);
-    form->selectYear(year);
+    form->showDetails({form->details().name, day, month, year});
     QTest::mouseClick(form->findChild<QPushButton*>("cmdProceed"), Qt::LeftButton);
 }
 
@@ -170,10 +168,9 @@ void TestApplicationFlow::backGivesAFreshForm()
     QVERIFY(result.isNull());
     MainForm* form = m_flow->mainForm();
     QVERIFY(form && form->isVisible());
-    QVERIFY(form->typedName().isEmpty());
-    QCOMPARE(form->dayText(), QStringLiteral("1"));
-    QCOMPARE(form->monthText(), QStringLiteral("January"));
-    QCOMPARE(form->yearText(), QStringLiteral("1970"));
+    QCOMPARE(form->details(),
+        (velmora::ReadingDetails{
+            QString(), QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1970")}));
     QVERIFY(form->isCobrandLabelInFront());
     // The last reading stays until the next one replaces it.
     QCOMPARE(m_flow->state().current.name, QStringLiteral("Ann"));

@@ -123,9 +123,7 @@ void TestBirthYearPage::pageShowsTheReading()
              QStringLiteral("From 28 December 2026: Temperance")})
         QVERIFY2(texts.contains(text), qPrintable(text));
     for (const char* key : {"birthcard.14", "birthcard.5", "personalyear.5", "yearcard.13"})
-        QVERIFY2(texts.contains(
-                     contentText(QLatin1String(key)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))),
-            key);
+        QVERIFY2(texts.contains(contentText(QLatin1String(key))), key);
     // The next card is named, its text is not shown.
     QVERIFY(!texts.contains(contentText(QStringLiteral("yearcard.14"))));
     QCOMPARE(page->findChild<QLabel*>("lblPersonalYear")->text(), QStringLiteral("5"));
@@ -196,7 +194,8 @@ void TestBirthYearPage::keptReadingOpensAsOfToday()
     JournalStore& journal = m_flow->journal();
     const Result<JournalOpening> opened = journal.open(JournalStore::OpenMode::CreateIfMissing);
     QVERIFY2(opened.ok(), qPrintable(opened.reason()));
-    const Result<qint64> kept = journal.keep(m_flow->state().current, m_flow->state().spreadDraw, QString());
+    const Result<qint64> kept
+        = journal.keep(m_flow->state().current, m_flow->state().spread.cards, QString());
     QVERIFY2(kept.ok(), qPrintable(kept.reason()));
     const qint64 id = *kept;
 

@@ -2,6 +2,7 @@
 #include "app/ApplicationFlow.h"
 #include "support/DarkDesktop.h"
 #include "support/ReadingFixture.h"
+#include "support/ShownColours.h"
 #include "ui/about/AboutBox.h"
 #include "ui/about/ExitAppeal.h"
 #include "ui/journal/JournalWindow.h"
@@ -78,9 +79,8 @@ void sampleDocument(
             if (fragment.text().trimmed().isEmpty())
                 continue;
             const QTextCharFormat format = fragment.charFormat();
-            const QColor text = format.hasProperty(QTextFormat::ForegroundBrush)
-                ? format.foreground().color()
-                : palette.color(QPalette::Text);
+            const QColor shown = shownColour(block, fragment);
+            const QColor text = shown.isValid() ? shown : palette.color(QPalette::Text);
             QFont font = document->defaultFont().resolve(format.font());
             samples.append({QStringLiteral("%1 \"%2\"").arg(where, fragment.text().left(24)), text,
                 palette.color(QPalette::Base), isLarge(font)});
@@ -150,7 +150,7 @@ QStringList coloursShown(const QList<QWidget*>& windows)
             if (auto* box = qobject_cast<QTextEdit*>(widget)) {
                 for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
                     for (auto it = block.begin(); !it.atEnd(); ++it)
-                        shown.append(it.fragment().charFormat().foreground().color().name());
+                        shown.append(shownColour(block, it.fragment()).name());
                 }
             }
         }
@@ -318,22 +318,20 @@ void TestColourSchemes::openWindowsFollowTheDesktop()
 
 void TestColourSchemes::paperStaysLight()
 {
-    // The report written on a dark desktop goes to the PDF in the colours of the light one.
+    // The report written on a dark desktop goes to the PDF in the colours of the light one: its
+    // document keeps them, and only the screen paints the dark ones.
     QApplication::setPalette(darkDesktop());
     QWidget* report = open(Window::Report);
     QVERIFY(report);
     auto* box = report->findChild<QTextEdit*>("RTB");
-    const std::unique_ptr<QTextDocument> paper = paperCopy(box);
     QSet<QString> onScreen;
     QSet<QString> onPaper;
-    for (const auto& [document, colours] : {std::pair{box->document(), &onScreen},
-             std::pair{static_cast<QTextDocument*>(paper.get()), &onPaper}}) {
-        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                colours->insert(it.fragment().charFormat().foreground().color().name());
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            onScreen.insert(shownColour(block, it.fragment()).name());
+            onPaper.insert(it.fragment().charFormat().foreground().color().name());
         }
     }
-    QCOMPARE(paper->toPlainText(), box->toPlainText());
     const QSet<QString> light{QStringLiteral("#000000"), QStringLiteral("#800000"), QStringLiteral("#008000"),
         QStringLiteral("#008080"), QStringLiteral("#800080")};
     QVERIFY2(onPaper.subtract(light).isEmpty(), qPrintable(QStringList(onPaper.values()).join(u' ')));

@@ -112,7 +112,7 @@ void TestDeckPictures::readingShowsTheChosenDeck()
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(ResultWindow::SpreadTab).center());
     int placeholders = 0;
     for (int k = 0; k < SpreadPage::frameCount; ++k) {
-        const int card = m_flow->state().spreadDraw.at(k);
+        const int card = m_flow->state().spread.cards.at(k);
         QLabel* frame = result->spreadPage()->gridFrame(k);
         const QString where = QStringLiteral("position %1, %2").arg(k + 1).arg(tarotCardName(card));
         if (m_deck->cardFile(card).isEmpty()) {

@@ -294,7 +294,7 @@ void TestJournalPeople::copiesFromTheWindow()
     QCOMPARE(shown.first().icon, QMessageBox::Information);
     QCOMPARE(shown.first().text,
         QStringLiteral("2 readings of the journal exported to %1.").arg(QDir::toNativeSeparators(csv)));
-    QVERIFY(fileContents(csv).contains("Velmora,\"Before, and after\"\r\n"));
+    QVERIFY(fileBytes(csv).contains("Velmora,\"Before, and after\"\r\n"));
 
     // An ending that is neither is refused, and nothing is written.
     FileDialog::setNextFileName(documents.filePath(QStringLiteral("readings.txt")));
@@ -314,7 +314,7 @@ void TestJournalPeople::copiesFromTheWindow()
     MessageBox::setNextAnswer(QMessageBox::Ok);
     ReadingFixture::click(journal, "cmdBackUp");
     QCOMPARE(MessageBox::takeShown().size(), 1);
-    QCOMPARE(fileMode(backup), 0600);
+    QCOMPARE(modeOf(backup), 0600);
 
     // A reading kept after the backup, then Restore…: the backup's two readings again, the
     // journal as it was kept beside it.

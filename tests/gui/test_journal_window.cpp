@@ -45,6 +45,7 @@ private Q_SLOTS:
     void keepFindAndReopen();
     void openFromTheDetailsForm();
     void keepingTwiceAsks();
+    void keptAgainAsTheCardsCame();
     void cancelledNoteKeepsNothing();
     void emptyJournalMakesNoFile();
     void noteSavedOnLeavingTheBox();
@@ -183,7 +184,7 @@ void TestJournalWindow::keepFindAndReopen()
     // Two readings kept, each with its note.
     ResultWindow* result = m_reading.startReading();
     QVERIFY(result);
-    const QList<qint16> annCards = m_flow->state().spreadDraw;
+    const QList<qint16> annCards = m_flow->state().spread.cards;
     keep(result, QStringLiteral("A calm week ahead"));
     QVERIFY(exists(journalFile()));
     m_reading.clock.setNow(m_reading.clock.now().addDays(1));
@@ -191,7 +192,7 @@ void TestJournalWindow::keepFindAndReopen()
     m_reading.random.setValues({0.91f, 0.82f, 0.73f, 0.64f, 0.55f, 0.46f, 0.37f, 0.28f, 0.19f});
     result = m_reading.startReading(QStringLiteral("Bea Lind"), QStringLiteral("2"), QStringLiteral("June"));
     QVERIFY(result);
-    const QList<qint16> beaCards = m_flow->state().spreadDraw;
+    const QList<qint16> beaCards = m_flow->state().spread.cards;
     QVERIFY(beaCards != annCards);
     keep(result, QStringLiteral("The Tower again"));
     QVERIFY(MessageBox::takeShown().isEmpty());
@@ -251,7 +252,7 @@ void TestJournalWindow::keepFindAndReopen()
     QVERIFY(!beaWindow);
     QVERIFY(!m_flow->exitAppeal());
     QCOMPARE(m_reading.random.valuesTaken(), valuesTaken);
-    QCOMPARE(m_flow->state().spreadDraw, annCards);
+    QCOMPARE(m_flow->state().spread.cards, annCards);
     QCOMPARE(m_flow->state().current.birthDate, QStringLiteral("5 March 1980"));
     QCOMPARE(result->lifePathPage()->valueLabel(NumberPage::NumberValue)->text(), QStringLiteral("8"));
     QCOMPARE(result->destinyPage()->valueLabel(NumberPage::NumberValue)->text(), QStringLiteral("6"));
@@ -268,7 +269,7 @@ void TestJournalWindow::openFromTheDetailsForm()
 {
     ResultWindow* result = m_reading.startReading();
     QVERIFY(result);
-    const QList<qint16> kept = m_flow->state().spreadDraw;
+    const QList<qint16> kept = m_flow->state().spread.cards;
     keep(result, {});
     MainForm* form = m_reading.goBack();
     QVERIFY(form);
@@ -283,7 +284,7 @@ void TestJournalWindow::openFromTheDetailsForm()
     QVERIFY(!m_flow->mainForm() || !m_flow->mainForm()->isVisible());
     QVERIFY(!m_flow->exitAppeal());
     QVERIFY(m_flow->resultWindow() && m_flow->resultWindow()->isVisible());
-    QCOMPARE(m_flow->state().spreadDraw, kept);
+    QCOMPARE(m_flow->state().spread.cards, kept);
     QCOMPARE(m_flow->state().current.name, QStringLiteral("Ann Lee"));
 }
 
@@ -326,6 +327,37 @@ void TestJournalWindow::keepingTwiceAsks()
     keep(result, {});
     QVERIFY(MessageBox::takeShown().isEmpty());
     QCOMPARE(keptCount(), 3);
+}
+
+void TestJournalWindow::keptAgainAsTheCardsCame()
+{
+    // A reading whose cards the reader drew and entered by hand, opened from the journal and kept
+    // again: the new entry says so too, as one drawn here would say it was drawn here.
+    const QList<qint16> cards{3, 14, 25, 36, 47, 58, 69, 0, 77};
+    JournalStore& store = m_flow->journal();
+    QVERIFY(store.open(JournalStore::OpenMode::CreateIfMissing));
+    const Result<qint64> byHand = store.keep(makeReading(QStringLiteral("Ann Lee"), QStringLiteral("5"),
+                                                 QStringLiteral("March"), QStringLiteral("1980")),
+        cards, QStringLiteral("my own deck"), SpreadOrigin::enteredByHand);
+    QVERIFY(byHand);
+    JournalWindow* journal = openJournal(m_flow->mainForm());
+    QVERIFY(journal);
+    journal->selectReading(*byHand);
+    ReadingFixture::click(journal, "cmdOpen");
+    ReadingFixture::flushDeletes();
+    ResultWindow* result = m_flow->resultWindow();
+    QVERIFY(result && result->isVisible());
+    QCOMPARE(m_flow->state().spread.origin, SpreadOrigin::enteredByHand);
+
+    MessageBox::setNextAnswer(QMessageBox::Yes); // it is in the journal already
+    keep(result, QStringLiteral("again"));
+    QCOMPARE(keptCount(), 2);
+    const qint64 again = *byHand + 1;
+    const Result<std::optional<KeptReading>> kept = store.reading(again);
+    QVERIFY(kept && kept->has_value());
+    QCOMPARE((*kept)->note, QStringLiteral("again"));
+    QCOMPARE((*kept)->cards, cards);
+    QCOMPARE((*kept)->origin, SpreadOrigin::enteredByHand);
 }
 
 void TestJournalWindow::cancelledNoteKeepsNothing()
@@ -383,7 +415,7 @@ void TestJournalWindow::noteSavedOnLeavingTheBox()
     QTest::keyClick(note, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != note);
     QCOMPARE(storedNote(id), QStringLiteral("Before and after"));
-    QCOMPARE((*m_flow->journal().reading(id))->cards, m_flow->state().spreadDraw);
+    QCOMPARE((*m_flow->journal().reading(id))->cards, m_flow->state().spread.cards);
 
     // Closing the window with a changed note keeps it too.
     note->setFocus();
@@ -561,7 +593,7 @@ void TestJournalWindow::unwritableJournalKeepsTheReadingOnScreen()
     }
     ResultWindow* result = m_reading.startReading();
     QVERIFY(result);
-    const QList<qint16> cards = m_flow->state().spreadDraw;
+    const QList<qint16> cards = m_flow->state().spread.cards;
     MessageBox::setNextAnswer(QMessageBox::Ok);
     keep(result, QStringLiteral("a note"));
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
@@ -575,7 +607,7 @@ void TestJournalWindow::unwritableJournalKeepsTheReadingOnScreen()
     // The reading stays on screen as it was.
     QCOMPARE(m_flow->resultWindow(), result);
     QVERIFY(result->isVisible());
-    QCOMPARE(m_flow->state().spreadDraw, cards);
+    QCOMPARE(m_flow->state().spread.cards, cards);
     QCOMPARE(m_flow->state().current.name, QStringLiteral("Ann Lee"));
 }
 
@@ -583,7 +615,7 @@ void TestJournalWindow::unknownCardOpensTheRest()
 {
     ResultWindow* result = m_reading.startReading();
     QVERIFY(result);
-    QList<qint16> cards = m_flow->state().spreadDraw;
+    QList<qint16> cards = m_flow->state().spread.cards;
     keep(result, {});
     // Edited by hand, as another program would: a card outside the deck, and one of 3.7 (which
     // must not pass for card 4).
@@ -603,7 +635,7 @@ void TestJournalWindow::unknownCardOpensTheRest()
     ReadingFixture::flushDeletes();
     result = m_flow->resultWindow();
     QVERIFY(result && result->isVisible());
-    QCOMPARE(m_flow->state().spreadDraw, cards);
+    QCOMPARE(m_flow->state().spread.cards, cards);
     QCOMPARE(spreadFrameNames(result).at(1), QStringLiteral("Position 2: Unknown card"));
     QCOMPARE(spreadFrameNames(result).at(2), QStringLiteral("Position 3: ") + cardNames(cards).at(2));
     QVERIFY(!result->spreadPage()->gridFrame(1)->pixmap().isNull());

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "reading/MakeReading.h"
 #include "ui/form/MainForm.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Twips.h"
@@ -241,13 +242,15 @@ void TestMainForm::validation()
     QVERIFY(QTest::qWaitForWindowActive(m_form));
     auto* txtName = child<QLineEdit>("txtName");
     QTest::keyClicks(txtName, name);
-    m_form->selectDay(day);
-    m_form->selectMonth(month);
-    m_form->selectYear(year);
+    m_form->showDetails({m_form->details().name, day, month, year});
     child<QComboBox>("cboYear")->setFocus();
 
+    // Show checks the form's details in the core and has the form tell what it found.
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    const bool accepted = m_form->validateDetails();
+    const Result<void, ReadingProblem> checked = checkTypedDetails(m_form->details());
+    if (!checked)
+        m_form->showProblem(checked.failure());
+    const bool accepted = checked.ok();
     const auto shown = MessageBox::takeShown();
     QCOMPARE(accepted, message.isEmpty());
     if (message.isEmpty()) {
@@ -262,22 +265,20 @@ void TestMainForm::validation()
     QCOMPARE(QApplication::focusWidget(),
         icon == QMessageBox::Critical ? static_cast<QWidget*>(txtName) : child<QWidget>("cboYear"));
     // The user's entries stay as they were.
-    QCOMPARE(m_form->typedName(), name);
-    QCOMPARE(m_form->dayText(), day);
+    QCOMPARE(m_form->details().name, name);
+    QCOMPARE(m_form->details().day, day);
 }
 
 void TestMainForm::detailsFromAFile()
 {
-    m_form->selectDay(QStringLiteral("12"));
-    m_form->selectMonth(QStringLiteral("May"));
-    m_form->selectYear(QStringLiteral("1999"));
+    m_form->showDetails(
+        {QStringLiteral("Ann"), QStringLiteral("12"), QStringLiteral("May"), QStringLiteral("1999")});
     // Texts that are no entries leave each list as it was.
-    m_form->selectDay(QStringLiteral("32"));
-    m_form->selectMonth(QStringLiteral("may"));
-    m_form->selectYear(QStringLiteral(" 1999"));
-    QCOMPARE(m_form->dayText(), QStringLiteral("12"));
-    QCOMPARE(m_form->monthText(), QStringLiteral("May"));
-    QCOMPARE(m_form->yearText(), QStringLiteral("1999"));
+    m_form->showDetails(
+        {QStringLiteral("Bea"), QStringLiteral("32"), QStringLiteral("may"), QStringLiteral(" 1999")});
+    QCOMPARE(m_form->details(),
+        (ReadingDetails{
+            QStringLiteral("Bea"), QStringLiteral("12"), QStringLiteral("May"), QStringLiteral("1999")}));
 }
 
 VELMORA_GUI_TEST_MAIN(TestMainForm)

@@ -248,7 +248,7 @@ void TestReportWindow::saveThenOpenGivesTheSameReading()
 {
     startReading("  Zoë Åkesson ", "29", "February", "2004");
     const CurrentReading saved = m_flow->state().current;
-    const QList<qint16> firstDraw = m_flow->state().spreadDraw;
+    const QList<qint16> firstDraw = m_flow->state().spread.cards;
     ReportWindow* report = openReport();
     const QString file = m_folder.filePath(QStringLiteral("zoe.vlm"));
     FileDialog::setNextFileName(file);
@@ -267,7 +267,7 @@ void TestReportWindow::saveThenOpenGivesTheSameReading()
     QCOMPARE(opened.birthDate, saved.birthDate);
     QCOMPARE(opened.lifePathNumber, saved.lifePathNumber);
     QCOMPARE(opened.destinyNumber, saved.destinyNumber);
-    QVERIFY(m_flow->state().spreadDraw != firstDraw); // the spread is drawn anew
+    QVERIFY(m_flow->state().spread.cards != firstDraw); // the spread is drawn anew
 }
 
 void TestReportWindow::saveIsRefused_data()
@@ -389,8 +389,8 @@ void TestReportWindow::openChecksTheFile()
     MadePath made;
     QVERIFY(made.make(make, path));
     MainForm* form = m_flow->mainForm();
-    form->setName(QStringLiteral("typed before"));
-    form->selectDay(QStringLiteral("7"));
+    form->showDetails({QStringLiteral("typed before"), QStringLiteral("7"), QStringLiteral("January"),
+        QStringLiteral("1970")});
     FileDialog::setNextFileName(path);
     MessageBox::setNextAnswer(QMessageBox::Ok);
     click(form, "cmdOpen");
@@ -399,8 +399,8 @@ void TestReportWindow::openChecksTheFile()
     QCOMPARE(shown.first().text, QStringLiteral("Please Check The File."));
     QCOMPARE(shown.first().icon, QMessageBox::Critical);
     // The form is exactly as it was and no reading started.
-    QCOMPARE(form->typedName(), QStringLiteral("typed before"));
-    QCOMPARE(form->dayText(), QStringLiteral("7"));
+    QCOMPARE(form->details().name, QStringLiteral("typed before"));
+    QCOMPARE(form->details().day, QStringLiteral("7"));
     QVERIFY(!m_flow->resultWindow());
 
     // Cancel does nothing at all.

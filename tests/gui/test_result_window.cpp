@@ -71,10 +71,7 @@ private:
     // Draws the Numerology Spread into the state, as a reading does, and shows the reading.
     void draw(RandomGenerator& random)
     {
-        DrawnSpread spread = drawSpreadCards(random, numerologySpreadSlot);
-        m_state.tables = std::move(spread.tables);
-        m_state.spreadDraw = std::move(spread.cards);
-        m_state.specialInterpretationResults = std::move(spread.results);
+        m_state.spread = drawSpreadCards(random, numerologySpreadSlot);
         m_window->showReading(m_state);
     }
     // The card area as a page shows it before any card: the placeholder and the initial captions.
@@ -137,13 +134,10 @@ void TestResultWindow::profiles()
     const NumberProfile* lpProfile = findNumberProfile(qint16(lifePath));
     const NumberProfile* dnProfile = findNumberProfile(qint16(destiny));
     // Texts with two paragraphs (the Moon's, the Destiny text of 4) show as two lines of text.
-    const auto shown = [](const QString& text) {
-        return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    };
-    QCOMPARE(lp->numberText()->toPlainText(), shown(lpProfile->lifePathText()));
-    QCOMPARE(lp->planetText()->toPlainText(), shown(lpProfile->planetText()));
-    QCOMPARE(dn->numberText()->toPlainText(), shown(dnProfile->destinyText()));
-    QCOMPARE(dn->planetText()->toPlainText(), shown(dnProfile->planetText()));
+    QCOMPARE(lp->numberText()->toPlainText(), lpProfile->lifePathText());
+    QCOMPARE(lp->planetText()->toPlainText(), lpProfile->planetText());
+    QCOMPARE(dn->numberText()->toPlainText(), dnProfile->destinyText());
+    QCOMPARE(dn->planetText()->toPlainText(), dnProfile->planetText());
     if (lifePath == 2) {
         QCOMPARE(lp->planetText()->document()->blockCount(), 2);
         QVERIFY(lp->planetText()->document()->firstBlock().text().startsWith(
@@ -192,7 +186,7 @@ void TestResultWindow::letterlessNameAfterAnotherReading()
     reading.startFlow();
     ResultWindow* first = reading.startReading(QStringLiteral("Ann Bo"));
     QVERIFY(first);
-    ReadingState& state = reading.flow()->state();
+    const ReadingState& state = reading.flow()->state();
     QCOMPARE(state.current.destinyNumber, qint16(1));
     press(first->findChild<QPushButton*>("cmdDestinyNext"));
     QCOMPARE(first->destinyPage()->cardTitle()->text(), QStringLiteral("The Sun - Major Arcana"));
@@ -326,20 +320,28 @@ void TestResultWindow::profileWithoutWindows_data()
     // clang-format on
 }
 
-// The command line's PDF takes the profiles from the tables, as the pages would show them.
+// The report takes the profiles from the tables (never from the pages), as the pages show them.
 void TestResultWindow::profileWithoutWindows()
 {
     QFETCH(int, number);
     m_window->lifePathPage()->showNumber(qint16(number == 0 ? 1 : number));
     m_window->destinyPage()->showNumber(qint16(number));
+    const auto shownOn = [](NumberPage* page) {
+        DisplayedProfile shown;
+        for (int v = 0; v < NumberPage::ValueCount; ++v)
+            shown.values[v] = page->valueLabel(NumberPage::Value(v))->text();
+        shown.numberText = page->numberText()->toPlainText();
+        shown.planetText = page->planetText()->toPlainText();
+        return shown;
+    };
     const auto compare = [](const DisplayedProfile& shown, const DisplayedProfile& computed) {
         QCOMPARE(shown.values, computed.values);
         QCOMPARE(shown.numberText, computed.numberText);
         QCOMPARE(shown.planetText, computed.planetText);
     };
-    compare(m_window->destinyPage()->displayedProfile(), profileAsShown(qint16(number), false));
+    compare(shownOn(m_window->destinyPage()), profileAsShown(qint16(number), false));
     if (number != 0)
-        compare(m_window->lifePathPage()->displayedProfile(), profileAsShown(qint16(number), true));
+        compare(shownOn(m_window->lifePathPage()), profileAsShown(qint16(number), true));
 }
 
 void TestResultWindow::sameNumberOnBothPages()
@@ -479,18 +481,18 @@ void TestResultWindow::spreadPageMatchesTheDraw()
 {
     ScriptedGenerator random({0.01f, 0.12f, 0.23f, 0.34f, 0.45f, 0.56f, 0.67f, 0.78f, 0.89f});
     draw(random);
-    QCOMPARE(m_state.spreadDraw, (QList<qint16>{0, 9, 17, 26, 35, 43, 52, 60, 69}));
+    QCOMPARE(m_state.spread.cards, (QList<qint16>{0, 9, 17, 26, 35, 43, 52, 60, 69}));
     SpreadPage* page = m_window->spreadPage();
     const QString text = page->textBox()->toPlainText();
     for (int k = 0; k < 9; ++k) {
-        const qint16 card = m_state.spreadDraw.at(k);
+        const qint16 card = m_state.spread.cards.at(k);
         // Frame k shows the card whose name follows "Position k + 1".
         QCOMPARE(page->gridFrame(k)->pixmap().cacheKey(), deckPicture(card).cacheKey());
         QCOMPARE(page->gridFrame(k)->accessibleDescription(), deckPictureAltText(card));
         const QString block = QStringLiteral("Position %1: \nCard %1").arg(k + 1);
         const qsizetype at = text.indexOf(block);
         QVERIFY2(at >= 0, qPrintable(block));
-        const QString name = m_state.tables.tarotDeck.at(card).name;
+        const QString name = m_state.spread.tables.tarotDeck.at(card).name;
         QCOMPARE(text.indexOf(QStringLiteral("Card Name: \n") + name + u'\n', at),
             text.indexOf(QStringLiteral("Card Name: "), at));
     }
@@ -499,8 +501,8 @@ void TestResultWindow::spreadPageMatchesTheDraw()
     draw(other);
     const QString second = page->textBox()->toPlainText();
     QCOMPARE(second.count(QStringLiteral("Position 1: ")), 1);
-    QVERIFY(second.contains(
-        QStringLiteral("Card Name: \n") + m_state.tables.tarotDeck.at(m_state.spreadDraw.first()).name));
+    QVERIFY(second.contains(QStringLiteral("Card Name: \n")
+        + m_state.spread.tables.tarotDeck.at(m_state.spread.cards.first()).name));
 }
 
 // The PDF prints each card under the grid number the window shows over its frame.

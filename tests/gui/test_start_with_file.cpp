@@ -107,10 +107,9 @@ void TestStartWithFile::refusedFileLeavesTheForm()
     // The details form stays open as a fresh start shows it, and no reading started.
     MainForm* form = m_flow->mainForm();
     QVERIFY(form && form->isVisible());
-    QVERIFY(form->typedName().isEmpty());
-    QCOMPARE(form->dayText(), QStringLiteral("1"));
-    QCOMPARE(form->monthText(), QStringLiteral("January"));
-    QCOMPARE(form->yearText(), QStringLiteral("1970"));
+    QCOMPARE(form->details(),
+        (velmora::ReadingDetails{
+            QString(), QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1970")}));
     QVERIFY(!m_flow->resultWindow());
     QVERIFY(m_flow->state().current.name.isEmpty());
     QVERIFY(!m_flow->hasEnded());

@@ -126,10 +126,8 @@ void TestWindowPictures::cleanup()
 void TestWindowPictures::detailsForm()
 {
     MainForm* form = m_flow->mainForm();
-    form->setName(QStringLiteral("Ann Lee"));
-    form->selectDay(QStringLiteral("5"));
-    form->selectMonth(QStringLiteral("March"));
-    form->selectYear(QStringLiteral("1980"));
+    form->showDetails(
+        {QStringLiteral("Ann Lee"), QStringLiteral("5"), QStringLiteral("March"), QStringLiteral("1980")});
     const QImage picture = grabOf(form->centralWidget());
     QVERIFY(picture.save(shotPath(QStringLiteral("details-form"))));
     QCOMPARE(picture.size(), QSize(501, 353)); // 7515 x 5295 twips
@@ -182,7 +180,7 @@ void TestWindowPictures::resultPages()
         for (int k = 0; k < SpreadPage::frameCount; ++k) {
             QLabel* frame = result->spreadPage()->gridFrame(k);
             const QImage shown = cardIn(frame);
-            const QImage card = expected(deckPicture(m_flow->state().spreadDraw.at(k)), shown.size());
+            const QImage card = expected(deckPicture(m_flow->state().spread.cards.at(k)), shown.size());
             // The position number stands over a corner of the card; the rest must match.
             QVERIFY2(difference(shown.copy(20, 0, shown.width() - 20, shown.height() - 30),
                          card.copy(20, 0, card.width() - 20, card.height() - 30))
@@ -303,7 +301,7 @@ void TestWindowPictures::journalWindow()
         ResultWindow* result = m_reading.startReading(QString::fromUtf8(people[i].name),
             QLatin1String(people[i].day), QLatin1String(people[i].month), QLatin1String(people[i].year));
         QVERIFY(result);
-        lastCards = m_flow->state().spreadDraw;
+        lastCards = m_flow->state().spread.cards;
         NoteDialog::setNextNote(QString::fromUtf8(people[i].note));
         result->findChild<QAction*>("mnuKeep")->trigger();
     }

@@ -75,8 +75,8 @@ void TestWorkingWindow::stepsOfTheReading_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<QStringList>("lines"); // lines of the working, in this order among the others
 
-    const QString lifePath = QStringLiteral("How your Life Path Number is worked out");
-    const QString destiny = QStringLiteral("How your Destiny Number is worked out");
+    const QString lifePath = QStringLiteral("How the Life Path Number is worked out");
+    const QString destiny = QStringLiteral("How the Destiny Number is worked out");
     // clang-format off
     QTest::newRow("John Smith, 28 December 1999: Life Path") << "John Smith" << "28" << "December" << "1999" << int(ResultWindow::LifePathTab) << lifePath << "5" << QStringList{"Birth date: 28 December 1999", "Day: 28", "2 + 8 = 10", "1 + 0 = 1", "Month: December", "October to December count 1 to 3, so December counts 3.", "Year: 1999", "1 + 9 + 9 + 9 = 28", "2 + 8 = 10", "1 + 3 + 10 = 14", "1 + 4 = 5", "Your Life Path Number is 5."};
     QTest::newRow("John Smith, 28 December 1999: Destiny") << "John Smith" << "28" << "December" << "1999" << int(ResultWindow::DestinyTab) << destiny << "8" << QStringList{"Name: John Smith", "J 1, O 6, H 8, N 5", "S 1, M 4, I 9, T 2, H 8", "Not counted: blank", "Total of the letters: 44", "4 + 4 = 8", "Your Destiny Number is 8."};
@@ -179,8 +179,8 @@ void TestWorkingWindow::keysOpenAndClose()
     QVERIFY(working);
     QTRY_VERIFY(working->isVisible());
     QCOMPARE(working->windowTitle(),
-        tab == ResultWindow::LifePathTab ? QStringLiteral("How your Life Path Number is worked out")
-                                         : QStringLiteral("How your Destiny Number is worked out"));
+        tab == ResultWindow::LifePathTab ? QStringLiteral("How the Life Path Number is worked out")
+                                         : QStringLiteral("How the Destiny Number is worked out"));
 
     // The keys go to the steps, which hold the focus when the window opens.
     activate(working);
@@ -220,12 +220,14 @@ void TestWorkingWindow::numberKeepsItsLook()
     // The number lies over the button and a press on it reaches the button.
     QCOMPARE(number->objectName(), QStringLiteral("lblResult_0"));
     QCOMPARE(number->text(), QStringLiteral("8"));
-    QVERIFY(button->geometry().contains(number->geometry()));
-    QCOMPARE(page->childAt(number->geometry().center()), button);
-    QCOMPARE(page->childAt(button->geometry().topLeft() + QPoint(4, button->height() / 2)), button);
+    const QRect buttonOnPage(button->mapTo(page, QPoint(0, 0)), button->size());
+    const QRect numberOnPage(number->mapTo(page, QPoint(0, 0)), number->size());
+    QVERIFY(buttonOnPage.contains(numberOnPage));
+    QCOMPARE(page->childAt(numberOnPage.center()), button);
+    QCOMPARE(page->childAt(buttonOnPage.topLeft() + QPoint(4, button->height() / 2)), button);
 
     // Without the focus the page looks as it did without the button; with it a ring shows.
-    const QRect ring = button->geometry().adjusted(-2, -2, 2, 2);
+    const QRect ring = buttonOnPage.adjusted(-2, -2, 2, 2);
     const auto picture = [page, ring] { return page->grab(ring).toImage(); };
     result->tabStrip()->setFocus(Qt::TabFocusReason);
     const QImage withButton = picture();

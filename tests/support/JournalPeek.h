@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QByteArray>
-#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -9,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <sys/stat.h>
 
 // A connection of the test's own to a journal beside the store's, as another program reading or
 // writing the journal has (foreign keys off, as SQLite starts every connection).
@@ -63,17 +60,3 @@ private:
     QString m_name;
     static inline int s_count = 0;
 };
-
-// A file's bytes; nothing when it cannot be read.
-inline QByteArray fileContents(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A file's permission bits, as ls shows them in octal; -1 when it is not there.
-inline int fileMode(const QString& fileName)
-{
-    struct stat status = {};
-    return ::stat(QFile::encodeName(fileName).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
-}

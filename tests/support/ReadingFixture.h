@@ -101,10 +101,7 @@ public:
         const QString& year = QStringLiteral("1980"))
     {
         velmora::MainForm* form = m_flow->mainForm();
-        form->setName(name);
-        form->selectDay(day);
-        form->selectMonth(month);
-        form->selectYear(year);
+        form->showDetails({name, day, month, year});
         click(form, "cmdProceed");
         velmora::ResultWindow* result = m_flow->resultWindow();
         if (result && result->isVisible() && !QTest::qWaitForWindowExposed(result))

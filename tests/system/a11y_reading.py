@@ -43,7 +43,7 @@ POLL_SECONDS = 0.05  # Qt 6.4 sends few window events: the tree is polled
 NAME, DAY, MONTH, YEAR = "John Smith", "28", "December", "1999"
 LIFE_PATH, DESTINY = "5", "8"
 FIRST_LIFE_PATH_CARD = "Temperance"
-WORKING_TITLE = "How your Life Path Number is worked out"
+WORKING_TITLE = "How the Life Path Number is worked out"
 WORKING_STEPS = ["1 + 3 + 10 = 14", "1 + 4 = 5"]
 # The reading file opened from the command line: 2 June 1985 has Life Path 4.
 FILE_DETAILS = ("Bea Lind", "2", "June", "1985")

@@ -24,9 +24,8 @@ AboutBox::AboutBox(QWidget* parent)
 
     m_ui->Label2->setText(windowCaption());
     m_ui->lblHomePage->setText(siteInvitation());
-    connect(m_ui->lblHomePage, &LinkLabel::clicked, this, [] { openWebPage(QStringLiteral("home-page")); });
-    connect(
-        m_ui->lblCoBrand, &LinkLabel::clicked, this, [] { openWebPage(QStringLiteral("fully-branded")); });
+    connect(m_ui->lblHomePage, &LinkLabel::clicked, this, [] { openWebPage(WebPage::Home); });
+    connect(m_ui->lblCoBrand, &LinkLabel::clicked, this, [] { openWebPage(WebPage::FullyBranded); });
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     // Enter must reach the default button, not a link that happens to hold the focus.

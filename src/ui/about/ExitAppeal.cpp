@@ -44,13 +44,13 @@ ExitAppeal::ExitAppeal(QWidget* parent)
     forum->setFont(linkFont(8.25, true));
     setTextColour(forum, Colour::InvitationLink);
     forum->setAlignment(Qt::AlignCenter);
-    connect(forum, &LinkLabel::clicked, this, [] { openWebPage(QStringLiteral("home-page")); });
+    connect(forum, &LinkLabel::clicked, this, [] { openWebPage(WebPage::Home); });
 
     auto* recommend = new QPushButton(QStringLiteral("&Recommend Velmora to a Friend..."), this);
     recommend->setObjectName(QStringLiteral("cmdRecommend"));
     recommend->setToolTip(QStringLiteral("Opens the recommendation form on our web site in your browser"));
     recommend->setAutoDefault(false);
-    connect(recommend, &QPushButton::clicked, this, [] { openWebPage(QStringLiteral("recommend")); });
+    connect(recommend, &QPushButton::clicked, this, [] { openWebPage(WebPage::Recommend); });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("buttons"));

@@ -3,12 +3,12 @@
 #include "links/WebLinks.h"
 #include "numerology/Months.h"
 #include "platform/AppInfo.h"
-#include "reading/DetailsCheck.h"
 #include "reading/DetailsLists.h"
+#include "reading/ReadingProblem.h"
+#include "ui/form/ProblemMessage.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/HelpMenu.h"
-#include "ui/widgets/MessageBox.h"
 #include "ui/widgets/WindowPlacement.h"
 #include "ui_MainForm.h"
 
@@ -110,86 +110,48 @@ void MainForm::fillLists()
     m_ui->cboDate->addItems(dayEntries());
     m_ui->cboMonth->addItems(monthNames());
     m_ui->cboYear->addItems(yearEntries());
-    m_ui->cboDate->setCurrentIndex(0);
-    m_ui->cboMonth->setCurrentIndex(0);
-    m_ui->cboYear->setCurrentIndex(defaultBirthYear - firstBirthYear);
+    showDetails(newFormDetails());
 }
 
 void MainForm::connectLinks()
 {
-    const auto open = [this](LinkLabel* label, const char* pageKey) {
-        connect(label, &LinkLabel::clicked, this, [pageKey] { openWebPage(QLatin1String(pageKey)); });
+    const auto open = [this](LinkLabel* label, WebPage page) {
+        connect(label, &LinkLabel::clicked, this, [page] { openWebPage(page); });
     };
-    open(m_ui->Label14, "home-page");
-    open(m_ui->Label3, "home-page");
-    open(m_ui->lblCobrand, "co-brand");
-    open(m_ui->lblFullBrand, "fully-branded");
-    const auto openFromMenu = [this](QAction* action, const char* pageKey) {
-        connect(action, &QAction::triggered, this, [pageKey] { openWebPage(QLatin1String(pageKey)); });
-    };
-    openFromMenu(m_ui->mnuDonate, "donate");
+    open(m_ui->Label14, WebPage::Home);
+    open(m_ui->Label3, WebPage::Home);
+    open(m_ui->lblCobrand, WebPage::CoBrand);
+    open(m_ui->lblFullBrand, WebPage::FullyBranded);
+    connect(m_ui->mnuDonate, &QAction::triggered, this, [] { openWebPage(WebPage::Donate); });
 }
 
-QString MainForm::typedName() const
+ReadingDetails MainForm::details() const
 {
-    return m_ui->txtName->text();
+    return {m_ui->txtName->text(), m_ui->cboDate->currentText(), m_ui->cboMonth->currentText(),
+        m_ui->cboYear->currentText()};
 }
 
-QString MainForm::dayText() const
+void MainForm::showDetails(const ReadingDetails& details)
 {
-    return m_ui->cboDate->currentText();
+    m_ui->txtName->setText(details.name);
+    selectEntry(m_ui->cboDate, details.day);
+    selectEntry(m_ui->cboMonth, details.month);
+    selectEntry(m_ui->cboYear, details.year);
 }
 
-QString MainForm::monthText() const
+void MainForm::showProblem(const ReadingProblem& problem)
 {
-    return m_ui->cboMonth->currentText();
-}
-
-QString MainForm::yearText() const
-{
-    return m_ui->cboYear->currentText();
-}
-
-void MainForm::setName(const QString& name)
-{
-    m_ui->txtName->setText(name);
-}
-
-void MainForm::selectDay(const QString& day)
-{
-    selectEntry(m_ui->cboDate, day);
-}
-
-void MainForm::selectMonth(const QString& month)
-{
-    selectEntry(m_ui->cboMonth, month);
-}
-
-void MainForm::selectYear(const QString& year)
-{
-    selectEntry(m_ui->cboYear, year);
-}
-
-bool MainForm::validateDetails()
-{
-    const int day = m_ui->cboDate->currentIndex() + 1;
-    const int month = m_ui->cboMonth->currentIndex() + 1;
-    const int year = m_ui->cboYear->currentText().toInt();
-    switch (checkDetails(m_ui->txtName->text(), day, month, year)) {
-    case DetailsProblem::None:
-        return true;
-    case DetailsProblem::MissingName:
-        MessageBox::critical(this, QStringLiteral("Please Enter Your Name"));
+    showReadingProblem(this, problem);
+    if (problem.field == ReadingProblem::Field::Name)
         m_ui->txtName->setFocus();
-        return false;
-    case DetailsProblem::ImpossibleFebruaryDay:
-        MessageBox::information(this, QStringLiteral("Please Enter Correct Date Or Month!"));
-        return false;
-    case DetailsProblem::ThirtyFirstOfShortMonth:
-        MessageBox::information(this, QStringLiteral("Please Enter Correct Date Or Month !"));
-        return false;
-    }
-    return false;
+}
+
+void MainForm::showBrandLabel(BrandLabel label)
+{
+    if (label == BrandLabel::FullBrand)
+        showFullBrandLabel();
+    else
+        showCobrandLabel();
 }
 
 void MainForm::showCobrandLabel()

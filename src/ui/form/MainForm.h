@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/ReadingFile.h"
+
 #include <QMainWindow>
 #include <QScopedPointer>
 
@@ -10,10 +12,13 @@ class MainForm;
 namespace velmora {
 
 class LinkLabel;
+struct ReadingProblem;
+enum class BrandLabel;
 
 // The personal details form: a name and a birth date from three lists, the button that starts
-// the reading and the one that reopens a saved reading. The form checks the details itself;
-// what a reading start does belongs to the application flow, which listens to the signals.
+// the reading and the one that reopens a saved reading. The form holds the details and shows
+// what is wrong with them; the reading is made (and the details checked) by the core, through
+// the application flow, which listens to the signals.
 class MainForm : public QMainWindow
 {
     Q_OBJECT
@@ -22,23 +27,18 @@ public:
     explicit MainForm(QWidget* parent = nullptr);
     ~MainForm() override;
 
-    QString typedName() const;
-    QString dayText() const;
-    QString monthText() const;
-    QString yearText() const;
-
+    // The details as the form holds them: the name as typed, the date as its lists' entries.
+    ReadingDetails details() const;
     // Puts details into the form as a saved reading holds them: the name as it is, and for each
     // list the entry equal to the text; a text that is no entry leaves that list as it was.
-    void setName(const QString& name);
-    void selectDay(const QString& day);
-    void selectMonth(const QString& month);
-    void selectYear(const QString& year);
-
-    // Checks the details on the form; on a problem shows its message and returns false.
-    bool validateDetails();
+    void showDetails(const ReadingDetails& details);
+    // Tells the user what keeps the details from a reading, over the form; a missing name takes
+    // the keyboard into the name box, a date problem leaves the focus where it is.
+    void showProblem(const ReadingProblem& problem);
 
     // Brings one of the two promotional labels to the front (they overlap exactly); the other is
     // hidden behind it.
+    void showBrandLabel(BrandLabel label);
     void showCobrandLabel();
     void showFullBrandLabel();
     bool isCobrandLabelInFront() const;

@@ -2,7 +2,6 @@
 
 #include "files/ReadingFile.h"
 #include "reading/CurrentReading.h"
-#include "ui/form/MainForm.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
 
@@ -30,28 +29,6 @@ void chooseAndSaveReading(QWidget* parent, const CurrentReading& reading)
             QStringLiteral("The reading could not be saved to %1.\n%2")
                 .arg(QDir::toNativeSeparators(fileName), saved.reason()));
     }
-}
-
-bool chooseAndOpenReading(MainForm& form)
-{
-    const QString fileName = FileDialog::askReadingFileToOpen(&form);
-    if (fileName.isEmpty())
-        return false;
-    return openReadingFile(form, fileName);
-}
-
-bool openReadingFile(MainForm& form, const QString& fileName)
-{
-    const Result<ReadingDetails> read = readChosenReadingFile(fileName);
-    if (!read) {
-        MessageBox::critical(&form, QStringLiteral("Please Check The File."));
-        return false;
-    }
-    form.setName(read->name);
-    form.selectDay(read->day);
-    form.selectMonth(read->month);
-    form.selectYear(read->year);
-    return true;
 }
 
 } // namespace velmora

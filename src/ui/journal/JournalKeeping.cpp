@@ -53,7 +53,7 @@ void keepInJournal(
     QWidget* parent, JournalStore& journal, const ReadingState& state, const std::function<void()>& onChanged)
 {
     const CurrentReading reading = state.current;
-    const QList<qint16> cards = state.spreadDraw;
+    const QList<qint16> cards = state.spread.cards;
     // Said before the note is asked for, so that no note is written in vain.
     if (holdsUnknownCard(cards)) {
         MessageBox::critical(parent,
@@ -86,20 +86,22 @@ void keepInJournal(
             parent, QStringLiteral("This reading is already in your journal. Keep it again?")))
         return;
 
-    NoteDialog::ask(parent, [&journal, reading, cards, onChanged](QWidget* over, const QString& note) {
-        const std::optional<JournalOpening> opened = reportOpening(
-            over, journal, journal.open(JournalStore::OpenMode::CreateIfMissing), keepFailure);
-        if (!opened)
-            return false;
-        const Result<qint64> kept = journal.keep(reading, cards, note);
-        if (!kept) {
-            MessageBox::critical(over, keepFailure.arg(shown(journal.fileName()), kept.reason()));
-            return false;
-        }
-        if (onChanged)
-            onChanged();
-        return true;
-    });
+    const SpreadOrigin origin = state.spread.origin;
+    NoteDialog::ask(
+        parent, [&journal, reading, cards, origin, onChanged](QWidget* over, const QString& note) {
+            const std::optional<JournalOpening> opened = reportOpening(
+                over, journal, journal.open(JournalStore::OpenMode::CreateIfMissing), keepFailure);
+            if (!opened)
+                return false;
+            const Result<qint64> kept = journal.keep(reading, cards, note, origin);
+            if (!kept) {
+                MessageBox::critical(over, keepFailure.arg(shown(journal.fileName()), kept.reason()));
+                return false;
+            }
+            if (onChanged)
+                onChanged();
+            return true;
+        });
 }
 
 bool openJournalForBrowsing(QWidget* parent, JournalStore& journal)

@@ -15,7 +15,7 @@ struct ReadingState;
 // either window.
 
 // File, Keep in Journal on the result window: keeps the reading on screen (its details, both
-// numbers and the nine cards of its spread) with a note the user is asked for. Before asking,
+// numbers, the nine cards of its spread and how they came) with a note the user is asked for. Before asking,
 // says so when the journal cannot take it (read-only, refused, or the reading holds a card unknown
 // to the deck), and asks whether to keep it again when the journal holds it already. The journal
 // file is made only once the user has said OK. A keep that fails says why and leaves the note in

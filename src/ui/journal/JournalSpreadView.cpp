@@ -1,5 +1,6 @@
 #include "ui/journal/JournalSpreadView.h"
 
+#include "spread/SpreadText.h"
 #include "tables/CardPictures.h"
 #include "tables/TarotDeck.h"
 #include "ui/widgets/CardPlaceholder.h"
@@ -59,7 +60,7 @@ void JournalSpreadView::clear()
 {
     for (int k = 0; k < positionCount; ++k) {
         m_pictures[k]->setPixmap(cardPlaceholder(pictureSize, devicePixelRatioF()));
-        m_pictures[k]->setAccessibleName(QStringLiteral("Position %1").arg(k + 1));
+        m_pictures[k]->setAccessibleName(positionName(k + 1));
         m_pictures[k]->setAccessibleDescription({});
         m_names[k]->clear();
     }
@@ -79,7 +80,7 @@ void JournalSpreadView::showCards(const QList<qint16>& cards)
         const QString name
             = tarotCardName(card).isEmpty() ? unknownCardName() : tarotCardName(card).toString();
         m_pictures[k]->setPixmap(small);
-        m_pictures[k]->setAccessibleName(QStringLiteral("Position %1: %2").arg(k + 1).arg(name));
+        m_pictures[k]->setAccessibleName(positionWithCard(k + 1, name));
         m_pictures[k]->setAccessibleDescription(deckPictureAltText(card));
         m_names[k]->setText(name);
     }

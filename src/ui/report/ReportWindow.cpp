@@ -1,16 +1,13 @@
 #include "ui/report/ReportWindow.h"
 
 #include "links/WebLinks.h"
-#include "numerology/Months.h"
 #include "platform/AppInfo.h"
 #include "platform/Clock.h"
-#include "reading/ReadingState.h"
 #include "report/PdfContent.h"
 #include "report/Report.h"
+#include "report/ReportSources.h"
 #include "ui/form/ReadingFileDialogs.h"
 #include "ui/report/ReportPrinting.h"
-#include "ui/result/NumberPage.h"
-#include "ui/result/ResultWindow.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/Fonts.h"
@@ -26,13 +23,11 @@
 
 namespace velmora {
 
-ReportWindow::ReportWindow(
-    const ReadingState& state, const ResultWindow& result, const Clock& clock, QWidget* parent)
+ReportWindow::ReportWindow(const ReadingState& reading, const Clock& clock, QWidget* parent)
     : QDialog(parent)
     , m_ui(new Ui::ReportWindow)
-    , m_state(state)
-    , m_result(result)
-    , m_clock(clock)
+    , m_reading(reading)
+    , m_composedOn(clock.now().date())
     , m_printBuffer(new QTextDocument(this))
 {
     m_ui->setupUi(this);
@@ -70,9 +65,9 @@ ReportWindow::ReportWindow(
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_printBuffer->setDefaultTextOption(wrapping);
 
-    connect(m_ui->Label14, &LinkLabel::clicked, this, [] { openWebPage(QStringLiteral("home-page")); });
-    connect(m_ui->Label1, &LinkLabel::clicked, this, [] { openWebPage(QStringLiteral("home-page")); });
-    connect(m_ui->Label7, &LinkLabel::clicked, this, [] { openWebPage(QStringLiteral("fully-branded")); });
+    connect(m_ui->Label14, &LinkLabel::clicked, this, [] { openWebPage(WebPage::Home); });
+    connect(m_ui->Label1, &LinkLabel::clicked, this, [] { openWebPage(WebPage::Home); });
+    connect(m_ui->Label7, &LinkLabel::clicked, this, [] { openWebPage(WebPage::FullyBranded); });
     connect(m_ui->cmdPrint, &QPushButton::clicked, this, &ReportWindow::print);
     connect(m_ui->cmdSave, &QPushButton::clicked, this, &ReportWindow::saveReadingFile);
     connect(m_ui->cmdExportPdf, &QPushButton::clicked, this, &ReportWindow::exportPdf);
@@ -97,19 +92,7 @@ const QTextDocument* ReportWindow::printBuffer() const
 
 void ReportWindow::writeReport()
 {
-    ReportSources sources;
-    sources.name = m_state.current.name;
-    sources.birthDate = m_state.current.birthDate;
-    sources.bornOn = dateOf(m_state.current.day, m_state.current.month, m_state.current.year);
-    sources.lifePath = m_result.lifePathPage()->displayedProfile();
-    sources.destiny = m_result.destinyPage()->displayedProfile();
-    sources.lifePathNumber = m_state.current.lifePathNumber;
-    sources.destinyNumber = m_state.current.destinyNumber;
-    sources.spreadDraw = m_state.spreadDraw;
-    sources.deck = m_state.tables.tarotDeck;
-    sources.numerologySpread = m_state.tables.spreadCatalogue.value(numerologySpreadSlot);
-
-    m_report = velmora::composeReport(sources, m_clock.now().date());
+    m_report = composeReport(reportSources(m_reading), m_composedOn);
     m_ui->RTB->clear();
     appendRuns(m_ui->RTB, m_report);
     m_ui->RTB->moveCursor(QTextCursor::Start);
@@ -119,27 +102,24 @@ void ReportWindow::print()
 {
     // The printout is the report's plain text in the window font: colours and bold stay on screen.
     m_printBuffer->setDefaultFont(printFont());
-    m_printBuffer->setPlainText(
-        printBufferText(plainText(m_report)).replace(lineBreak, QStringLiteral("\n")));
+    m_printBuffer->setPlainText(printBufferText(plainText(m_report)));
     printDocument(this, *m_printBuffer);
 }
 
 void ReportWindow::saveReadingFile()
 {
-    chooseAndSaveReading(this, m_state.current);
+    chooseAndSaveReading(this, m_reading.current);
 }
 
 void ReportWindow::exportPdf()
 {
-    const QDate today = m_clock.now().date();
     const QString fileName
-        = FileDialog::askPdfFileToSave(this, suggestedPdfFileName(m_state.current.name, today));
+        = FileDialog::askPdfFileToSave(this, suggestedPdfFileName(m_reading.current.name, m_composedOn));
     if (fileName.isEmpty())
         return;
-    // The document on screen is the report of the PDF, in the light colours of paper; nothing is
-    // composed again.
-    const std::unique_ptr<QTextDocument> paper = paperCopy(m_ui->RTB);
-    const ReadingPdfContent content = readingPdfContent(m_state, paper.get(), today);
+    // The document on screen is the report of the PDF, in the colours of paper (the screen paints
+    // them in its scheme, the document keeps them); nothing is composed again.
+    const ReadingPdfContent content = readingPdfContent(m_reading, m_ui->RTB->document(), m_composedOn);
     const Result<void> saved = saveReadingPdf(fileName, content, pdfPageSize());
     if (!saved) {
         MessageBox::critical(this,

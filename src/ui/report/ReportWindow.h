@@ -1,7 +1,9 @@
 #pragma once
 
+#include "reading/ReadingState.h"
 #include "richtext/TextRuns.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QScopedPointer>
 
@@ -14,21 +16,20 @@ class QTextDocument;
 namespace velmora {
 
 class Clock;
-class ResultWindow;
-struct ReadingState;
 
 // The report window: the whole reading written out as formatted text, with Print (the report's
 // plain text between two footer lines, on the default printer), Save (the personal details as a
-// reading file) and Export PDF (the reading as a designed PDF with its cards). Opened modal over the result
-// window, which it leaves as it was.
+// reading file) and Export PDF (the reading as a designed PDF with its cards). The report is
+// composed once, from the reading, when the window opens; what Print, Save and Export PDF give
+// all come from it. Opened modal over the result window, which it leaves as it was.
 class ReportWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    // Composing the report is the window's load step.
-    ReportWindow(
-        const ReadingState& state, const ResultWindow& result, const Clock& clock, QWidget* parent = nullptr);
+    // Composing the report is the window's load step; the clock says the day it is composed for
+    // (the Birth Cards and the year ahead count from it).
+    ReportWindow(const ReadingState& reading, const Clock& clock, QWidget* parent = nullptr);
     ~ReportWindow() override;
 
     // The print buffer as the last Print left it.
@@ -46,9 +47,8 @@ private:
     void writeReport();
 
     QScopedPointer<Ui::ReportWindow> m_ui;
-    const ReadingState& m_state;
-    const ResultWindow& m_result;
-    const Clock& m_clock;
+    const ReadingState m_reading;
+    const QDate m_composedOn;
     TextRuns m_report;
     QTextDocument* m_printBuffer;
 };

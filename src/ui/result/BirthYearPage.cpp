@@ -1,5 +1,6 @@
 #include "ui/result/BirthYearPage.h"
 
+#include "reading/ReadingPages.h"
 #include "report/WorkingText.h"
 #include "report/YearAhead.h"
 #include "tables/CardPictures.h"
@@ -7,8 +8,7 @@
 #include "ui/widgets/CardPlaceholder.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Fonts.h"
-#include "ui/widgets/ValueLabel.h"
-#include "ui/widgets/WorkingButton.h"
+#include "ui/widgets/NumberRing.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -22,6 +22,7 @@ namespace {
 
 // The size of a card picture on the page, with the frame drawn two pixels around it.
 constexpr QSize pictureSize(72, 120);
+// The Personal Year Number's ring stands in a square of 30 pixels, its line inside it.
 constexpr int ringSize = 30;
 
 // An area of the page in a coloured frame, as the number pages frame their card and profile.
@@ -73,26 +74,6 @@ protected:
     }
 };
 
-// The red ring the number stands in; the button and the number lie over it.
-class NumberRing : public QWidget
-{
-public:
-    explicit NumberRing(QWidget* parent)
-        : QWidget(parent)
-    {
-        setFixedSize(ringSize, ringSize);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(colour(Colour::NumberRing), 1));
-        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-};
-
 QLabel* addCaption(QBoxLayout* layout, const QString& text)
 {
     auto* caption = new QLabel(text);
@@ -114,8 +95,7 @@ QLabel* titleLabel(const QString& text)
 
 QLabel* textLabel(const QString& text, Colour role)
 {
-    // The program's texts break lines with "\r\n".
-    auto* label = new QLabel(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    auto* label = new QLabel(text);
     label->setFont(verdana(8.25));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -160,13 +140,13 @@ BirthYearPage::BirthYearPage(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("picBirthYear"));
-    setAccessibleName(QStringLiteral("Birth & Year Cards"));
+    setAccessibleName(pageTitle(ReadingPage::BirthYear));
     setAutoFillBackground(true);
     // The page scrolls as a whole: three cards and their texts are taller than the page. The
     // scrolling frame stands from the start, in the window's Tab order; what it holds waits.
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("scrBirthYear"));
-    m_scroll->setAccessibleName(QStringLiteral("Birth & Year Cards"));
+    m_scroll->setAccessibleName(pageTitle(ReadingPage::BirthYear));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -254,21 +234,15 @@ void BirthYearPage::addPersonalYear(QVBoxLayout* page, const YearAhead& ahead)
     numberCaption->setFont(verdana(8.25, true));
     setTextColour(numberCaption, Colour::Caption);
     numberRow->addWidget(numberCaption);
-    auto* ring = new NumberRing(nullptr);
-    m_personalYearButton = new WorkingButton(ring);
+    auto* ring
+        = new NumberRing(ringSize - 1, QStringLiteral("Personal Year number"), personalYearWorkingTitle());
+    ring->setFixedSize(ringSize, ringSize);
+    m_personalYearButton = ring->button();
     m_personalYearButton->setObjectName(QStringLiteral("cmdPersonalYearWorking"));
-    m_personalYearButton->setGeometry(ring->rect());
-    m_personalYearButton->setAccessibleName(personalYearWorkingTitle());
-    m_personalYearButton->setToolTip(personalYearWorkingTitle());
-    connect(m_personalYearButton, &QPushButton::clicked, this, &BirthYearPage::personalYearWorkingRequested);
-    auto* number = new ValueLabel(
-        QStringLiteral("Personal Year number"), QString::number(ahead.personalYear.result), ring);
+    connect(ring, &NumberRing::workingRequested, this, &BirthYearPage::personalYearWorkingRequested);
+    QLabel* number = ring->number();
     number->setObjectName(QStringLiteral("lblPersonalYear"));
-    number->setGeometry(ring->rect());
-    number->setAttribute(Qt::WA_TransparentForMouseEvents);
-    number->setFont(verdana(9, true));
-    number->setAlignment(Qt::AlignCenter);
-    setTextColour(number, Colour::NumberValue);
+    number->setText(QString::number(ahead.personalYear.result));
     numberCaption->setBuddy(number);
     numberRow->addWidget(ring);
     numberRow->addStretch();

@@ -1,7 +1,9 @@
 #include "ui/result/NumberPage.h"
 
 #include "reading/CardNavigation.h"
+#include "reading/ReadingPages.h"
 #include "report/ReportSources.h"
+#include "report/WorkingText.h"
 #include "tables/CardPictures.h"
 #include "tables/NumberCardSets.h"
 #include "tables/NumberProfiles.h"
@@ -9,9 +11,9 @@
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/NumberRing.h"
 #include "ui/widgets/Twips.h"
 #include "ui/widgets/ValueLabel.h"
-#include "ui/widgets/WorkingButton.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -41,8 +43,7 @@ NumberPage::NumberPage(Kind kind, QWidget* parent)
 {
     const bool lifePath = kind == Kind::LifePath;
     setObjectName(QStringLiteral("pic") + pageName(kind));
-    setAccessibleName(
-        lifePath ? QStringLiteral("Tarot & Life Path Number") : QStringLiteral("Tarot & Destiny Number"));
+    setAccessibleName(pageTitle(lifePath ? ReadingPage::LifePath : ReadingPage::Destiny));
     setAutoFillBackground(true);
 
     // The controls are made in the order Tab visits them.
@@ -111,24 +112,19 @@ void NumberPage::buildNumberAndPlanet()
     QLabel* numberCaption = addCaption(lifePath ? 1 : 25,
         lifePath ? profileCaption::lifePathNumber : profileCaption::destinyNumber,
         twips(120, 4750, 1800, 195), Colour::Caption);
-    // The number in its red ring is a button that shows how the number was worked out. The number
-    // stays the label it was, beside its caption for screen readers and read by the report; it
-    // lies over the button and lets the clicks through to it.
-    const QString howWorkedOut = lifePath ? QStringLiteral("How the Life Path Number is worked out")
-                                          : QStringLiteral("How the Destiny Number is worked out");
-    m_workingButton = new WorkingButton(this);
-    m_workingButton->setObjectName(QStringLiteral("cmd%1Working").arg(pageName(m_kind)));
-    m_workingButton->setGeometry(twips(1950, 4560, 450, 450));
-    m_workingButton->setAccessibleName(howWorkedOut);
-    m_workingButton->setToolTip(howWorkedOut);
-    connect(m_workingButton, &QPushButton::clicked, this, &NumberPage::workingRequested);
-    QLabel* number = addValue(NumberValue,
-        lifePath ? QStringLiteral("Life Path number") : QStringLiteral("Destiny number"), numberCaption,
-        twips(2040, 4680, 270, 210));
-    number->setAttribute(Qt::WA_TransparentForMouseEvents);
-    number->setFont(verdana(9, true));
-    number->setAlignment(Qt::AlignCenter);
-    setTextColour(number, Colour::NumberValue);
+    // The number in its red ring (450 twips across at 1950, 4560), pressed to show how it was
+    // worked out. The widget is a pixel wider than the ring on each side, for the ring's line.
+    m_ring = new NumberRing(twipsToPixels(450),
+        lifePath ? QStringLiteral("Life Path number") : QStringLiteral("Destiny number"),
+        lifePath ? lifePathWorkingTitle() : destinyWorkingTitle(), this);
+    m_ring->setGeometry(twips(1950, 4560, 450, 450).adjusted(-1, -1, 1, 1));
+    // The explanation's last line reaches down to the ring's top and is written over it.
+    m_ring->stackUnder(explanation);
+    m_ring->setNumberPlace(twips(2040, 4680, 270, 210).translated(-m_ring->pos()));
+    m_ring->button()->setObjectName(QStringLiteral("cmd%1Working").arg(pageName(m_kind)));
+    connect(m_ring, &NumberRing::workingRequested, this, &NumberPage::workingRequested);
+    placeValue(NumberValue, m_ring->number(), numberCaption);
+    m_ring->number()->setText(initialValue(NumberValue));
 
     QLabel* planetCaption = addCaption(
         lifePath ? 2 : 20, profileCaption::planet, twips(3600, 4750, 1950, 195), Colour::Caption);
@@ -160,13 +156,18 @@ void NumberPage::buildValueColumn()
 QLabel* NumberPage::addValue(Value value, const QString& name, QLabel* caption, const QRect& place)
 {
     // Each value is named for screen readers by what it holds, and its caption labels it.
-    const int resultBase = m_kind == Kind::LifePath ? 0 : 6;
     auto* label = new ValueLabel(name, initialValue(value), this);
-    label->setObjectName(QStringLiteral("lblResult_%1").arg(resultBase + value));
     label->setGeometry(place);
+    placeValue(value, label, caption);
+    return label;
+}
+
+void NumberPage::placeValue(Value value, QLabel* label, QLabel* caption)
+{
+    const int resultBase = m_kind == Kind::LifePath ? 0 : 6;
+    label->setObjectName(QStringLiteral("lblResult_%1").arg(resultBase + value));
     caption->setBuddy(label);
     m_values[value] = label;
-    return label;
 }
 
 void NumberPage::buildTexts()
@@ -188,6 +189,11 @@ void NumberPage::buildTexts()
         twips(120, 4995, 3300, 1300));
     m_planetText = addText(QStringLiteral("txt%1PlanetDesc").arg(page), QStringLiteral("About the planet"),
         twips(3600, 4995, 3300, 1300));
+}
+
+QPushButton* NumberPage::workingButton() const
+{
+    return m_ring->button();
 }
 
 void NumberPage::showNumber(qint16 number)
@@ -238,12 +244,10 @@ void NumberPage::showPreviousCard()
 
 void NumberPage::showProfile(const DisplayedProfile& shown)
 {
-    // The text boxes break lines at "\n"; the program's texts break them with "\r\n".
-    const auto forDisplay = [](QString text) { return text.replace(lineBreak, QStringLiteral("\n")); };
     for (int i = 0; i < ValueCount; ++i)
         m_values[i]->setText(shown.values.at(i));
-    m_numberText->setPlainText(forDisplay(shown.numberText));
-    m_planetText->setPlainText(forDisplay(shown.planetText));
+    m_numberText->setPlainText(shown.numberText);
+    m_planetText->setPlainText(shown.planetText);
 }
 
 void NumberPage::showNoCard()
@@ -267,18 +271,6 @@ QLabel* NumberPage::addCaption(int index, const QString& text, const QRect& plac
     return caption;
 }
 
-DisplayedProfile NumberPage::displayedProfile() const
-{
-    // The text boxes break lines at "\n"; the report, like every text of the program, at "\r\n".
-    const auto withLineBreaks = [](QString text) { return text.replace(u'\n', lineBreak); };
-    DisplayedProfile shown;
-    for (int i = 0; i < ValueCount; ++i)
-        shown.values[i] = m_values[i]->text();
-    shown.numberText = withLineBreaks(m_numberText->toPlainText());
-    shown.planetText = withLineBreaks(m_planetText->toPlainText());
-    return shown;
-}
-
 void NumberPage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -290,9 +282,6 @@ void NumberPage::paintEvent(QPaintEvent*)
     frame(Colour::CardPictureFrame, m_cardPicture->geometry().adjusted(-2, -2, 2, 2));
     frame(Colour::CardAreaFrame, twips(2250, 60, 9175, 3750));
     frame(Colour::ProfileAreaFrame, twips(80, 3960, 11350, 2400));
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour(Colour::NumberRing), 1));
-    painter.drawEllipse(twips(1950, 4560, 450, 450));
 }
 
 } // namespace velmora

@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace velmora {
 
+class NumberRing;
+
 // One of the two number pages of the result window: the card area (picture, title, description,
 // keywords, Back and Next) above, the number's profile (six values and two texts) below. The page
 // keeps its own card view: which number's set it shows and where Back and Next stand in it.
@@ -38,8 +40,8 @@ public:
     QLabel* cardTitle() const { return m_cardTitle; }
     QLabel* cardDescription() const { return m_cardDescription; }
     QLabel* cardKeywords() const { return m_cardKeywords; }
-    // The number in its ring, as a button; the number's label lies inside it.
-    QPushButton* workingButton() const { return m_workingButton; }
+    // The number in its ring, as a button; the number's label lies over it.
+    QPushButton* workingButton() const;
 
     // Shows the number's profile and starts the card view at the first card of the number's set.
     // Each call sets the page and its view afresh: a number outside 1 to 9, 11, 22 (the Destiny
@@ -53,9 +55,6 @@ public:
     void showNextCard();
     void showPreviousCard();
     const CardViewState& cardView() const { return m_cardView; }
-
-    // The profile as the page shows it, for the report.
-    DisplayedProfile displayedProfile() const;
 
 Q_SIGNALS:
     // The number was pressed: the user asks how it was worked out.
@@ -78,6 +77,8 @@ private:
     void buildTexts();
     QLabel* addCardText(const QString& name, const QRect& place);
     QLabel* addValue(Value value, const QString& name, QLabel* caption, const QRect& place);
+    // Names a value's label by its place in the window's label array and lets its caption label it.
+    void placeValue(Value value, QLabel* label, QLabel* caption);
     QLabel* addCaption(int index, const QString& text, const QRect& place, Colour role);
 
     Kind m_kind;
@@ -90,7 +91,7 @@ private:
     QLabel* m_cardTitle = nullptr;
     QLabel* m_cardDescription = nullptr;
     QLabel* m_cardKeywords = nullptr;
-    QPushButton* m_workingButton = nullptr;
+    NumberRing* m_ring = nullptr;
 };
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "numerology/Months.h"
 #include "platform/AppInfo.h"
 #include "platform/Clock.h"
+#include "reading/ReadingPages.h"
 #include "reading/ReadingState.h"
 #include "report/WorkingText.h"
 #include "report/YearAhead.h"
@@ -34,8 +35,8 @@ namespace velmora {
 
 namespace {
 
-LinkLabel* addLinkLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
-    Colour role, const char* pageKey)
+LinkLabel* addLinkLabel(
+    QWidget* parent, const char* name, const QString& text, const QRect& place, Colour role, WebPage page)
 {
     auto* label = new LinkLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -45,7 +46,7 @@ LinkLabel* addLinkLabel(QWidget* parent, const char* name, const QString& text, 
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     setTextColour(label, role);
-    QObject::connect(label, &LinkLabel::clicked, parent, [pageKey] { openWebPage(QLatin1String(pageKey)); });
+    QObject::connect(label, &LinkLabel::clicked, parent, [page] { openWebPage(page); });
     return label;
 }
 
@@ -114,12 +115,12 @@ void ResultWindow::buildMenus()
 
     QAction* donate = menuBar()->addAction(QStringLiteral("&Donate"));
     donate->setObjectName(QStringLiteral("mnuDonate"));
-    connect(donate, &QAction::triggered, this, [] { openWebPage(QStringLiteral("donate")); });
+    connect(donate, &QAction::triggered, this, [] { openWebPage(WebPage::Donate); });
     // Part of the menu bar but never shown.
     QAction* makeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
     makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
     makeMoney->setVisible(false);
-    connect(makeMoney, &QAction::triggered, this, [] { openWebPage(QStringLiteral("fully-branded")); });
+    connect(makeMoney, &QAction::triggered, this, [] { openWebPage(WebPage::FullyBranded); });
 }
 
 void ResultWindow::buildFrame()
@@ -132,7 +133,7 @@ void ResultWindow::buildFrame()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     addLinkLabel(
-        client, "Label14", forumInvitation(), twips(1012, 0, 9450, 195), Colour::ForumLink, "home-page");
+        client, "Label14", forumInvitation(), twips(1012, 0, 9450, 195), Colour::ForumLink, WebPage::Home);
     // The rest in the order Tab visits it.
     buildPages(client);
     buildBrandFrame(client);
@@ -147,10 +148,10 @@ void ResultWindow::buildPages(QWidget* client)
     m_tabs->setFont(verdana(8.25, true));
     // The tabs stand on the window's own background, so their captions take its text colour.
     setTextColour(m_tabs, Colour::TabText);
-    m_tabs->addTab(QStringLiteral("Tarot && Life Path Number"));
-    m_tabs->addTab(QStringLiteral("Tarot && Destiny Number"));
-    m_tabs->addTab(QStringLiteral("Numerology Spread"));
-    m_tabs->addTab(QStringLiteral("Birth && Year Cards"));
+    // A tab's caption would take a lone "&" for a mnemonic; doubled, it shows as itself.
+    for (ReadingPage page :
+        {ReadingPage::LifePath, ReadingPage::Destiny, ReadingPage::Spread, ReadingPage::BirthYear})
+        m_tabs->addTab(pageTitle(page).replace(u'&', QStringLiteral("&&")));
     m_tabs->setExpanding(false);
     m_tabs->setDrawBase(true);
     m_tabs->setGeometry(
@@ -197,11 +198,11 @@ void ResultWindow::buildBrandFrame(QWidget* client)
     addLinkLabel(brand, "lblFullBrand",
         QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
                        "Get this software fully branded for your website. Click here for more details."),
-        twips(120, 165, 8865, 495), Colour::Link, "fully-branded");
+        twips(120, 165, 8865, 495), Colour::Link, WebPage::FullyBranded);
     LinkLabel* cobrand = addLinkLabel(brand, "lblCobrand",
         QStringLiteral("Co-brand this software for your own site: put your site's name and link on every "
                        "reading. Click here for more info on co-branding."),
-        twips(120, 165, 8865, 495), Colour::Link, "co-brand");
+        twips(120, 165, 8865, 495), Colour::Link, WebPage::CoBrand);
     cobrand->bringToFront();
 }
 

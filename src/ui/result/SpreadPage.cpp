@@ -1,6 +1,8 @@
 #include "ui/result/SpreadPage.h"
 
+#include "reading/ReadingPages.h"
 #include "reading/ReadingState.h"
+#include "spread/SpreadGrid.h"
 #include "spread/SpreadText.h"
 #include "tables/CardPictures.h"
 #include "ui/widgets/CardPlaceholder.h"
@@ -30,7 +32,7 @@ SpreadPage::SpreadPage(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("picNumerologySpread"));
-    setAccessibleName(QStringLiteral("Numerology Spread"));
+    setAccessibleName(pageTitle(ReadingPage::Spread));
     setAutoFillBackground(true);
 
     // The controls are made in the order Tab and the stacking of the page need.
@@ -50,7 +52,7 @@ void SpreadPage::buildFrames()
         frame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         frame->setPixmap(cardPlaceholder(frame->size(), devicePixelRatioF()));
         // Until a card is drawn into it; the draw then names the frame by its position and card.
-        frame->setAccessibleName(QStringLiteral("Position %1").arg(k + 1));
+        frame->setAccessibleName(positionName(k + 1));
         m_frames[k] = frame;
 
         auto* position = new QLabel(QString::number(k + 1), frame);
@@ -65,11 +67,12 @@ void SpreadPage::buildFrames()
 
 void SpreadPage::buildBadges()
 {
-    // Badge i shows i + 1; the grid reads upwards in each column, so badge 0 ("1") stands above
-    // the bottom-left frame and badge 2 ("3") above the top-left one.
+    // Badge i shows i + 1 above the frame the numerology grid gives that number: the grid reads
+    // upwards in each column, so badge 0 ("1") stands above the bottom-left frame.
     for (int i = 0; i < frameCount; ++i) {
-        const int column = i / 3;
-        const int row = 2 - i % 3;
+        const int frame = numerologyGridFrame(i + 1);
+        const int column = frame % 3;
+        const int row = frame / 3;
         auto* badge = new QLabel(QString::number(i + 1), this);
         badge->setObjectName(QStringLiteral("lblNo_%1").arg(i));
         badge->setGeometry(twips(columnLeft[column], badgeTop[row], 195, 255));
@@ -145,21 +148,19 @@ void SpreadPage::buildText()
 void SpreadPage::showSpread(const ReadingState& state)
 {
     m_text->clear();
-    for (int k = 0; k < frameCount && k < state.spreadDraw.size(); ++k) {
-        const qint16 cardIndex = state.spreadDraw.at(k);
+    const DrawnSpread& spread = state.spread;
+    for (int k = 0; k < frameCount && k < spread.cards.size(); ++k) {
+        const qint16 cardIndex = spread.cards.at(k);
         QLabel* frame = m_frames.at(k);
         const QPixmap picture = deckPicture(cardIndex);
         frame->setPixmap(
             picture.isNull() ? cardPlaceholder(frame->size(), frame->devicePixelRatioF()) : picture);
-        frame->setAccessibleName(QStringLiteral("Position %1: %2")
-                                     .arg(k + 1)
-                                     .arg(deckCard(state.tables.tarotDeck, cardIndex).name));
+        frame->setAccessibleName(positionWithCard(k + 1, deckCard(spread.tables.tarotDeck, cardIndex).name));
         frame->setAccessibleDescription(deckPictureAltText(cardIndex));
     }
-    const SpreadEntry numerologySpread = state.tables.spreadCatalogue.value(numerologySpreadSlot);
-    appendRuns(m_text,
-        spreadTextRuns(
-            state.spreadDraw, state.tables.tarotDeck, numerologySpread, state.specialInterpretationResults));
+    const SpreadEntry numerologySpread = spread.tables.spreadCatalogue.value(numerologySpreadSlot);
+    appendRuns(
+        m_text, spreadTextRuns(spread.cards, spread.tables.tarotDeck, numerologySpread, spread.results));
     // The reader starts at the top of the text, not where the writing ended.
     m_text->moveCursor(QTextCursor::Start);
 }

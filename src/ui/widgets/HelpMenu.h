@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/WebLinks.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -12,7 +14,7 @@ namespace velmora {
 // connects the returned About action to its own about request.
 QAction* addHelpMenu(QMenuBar* menuBar, QAction* before = nullptr);
 
-// A menu-bar action that opens a page of the maker's site, such as Donate.
-QAction* addWebPageAction(QMenu* menu, const char* objectName, const char* text, const char* pageKey);
+// A menu action that opens a page of the maker's site.
+QAction* addWebPageAction(QMenu* menu, const char* objectName, const char* text, WebPage page);
 
 } // namespace velmora

@@ -9,7 +9,7 @@ class QWidget;
 namespace velmora {
 
 // Every message the program shows goes through here. The boxes always carry the program's title
-// and show their text as plain text.
+// and show their text as plain text; a detail, when there is one, stands under the text.
 // Tests queue the answers of the next boxes with setNextAnswer(); a box with a queued answer is
 // recorded instead of shown, so a test can read what the user would have seen.
 class MessageBox
@@ -20,10 +20,11 @@ public:
         QMessageBox::Icon icon;
         QString title;
         QString text;
+        QString detail;
     };
 
-    static void critical(QWidget* parent, const QString& text);
-    static void information(QWidget* parent, const QString& text);
+    static void critical(QWidget* parent, const QString& text, const QString& detail = {});
+    static void information(QWidget* parent, const QString& text, const QString& detail = {});
     // An information box with Yes and No; true when the user answers Yes.
     static bool askYesNo(QWidget* parent, const QString& text);
 
@@ -34,8 +35,8 @@ public:
     static QList<Shown> takeShown();
 
 private:
-    static QMessageBox::StandardButton show(
-        QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons);
+    static QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+        const QString& detail, QMessageBox::StandardButtons buttons);
 };
 
 } // namespace velmora

@@ -3,8 +3,8 @@
 #include "richtext/TextDocument.h"
 
 #include <QApplication>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -12,64 +12,68 @@ namespace velmora {
 
 namespace {
 
-// The scheme a box's rich text is shown in, kept on the box.
-const char* const schemeProperty = "velmoraRichTextScheme";
-
-void recolour(QTextDocument* document, Scheme from, Scheme to)
+// Paints a document's rich text in the colours of the scheme on the screen. The document keeps
+// the colours it was written in, the paper's; the highlighter lays the scheme's counterparts over
+// them for the screen alone, so a copy, a print or a PDF of the document never sees them.
+class SchemeColours : public QSyntaxHighlighter
 {
-    if (from == to)
-        return;
-    struct Change
+public:
+    explicit SchemeColours(QTextDocument* document)
+        : QSyntaxHighlighter(document)
     {
-        int position;
-        int length;
-        QColor colour;
-    };
-    // Gathered first: changing a format splits and joins the fragments being walked.
-    QList<Change> changes;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        setObjectName(QStringLiteral("schemeColours"));
+    }
+
+    static SchemeColours* of(const QTextDocument* document)
+    {
+        return document->findChild<SchemeColours*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    // Paints the text again when the scheme has changed since it was last painted.
+    void follow(Scheme scheme)
+    {
+        if (scheme == m_scheme)
+            return;
+        m_scheme = scheme;
+        rehighlight();
+    }
+
+protected:
+    void highlightBlock(const QString&) override
+    {
+        if (m_scheme == Scheme::Light)
+            return;
+        const QTextBlock block = currentBlock();
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            if (!format.hasProperty(QTextFormat::ForegroundBrush))
+            const QTextCharFormat written = fragment.charFormat();
+            if (!written.hasProperty(QTextFormat::ForegroundBrush))
                 continue;
-            const QColor written = format.foreground().color();
-            const QColor shown = richTextColour(written, from, to);
-            if (shown != written)
-                changes.append({fragment.position(), fragment.length(), shown});
+            const QColor paper = written.foreground().color();
+            const QColor shown = richTextColour(paper, Scheme::Light, m_scheme);
+            if (shown == paper)
+                continue;
+            QTextCharFormat over;
+            over.setForeground(shown);
+            setFormat(fragment.position() - block.position(), fragment.length(), over);
         }
     }
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    for (const Change& change : changes) {
-        cursor.setPosition(change.position);
-        cursor.setPosition(change.position + change.length, QTextCursor::KeepAnchor);
-        QTextCharFormat format;
-        format.setForeground(change.colour);
-        cursor.mergeCharFormat(format);
-    }
-    cursor.endEditBlock();
-}
 
-void showInScheme(QTextEdit* box, Scheme scheme)
-{
-    const QVariant shown = box->property(schemeProperty);
-    if (shown.isValid())
-        recolour(box->document(), Scheme(shown.toInt()), scheme);
-    box->setProperty(schemeProperty, int(scheme));
-}
+private:
+    Scheme m_scheme = currentScheme();
+};
 
 } // namespace
 
 void appendRuns(QTextEdit* box, const TextRuns& runs)
 {
     setPaletteColour(box, QPalette::Base, Colour::TextBoxBackground);
-    const Scheme scheme = currentScheme();
-    showInScheme(box, scheme);
-    TextRuns shown = runs;
-    for (TextRun& run : shown)
-        run.colour = richTextColour(run.colour, Scheme::Light, scheme);
-    appendRuns(box->document(), shown);
+    QTextDocument* document = box->document();
+    if (SchemeColours* colours = SchemeColours::of(document))
+        colours->follow(currentScheme());
+    else
+        new SchemeColours(document);
+    appendRuns(document, runs);
 }
 
 void showRichTextsInScheme(Scheme scheme)
@@ -77,19 +81,9 @@ void showRichTextsInScheme(Scheme scheme)
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget* widget : widgets) {
         auto* box = qobject_cast<QTextEdit*>(widget);
-        if (box && box->property(schemeProperty).isValid())
-            showInScheme(box, scheme);
+        if (SchemeColours* colours = box ? SchemeColours::of(box->document()) : nullptr)
+            colours->follow(scheme);
     }
-}
-
-std::unique_ptr<QTextDocument> paperCopy(const QTextEdit* box)
-{
-    std::unique_ptr<QTextDocument> paper(box->document()->clone());
-    paper->setDefaultFont(box->document()->defaultFont());
-    const QVariant shown = box->property(schemeProperty);
-    if (shown.isValid())
-        recolour(paper.get(), Scheme(shown.toInt()), Scheme::Light);
-    return paper;
 }
 
 } // namespace velmora
