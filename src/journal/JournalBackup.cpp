@@ -82,7 +82,12 @@ QSqlError copyInto(QSqlDatabase& database, const QString& fileName)
     if (!query.prepare(journalSql::copyInto()))
         return query.lastError();
     query.bindValue(QStringLiteral(":file"), fileName);
-    return query.exec() ? QSqlError() : query.lastError();
+    if (query.exec())
+        return {};
+    // A copy that failed part way (a full disk) leaves SQLite's rollback journal of the copy beside
+    // it, which nothing would ever read: the copy itself is thrown away.
+    QFile::remove(fileName + QStringLiteral("-journal"));
+    return query.lastError();
 }
 
 Failure checkFailed(const QString& fileName, const QString& check, const QString& why)

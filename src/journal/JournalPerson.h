@@ -22,6 +22,9 @@ struct JournalPerson
     QString dayText() const { return textOf(day); }
     QString monthText() const { return textOf(month); }
     QString yearText() const { return textOf(year); }
+    // Whether the journal holds a whole birth date for them: another program may have kept a
+    // reading without one, which no reading can be made of.
+    bool hasBirthDate() const { return !day.isNull() && !month.isNull() && !year.isNull(); }
     // "5 March 1980", of the parts there are.
     QString birthDate() const
     {

@@ -289,7 +289,8 @@ void TestJournalCopies::copiesThatCannotBeWritten_data()
     QTest::addColumn<QString>("kind"); // export or backup
     QTest::addColumn<QString>("where"); // a missing folder, a full disk, a read-only disk, a folder
     for (const char* kind : {"csv", "json", "backup"}) {
-        for (const char* where : {"missing folder", "full disk", "read-only disk", "folder at the name"})
+        for (const char* where :
+            {"missing folder", "full disk", "disk full part way", "read-only disk", "folder at the name"})
             QTest::addRow("%s, %s", kind, where) << kind << where;
     }
 }
@@ -298,12 +299,14 @@ void TestJournalCopies::copiesThatCannotBeWritten()
 {
     QFETCH(QString, kind);
     QFETCH(QString, where);
-    // Notes large enough that no copy fits in the room left on the small disk.
+    // Notes large enough that no copy fits in the room left on the small disk; filling it part way,
+    // more than SQLite holds in memory before it writes a rollback journal beside the copy.
+    const int count = where == QLatin1String("disk full part way") ? 120 : 20;
     auto store = openStore();
     {
         Peek peek(journalFile());
         QList<FixtureReading> readings;
-        for (int id = 1; id <= 20; ++id)
+        for (int id = 1; id <= count; ++id)
             readings.append({id, QStringLiteral("2025-01-01T10:00:00Z"), QStringLiteral("Ann Lee"), 5,
                 QStringLiteral("March"), 1980, {0, 1, 2, 3, 4, 5, 6, 7, 8}, false, QString(20000, u'n'), 8,
                 6});
@@ -323,6 +326,8 @@ void TestJournalCopies::copiesThatCannotBeWritten()
         QVERIFY(writeBytes(target, "an earlier copy"));
         if (where == QLatin1String("full disk"))
             QVERIFY(disk->fillTo(64));
+        else if (where == QLatin1String("disk full part way"))
+            QVERIFY(disk->fillTo(256)); // the copy begins, and the disk fills under it
         else
             QVERIFY(disk->setReadOnly(true));
     }
@@ -335,7 +340,7 @@ void TestJournalCopies::copiesThatCannotBeWritten()
     QCOMPARE(fault, CopyFault::Target);
     // The message names the file and says why, in the system's words.
     QVERIFY2(reason.contains(QDir::toNativeSeparators(target)), qPrintable(reason));
-    if (where == QLatin1String("full disk"))
+    if (where.contains(QLatin1String("full")))
         QVERIFY2(reason.contains(QLatin1String("No space left on device")), qPrintable(reason));
     // Nothing that was there is harmed, and nothing is left behind.
     if (disk) {
@@ -344,7 +349,7 @@ void TestJournalCopies::copiesThatCannotBeWritten()
     }
     QCOMPARE(QFileInfo::exists(targetFolder) ? filesIn(targetFolder) : QStringList(), before);
     // The journal is as it was.
-    QCOMPARE(namesIn(*store).size(), 20);
+    QCOMPARE(namesIn(*store).size(), count);
 }
 
 void TestJournalCopies::damagedJournalExportsNothing()

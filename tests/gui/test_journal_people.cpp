@@ -43,6 +43,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void choosingAPersonShowsTheirReadings();
+    void newReadingForThePerson_data();
+    void newReadingForThePerson();
     void patternsCountAsSqlCounts();
     void copiesFromTheWindow();
 
@@ -204,6 +206,100 @@ void TestJournalPeople::choosingAPersonShowsTheirReadings()
     QCOMPARE(people(journal), (QStringList{"Everyone|4", "Ann Lee|3", "Cy Moor|1"}));
     QCOMPARE(journal->chosenPerson()->name, QStringLiteral("Ann Lee"));
     QCOMPARE(listedNames(journal), (QStringList{"Ann Lee", "Ann Lee", "Ann Lee"}));
+}
+
+void TestJournalPeople::newReadingForThePerson_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("day");
+    QTest::addColumn<QVariant>("month");
+    QTest::addColumn<QVariant>("year");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("dated") << QStringLiteral("Zoë Ñuñez") << QVariant(29)
+                           << QVariant(QStringLiteral("February")) << QVariant(1988)
+                           << QStringLiteral("opens");
+    // Kept by another program with a date that does not exist: refused in Show's words for it.
+    QTest::newRow("31 April") << QStringLiteral("Bea Lind") << QVariant(31)
+                              << QVariant(QStringLiteral("April")) << QVariant(1985)
+                              << QStringLiteral("refused");
+    // Kept by another program without a birth date: no reading can be made of that.
+    QTest::newRow("no birth date") << QStringLiteral("Cy Moor") << QVariant() << QVariant() << QVariant()
+                                   << QStringLiteral("disabled");
+}
+
+// The button makes the reading Show makes of the same details: the same numbers, a draw of its own
+// (not the kept cards), and the same words for details Show refuses.
+void TestJournalPeople::newReadingForThePerson()
+{
+    QFETCH(QString, name);
+    QFETCH(QVariant, day);
+    QFETCH(QVariant, month);
+    QFETCH(QVariant, year);
+    QFETCH(QString, outcome);
+    const QList<int> keptCards{70, 71, 72, 73, 74, 75, 76, 77, 0};
+    putReadings([&](const Peek& peek) {
+        return insertReadings(peek,
+            {
+                {1, QStringLiteral("2026-12-01T10:00:00Z"), QStringLiteral("Ann Lee"), 5,
+                    QStringLiteral("March"), 1980, {0, 1, 2, 3, 4, 5, 6, 7, 8}, false, {}},
+                {2, QStringLiteral("2026-12-02T10:00:00Z"), name, day, month, year, keptCards, true,
+                    QStringLiteral("kept by hand")},
+            });
+    });
+    const JournalPerson person{name, day, month, year};
+
+    // Show on the form first, the details typed as the journal holds them.
+    QList<MessageBox::Shown> byShowMessages;
+    ReadingState byShow;
+    if (outcome != QLatin1String("disabled")) {
+        m_reading.random.setValues(ReadingFixture::fixedDraw());
+        if (outcome == QLatin1String("refused"))
+            MessageBox::setNextAnswer(QMessageBox::Ok);
+        ResultWindow* shown
+            = m_reading.startReading(name, person.dayText(), person.monthText(), person.yearText());
+        QCOMPARE(bool(shown), outcome == QLatin1String("opens"));
+        byShowMessages = MessageBox::takeShown();
+        byShow = m_flow->state();
+        if (shown)
+            QVERIFY(m_reading.goBack());
+    }
+
+    m_reading.random.setValues(ReadingFixture::fixedDraw());
+    JournalWindow* journal = openJournal();
+    QVERIFY(journal);
+    clickPerson(journal, people(journal).indexOf(name + QStringLiteral("|1")));
+    QCOMPARE(journal->chosenPerson()->name, name);
+    auto* button = journal->findChild<QPushButton*>("cmdNewReadingForPerson");
+    QCOMPARE(button->isEnabled(), outcome != QLatin1String("disabled"));
+    if (outcome == QLatin1String("disabled"))
+        return;
+    if (outcome == QLatin1String("refused"))
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+    ReadingFixture::click(journal, "cmdNewReadingForPerson");
+    const QList<MessageBox::Shown> messages = MessageBox::takeShown();
+    if (outcome == QLatin1String("refused")) {
+        // Told over the journal, in the form's words, and no reading opens.
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(byShowMessages.size(), 1);
+        QCOMPARE(messages.first().text, byShowMessages.first().text);
+        QCOMPARE(messages.first().icon, byShowMessages.first().icon);
+        QVERIFY(!m_flow->resultWindow() || !m_flow->resultWindow()->isVisible());
+        QCOMPARE(journal->chosenPerson()->name, name);
+        return;
+    }
+    QVERIFY(messages.isEmpty());
+    ResultWindow* result = m_flow->resultWindow();
+    QVERIFY(result && QTest::qWaitForWindowExposed(result));
+    const ReadingState& made = m_flow->state();
+    QCOMPARE(made.current.name, name);
+    QCOMPARE(made.current.birthDate, byShow.current.birthDate);
+    QCOMPARE(made.current.lifePathNumber, byShow.current.lifePathNumber);
+    QCOMPARE(made.current.destinyNumber, byShow.current.destinyNumber);
+    QCOMPARE(made.spread.cards, byShow.spread.cards);
+    QVERIFY(made.spread.cards != QList<qint16>(keptCards.cbegin(), keptCards.cend()));
+    QCOMPARE(made.spread.origin, SpreadOrigin::drawnByVelmora);
+    // Nothing is kept until the user keeps it.
+    QCOMPARE(Peek(journalFile()).value(QStringLiteral("SELECT count(*) FROM readings")), QStringLiteral("2"));
 }
 
 void TestJournalPeople::patternsCountAsSqlCounts()

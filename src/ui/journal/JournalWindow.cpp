@@ -28,6 +28,12 @@ namespace velmora {
 
 namespace {
 
+QString newReadingTip()
+{
+    return QStringLiteral(
+        "A new reading of the chosen person's name and birth date, with today's numbers and a new draw");
+}
+
 QString shown(const QString& fileName)
 {
     return QDir::toNativeSeparators(fileName);
@@ -112,8 +118,7 @@ QLabel* JournalWindow::buildPeople()
 
     m_newReading = new QPushButton(QStringLiteral("Ne&w Reading for This Person"), this);
     m_newReading->setObjectName(QStringLiteral("cmdNewReadingForPerson"));
-    m_newReading->setToolTip(QStringLiteral(
-        "A new reading of the chosen person's name and birth date, with today's numbers and a new draw"));
+    m_newReading->setToolTip(newReadingTip());
     connect(m_newReading, &QPushButton::clicked, this, &JournalWindow::requestNewReading);
     m_patternsButton = new QPushButton(QStringLiteral("&Patterns…"), this);
     m_patternsButton->setObjectName(QStringLiteral("cmdPatterns"));
@@ -371,7 +376,11 @@ void JournalWindow::showChosenPerson()
     const QModelIndex current = m_people->currentIndex();
     const std::optional<JournalPerson> person
         = current.isValid() ? m_peopleModel->person(current.row()) : std::nullopt;
-    m_newReading->setEnabled(person.has_value());
+    // Show takes a whole birth date, and so does a reading for a person.
+    m_newReading->setEnabled(person && person->hasBirthDate());
+    m_newReading->setToolTip(person && !person->hasBirthDate()
+            ? QStringLiteral("The journal holds no whole birth date for this person, which a reading needs")
+            : newReadingTip());
     if (person == m_model->person())
         return;
     saveNote();
