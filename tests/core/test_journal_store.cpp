@@ -812,26 +812,26 @@ void TestJournalStore::privateFolderAndFile()
         JournalStore store(fileName, m_clock);
         QCOMPARE(stateOf(store.open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
         QVERIFY(store.keep(details(QStringLiteral("Ann Lee")), someCards, QStringLiteral("private")));
-        QCOMPARE(fileMode(share + QStringLiteral("/Velmora")), 0700);
-        QCOMPARE(fileMode(fileName), 0600);
-        QCOMPARE(fileMode(fileName + QStringLiteral("-wal")), 0600);
-        QCOMPARE(fileMode(fileName + QStringLiteral("-shm")), 0600);
+        QCOMPARE(modeOf(share + QStringLiteral("/Velmora")), 0700);
+        QCOMPARE(modeOf(fileName), 0600);
+        QCOMPARE(modeOf(fileName + QStringLiteral("-wal")), 0600);
+        QCOMPARE(modeOf(fileName + QStringLiteral("-shm")), 0600);
     }
     // The folders above follow the umask, and one already there keeps its mode.
-    QCOMPARE(fileMode(share), 0755);
-    QCOMPARE(fileMode(home + QStringLiteral("/.local")), 0755);
-    QCOMPARE(fileMode(home), 0750);
+    QCOMPARE(modeOf(share), 0755);
+    QCOMPARE(modeOf(home + QStringLiteral("/.local")), 0755);
+    QCOMPARE(modeOf(home), 0750);
 
     // A folder and a journal an earlier version left readable to all are made private.
     QVERIFY(QFile::setPermissions(share + QStringLiteral("/Velmora"), QFile::Permissions(0x7755)));
     QVERIFY(QFile::setPermissions(fileName, QFile::Permissions(0x6644)));
-    QCOMPARE(fileMode(fileName), 0644);
+    QCOMPARE(modeOf(fileName), 0644);
     {
         JournalStore store(fileName, m_clock);
         QCOMPARE(stateOf(store.open(JournalStore::OpenMode::ExistingOnly)), JournalOpening::State::Open);
     }
-    QCOMPARE(fileMode(share + QStringLiteral("/Velmora")), 0700);
-    QCOMPARE(fileMode(fileName), 0600);
+    QCOMPARE(modeOf(share + QStringLiteral("/Velmora")), 0700);
+    QCOMPARE(modeOf(fileName), 0600);
     ::umask(oldMask);
 }
 
