@@ -58,6 +58,13 @@ JournalWindow::JournalWindow(JournalStore& journal, QWidget* parent)
     buildButtons();
     addShortcuts();
     arrangeLayout(searchRow, peopleLabel, listLabel, noteLabel);
+    // Tab goes round in reading order, down the left column and then the right; the window opens
+    // with the focus in the search box, ready for a name.
+    QWidget* const order[] = {m_people, m_newReading, m_patternsButton, m_search, m_list, m_export, m_backUp,
+        m_restore, m_note, m_open, m_delete, m_close};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    m_search->setFocus();
     refresh();
     centreOnScreen(this);
 }
