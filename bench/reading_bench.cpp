@@ -23,7 +23,11 @@
 //                          painted, and in each window a
 //                          search typed key by key, each keystroke timed until it is handled, then
 //                          the same with the oldest reading selected; and the search that the pause
-//                          in typing starts, run at once, to the list painted again
+//                          in typing starts, run at once, to the list painted again. Then in each
+//                          window: a person chosen in the people list (1,000 people of 100
+//                          readings each) to their readings painted; Patterns… pressed, to the
+//                          Patterns window painted with its figures, for everyone and for the
+//                          person; and the export of every reading as CSV and as JSON
 //   velmora_bench_reading --deck-switch N
 //                          a reader's deck: the built-in deck's scans read as a folder deck (78
 //                          pictures), chosen anew N times (its folder listed, its name table read,
@@ -43,7 +47,9 @@
 
 #include "app/ApplicationFlow.h"
 #include "deck/DeckChoice.h"
+#include "journal/JournalExport.h"
 #include "journal/JournalListModel.h"
+#include "journal/JournalPeopleModel.h"
 #include "journal/JournalSql.h"
 #include "journal/JournalStore.h"
 #include "platform/AppInfo.h"
@@ -59,6 +65,7 @@
 #include "ui/form/MainForm.h"
 #include "ui/journal/JournalWindow.h"
 #include "ui/journal/NoteDialog.h"
+#include "ui/patterns/PatternsWindow.h"
 #include "ui/report/ReportWindow.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/widgets/AppIcon.h"
@@ -391,7 +398,8 @@ void writeLargeJournal(const QString& fileName, int count)
             const Details& person = people[n % std::size(people)];
             reading.addBindValue(n);
             reading.addBindValue(first.addSecs(qint64(n) * 3600).toString(Qt::ISODate));
-            reading.addBindValue(QString(QString::fromUtf8(person.name) + u' ' + QString::number(n)));
+            // 1,000 people, as a reader with a long practice has.
+            reading.addBindValue(QString(QString::fromUtf8(person.name) + u' ' + QString::number(n % 1000)));
             reading.addBindValue(QString::fromLatin1(person.day).toInt());
             reading.addBindValue(QString::fromLatin1(person.month));
             reading.addBindValue(QString::fromLatin1(person.year).toInt());
@@ -436,6 +444,40 @@ void typeSearch(JournalWindow* window, QLineEdit* search, const QString& text, s
     runs.push_back(timer.nsecsElapsed() / 1e6);
 }
 
+// Patterns… pressed in the journal window until the Patterns window is painted with its figures
+// (counted when it is made), in milliseconds; the window is then closed.
+double patternsTimed(JournalWindow* journal)
+{
+    QElapsedTimer timer;
+    timer.start();
+    child<QPushButton>(journal, "cmdPatterns")->click();
+    PatternsWindow* patterns = journal->patternsWindow();
+    if (!patterns)
+        fail("Patterns… opens no window");
+    waitForPaint(patterns);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (patterns->patterns().readings == 0)
+        fail("the Patterns window counts no reading");
+    patterns->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ms;
+}
+
+// Every reading of the journal exported into a file of the ending given, in milliseconds.
+double exportTimed(JournalStore& journal, const QString& ending)
+{
+    const QString fileName = QDir::temp().filePath(QStringLiteral("velmora-bench-export.") + ending);
+    QElapsedTimer timer;
+    timer.start();
+    const Result<int> written = exportJournal(journal, fileName);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (!written || *written != 100000)
+        fail(written ? "the export misses readings" : qPrintable(written.reason()));
+    std::printf("journal_export_%s_bytes %lld\n", qPrintable(ending), QFileInfo(fileName).size());
+    QFile::remove(fileName);
+    return ms;
+}
+
 // The window after Ctrl+J with 100,000 readings, and the search in it, key by key: first with the
 // newest reading selected, then with the oldest.
 int largeJournalFigures(int runs)
@@ -450,6 +492,11 @@ int largeJournalFigures(int runs)
     std::vector<double> keys;
     std::vector<double> keysOldest;
     std::vector<double> searches;
+    std::vector<double> personChosen;
+    std::vector<double> patternsEveryone;
+    std::vector<double> patternsPerson;
+    std::vector<double> exportCsv;
+    std::vector<double> exportJson;
     // Words that most readings hold (in their notes), so that the list stays long.
     const QString typed = QStringLiteral("reading");
     for (int run = 0; run < runs; ++run) {
@@ -469,6 +516,22 @@ int largeJournalFigures(int runs)
         QCoreApplication::sendEvent(list, &end);
         QCoreApplication::processEvents();
         typeSearch(window, search, typed, keysOldest, searches);
+        search->clear();
+        window->runPendingSearch();
+        QCoreApplication::processEvents();
+
+        // Patterns… for everyone, then a person chosen (another one each run) and theirs.
+        patternsEveryone.push_back(patternsTimed(window));
+        QElapsedTimer timer;
+        timer.start();
+        window->choosePerson(window->peopleModel()->person(1 + run));
+        window->repaint();
+        personChosen.push_back(timer.nsecsElapsed() / 1e6);
+        patternsPerson.push_back(patternsTimed(window));
+
+        // Every reading exported, beside the window, as Export… writes it.
+        exportCsv.push_back(exportTimed(session.flow().journal(), QStringLiteral("csv")));
+        exportJson.push_back(exportTimed(session.flow().journal(), QStringLiteral("json")));
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -476,6 +539,11 @@ int largeJournalFigures(int runs)
     printFigure("journal_search_key_ms", keys);
     printFigure("journal_search_key_oldest_ms", keysOldest);
     printFigure("journal_search_run_ms", searches);
+    printFigure("journal_person_chosen_ms", personChosen);
+    printFigure("patterns_everyone_ms", patternsEveryone);
+    printFigure("patterns_person_ms", patternsPerson);
+    printFigure("journal_export_csv_ms", exportCsv);
+    printFigure("journal_export_json_ms", exportJson);
     return 0;
 }
 

@@ -3,11 +3,12 @@
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What building and running the program needs (Qt SQL's SQLite driver keeps the journal; Qt's
-# Wayland plugin lets it run natively in a Wayland session).
+# What building and running the program needs (Qt SQL's SQLite driver keeps the journal; Qt Charts
+# draws the Patterns window, and its CMake files need Qt OpenGL's, which its package does not pull
+# in; Qt's Wayland plugin lets it run natively in a Wayland session).
 program_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev
     libqt6sql6-sqlite
     libtomlplusplus-dev
     fonts-arkpandora

@@ -274,6 +274,7 @@ void ApplicationFlow::showJournal(QWidget* over)
         auto* window = new JournalWindow(journal());
         m_journalWindow = window;
         connect(window, &JournalWindow::openRequested, this, &ApplicationFlow::openKeptReading);
+        connect(window, &JournalWindow::newReadingRequested, this, &ApplicationFlow::startReadingFor);
         window->show();
     } else {
         m_journalWindow->refresh();
@@ -314,10 +315,24 @@ void ApplicationFlow::openKeptReading(qint64 readingId)
         cannotOpen(problemMessage(reading.failure()), reading.failure().detail);
         return;
     }
-    // A reading of the journal opens in a result window of its own; the one that showed another
-    // reading closes as for Back.
+    showInNewResultWindow(std::move(reading).value());
+}
+
+void ApplicationFlow::startReadingFor(const JournalPerson& person)
+{
+    ReadingResult reading = readingFromDetails(
+        {person.name, person.dayText(), person.monthText(), person.yearText()}, m_random);
+    if (!reading) {
+        showReadingProblem(m_journalWindow, reading.failure());
+        return;
+    }
+    showInNewResultWindow(std::move(reading).value());
+}
+
+void ApplicationFlow::showInNewResultWindow(ReadingState reading)
+{
     QPointer<ResultWindow> previous = m_result;
-    showReading(createResultWindow(), std::move(reading).value());
+    showReading(createResultWindow(), std::move(reading));
     m_result->activateWindow();
     if (previous)
         previous->closeForBack();

@@ -11,6 +11,7 @@ namespace velmora {
 class Clock;
 class ExitAppeal;
 class JournalStore;
+struct JournalPerson;
 class JournalWindow;
 class MainForm;
 class RandomGenerator;
@@ -63,6 +64,10 @@ public:
     // and profiles worked out again from its details. It opens in a new result window, and the
     // window that was open (the form or the previous result window) closes as for a reading.
     void openKeptReading(qint64 readingId);
+    // New Reading for This Person in the journal window: their name and birth date made into a
+    // reading as Show makes one (today's numbers and year ahead, a new draw), opened as a kept
+    // reading opens; details the form would refuse are told over the journal window.
+    void startReadingFor(const JournalPerson& person);
     // The journal of kept readings, opened when first needed.
     JournalStore& journal();
 
@@ -90,6 +95,9 @@ private:
     void openFileInForm(const QString& readingFile);
     // Puts a reading on the screen in a result window and closes the details form for it.
     void showReading(ResultWindow* window, ReadingState reading);
+    // A reading from the journal window, in a result window of its own; the one that showed
+    // another reading closes as for Back.
+    void showInNewResultWindow(ReadingState reading);
     // A handed-over file waits for the dialog in front to finish; the last file handed over is
     // the one that opens.
     void waitForDialog(QWidget* dialog, const QString& readingFile);

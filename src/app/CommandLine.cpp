@@ -11,6 +11,14 @@ CommandLine::CommandLine()
     m_parser.addOption(QCommandLineOption(QStringLiteral("export-pdf"),
         QStringLiteral("Write the reading of the file as a PDF to <pdf> and end, without a window."),
         QStringLiteral("pdf")));
+    m_parser.addOption(QCommandLineOption(QStringLiteral("export-journal"),
+        QStringLiteral("Write every reading of the journal to <file> and end, without a window: "
+                       "CSV for a name ending in .csv, JSON for .json."),
+        QStringLiteral("file")));
+    m_parser.addOption(QCommandLineOption(QStringLiteral("backup-journal"),
+        QStringLiteral("Write a whole copy of the journal to <file>, readable by you alone, and end, "
+                       "without a window; Restore… in the journal window takes it back."),
+        QStringLiteral("file")));
     m_parser.addPositionalArgument(QStringLiteral("file"),
         QStringLiteral("A saved reading (.vlm) to open at start-up."), QStringLiteral("[file]"));
 }
@@ -20,6 +28,8 @@ Result<void> CommandLine::process(const QStringList& arguments)
     m_hasReadingFile = false;
     m_readingFile.clear();
     m_pdfFile.clear();
+    m_journalExportFile.clear();
+    m_journalBackupFile.clear();
     if (!m_parser.parse(arguments))
         return Failure{m_parser.errorText()};
     // The arguments are known to parse: this only answers --help, --help-all and --version.
@@ -32,11 +42,31 @@ Result<void> CommandLine::process(const QStringList& arguments)
         m_hasReadingFile = true;
         m_readingFile = files.constFirst();
     }
+    // Each task without a window runs alone: a PDF of the reading file, or a copy of the journal,
+    // which takes no reading file.
+    QStringList tasks;
+    for (const QLatin1String task :
+        {QLatin1String("export-pdf"), QLatin1String("export-journal"), QLatin1String("backup-journal")}) {
+        if (m_parser.isSet(task))
+            tasks.append(QStringLiteral("--") + task);
+    }
+    if (tasks.size() > 1)
+        return Failure{
+            QStringLiteral("%1 are separate tasks: one at a time.").arg(tasks.join(QLatin1String(" and ")))};
     m_pdfFile = m_parser.value(QStringLiteral("export-pdf"));
     if (m_parser.isSet(QStringLiteral("export-pdf")) && (m_pdfFile.isEmpty() || !m_hasReadingFile)) {
         return Failure{QStringLiteral("--export-pdf needs the PDF to write and a reading file: "
                                       "velmora --export-pdf OUT.pdf READING.vlm")};
     }
+    for (const QLatin1String task : {QLatin1String("export-journal"), QLatin1String("backup-journal")}) {
+        if (m_parser.isSet(task) && (m_parser.value(task).isEmpty() || m_hasReadingFile)) {
+            return Failure{
+                QStringLiteral("--%1 takes the file to write and no reading file: velmora --%1 FILE")
+                    .arg(task)};
+        }
+    }
+    m_journalExportFile = m_parser.value(QStringLiteral("export-journal"));
+    m_journalBackupFile = m_parser.value(QStringLiteral("backup-journal"));
     return {};
 }
 

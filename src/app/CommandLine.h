@@ -10,7 +10,8 @@ namespace velmora {
 
 // The program's own arguments: at most one reading file to open at start-up (a file manager
 // passes the file a user double-clicks), --export-pdf OUT.pdf to write that reading's PDF instead
-// of showing it, --help and --version. Qt's own options (-platform,
+// of showing it, --export-journal FILE and --backup-journal FILE to copy the journal out without
+// a window, --help and --version. Qt's own options (-platform,
 // -style, ...) are taken out by QApplication before these are read.
 class CommandLine
 {
@@ -19,20 +20,26 @@ public:
 
     // Reads the arguments, the first being the program. --help, --help-all and --version are
     // answered on stdout as every Qt program answers them, and the process then ends with status
-    // 0. Fails for an option the program does not know or for more than one file, and for
-    // --export-pdf without a reading file; the reason is one line, without the program's name.
+    // 0. Fails for an option the program does not know or for more than one file, for
+    // --export-pdf without a reading file, and for a journal's copy asked with a reading file or
+    // beside another task; the reason is one line, without the program's name.
     Result<void> process(const QStringList& arguments);
 
     bool hasReadingFile() const { return m_hasReadingFile; }
     QString readingFile() const { return m_readingFile; }
     // --export-pdf: the PDF to write, empty when the reading is to be shown.
     QString pdfFile() const { return m_pdfFile; }
+    // --export-journal and --backup-journal: the file to write, empty when not asked for.
+    QString journalExportFile() const { return m_journalExportFile; }
+    QString journalBackupFile() const { return m_journalBackupFile; }
 
 private:
     QCommandLineParser m_parser;
     bool m_hasReadingFile = false;
     QString m_readingFile;
     QString m_pdfFile;
+    QString m_journalExportFile;
+    QString m_journalBackupFile;
 };
 
 } // namespace velmora

@@ -1,6 +1,8 @@
 #include "app/ApplicationFlow.h"
 #include "app/CommandLine.h"
+#include "app/JournalCopyCommand.h"
 #include "app/PdfExport.h"
+#include "journal/JournalStore.h"
 #include "platform/AppInfo.h"
 #include "platform/Clock.h"
 #include "platform/RandomGenerator.h"
@@ -32,13 +34,14 @@ bool hasDisplay(int argc, char* argv[])
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// --export-pdf shows no window, so it runs on Qt's offscreen platform.
-bool asksForPdf(int argc, char* argv[])
+// Whether an option is given before "--" ends the options, alone or with its value after "=".
+bool asksFor(int argc, char* argv[], const char* option)
 {
+    const QByteArray withValue = QByteArray(option) + '=';
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--") == 0)
             return false;
-        if (qstrcmp(argv[i], "--export-pdf") == 0 || qstrncmp(argv[i], "--export-pdf=", 13) == 0)
+        if (qstrcmp(argv[i], option) == 0 || QByteArray(argv[i]).startsWith(withValue))
             return true;
     }
     return false;
@@ -51,6 +54,23 @@ int refuseArguments(const velmora::Failure& failure)
     return 2;
 }
 
+// --export-journal and --backup-journal: the journal copied out with neither a window nor a
+// display, beside any running copy of the program (which may go on keeping readings).
+int copyJournal(int argc, char* argv[])
+{
+    QCoreApplication core(argc, argv);
+    velmora::CommandLine commandLine;
+    if (const velmora::Result<void> read = commandLine.process(QCoreApplication::arguments()); !read)
+        return refuseArguments(read.failure());
+    velmora::SystemClock clock;
+    const QString journal = velmora::JournalStore::defaultFileName();
+    const velmora::CommandOutcome outcome = commandLine.journalExportFile().isEmpty()
+        ? velmora::backUpJournalCommand(journal, commandLine.journalBackupFile(), clock)
+        : velmora::exportJournalCommand(journal, commandLine.journalExportFile(), clock);
+    std::fprintf(outcome.status == 0 ? stdout : stderr, "velmora: %s\n", qPrintable(outcome.message));
+    return outcome.status;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -58,7 +78,9 @@ int main(int argc, char* argv[])
     velmora::setApplicationNames();
     QApplication::setApplicationVersion(velmora::appVersion());
 
-    if (asksForPdf(argc, argv)) {
+    if (asksFor(argc, argv, "--export-journal") || asksFor(argc, argv, "--backup-journal"))
+        return copyJournal(argc, argv);
+    if (asksFor(argc, argv, "--export-pdf")) {
         // Whatever display the session names: from cron or an ssh session DISPLAY or
         // WAYLAND_DISPLAY may name a server that is gone, and Qt aborts when it cannot reach it.
         // Qt's own -platform option, given on purpose, still wins over this.

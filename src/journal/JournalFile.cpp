@@ -75,6 +75,7 @@ void JournalFile::close()
     stopCheck();
     m_database.close();
     m_state = State::Closed;
+    m_asItIs = false;
     m_readOnlyReason.clear();
 }
 
@@ -107,6 +108,69 @@ Result<JournalOpening> JournalFile::open(OpenMode mode, PageCheck check)
     if (opening && opening->setAsideAs.isEmpty() && earlier)
         opening.value().setAsideAs = earlier->setAsideAs;
     return opening;
+}
+
+Result<JournalOpening> JournalFile::openAsItIs()
+{
+    close();
+    if (!QFileInfo::exists(m_fileName))
+        return JournalOpening{};
+    Failure failure{QStringLiteral("The journal cannot be opened.")};
+    for (const Access access : {Access::Read, Access::Snapshot}) {
+        const QFileInfo log(m_fileName + QStringLiteral("-wal"));
+        // A snapshot would miss what a write-ahead log still holds.
+        if (access == Access::Snapshot && log.exists() && log.size() > 0)
+            break;
+        const Preparation prepared = prepare(access, PageCheck::InBackground);
+        if (prepared.verdict == Preparation::Verdict::Ready) {
+            m_state = State::ReadOnly;
+            m_asItIs = true;
+            m_readOnlyReason = QStringLiteral("The journal is open for copying only.");
+            return JournalOpening{JournalOpening::State::ReadOnly, m_readOnlyReason, {}};
+        }
+        if (prepared.verdict == Preparation::Verdict::Damaged)
+            failure = {QStringLiteral(
+                "The journal is damaged: it is no database, or its first pages cannot be read. "
+                "Velmora sets it aside when it next opens it to keep a reading.")};
+        else
+            failure = prepared.failure;
+        close();
+        if (prepared.verdict != Preparation::Verdict::Failed)
+            break;
+    }
+    return failure;
+}
+
+Result<QString> JournalFile::replace(const QString& label, const std::function<Result<void>()>& putInPlace)
+{
+    const bool existed = QFileInfo::exists(m_fileName);
+    close();
+    QString aside;
+    if (existed) {
+        const Result<QString> moved = setAside(label);
+        if (!moved) {
+            (void)open(OpenMode::ExistingOnly);
+            return Failure{QStringLiteral("The journal cannot be moved aside: %1").arg(moved.reason())};
+        }
+        aside = *moved;
+    } else if (const Result<void> folder = makePrivateFolder(QFileInfo(m_fileName).absolutePath()); !folder) {
+        return folder.failure();
+    }
+    if (const Result<void> placed = putInPlace(); !placed) {
+        // Back as it was: the journal returns to its name.
+        if (!aside.isEmpty()) {
+            for (const QLatin1String suffix :
+                {QLatin1String(""), QLatin1String("-wal"), QLatin1String("-shm")}) {
+                if (QFileInfo::exists(aside + suffix))
+                    QFile::rename(aside + suffix, m_fileName + suffix);
+            }
+        }
+        (void)open(OpenMode::ExistingOnly);
+        return placed.failure();
+    }
+    if (const Result<JournalOpening> opened = open(OpenMode::ExistingOnly); !opened)
+        return opened.failure();
+    return aside;
 }
 
 Result<JournalOpening> JournalFile::openFresh(OpenMode mode, PageCheck check)
@@ -359,7 +423,7 @@ Failure JournalFile::failureOf(const QSqlError& error)
 
 void JournalFile::noteDamage()
 {
-    if (m_state == State::Closed || m_state == State::Damaged)
+    if (m_state == State::Closed || m_state == State::Damaged || m_asItIs)
         return;
     m_state = State::Damaged;
     // Set aside once the caller is done with what it read; a change made before then waits for it
@@ -385,8 +449,16 @@ Result<QString> JournalFile::startAfresh()
 {
     close();
     const Result<QString> setAsideAs = setAside();
-    if (!setAsideAs)
-        return setAsideAs.failure();
+    if (!setAsideAs) {
+        return Failure{
+            QStringLiteral("The journal is damaged, and cannot be moved aside to start a new one: %1")
+                .arg(setAsideAs.reason())};
+    }
+    // The new journal is private from its first byte, as a new journal is; without it SQLite would
+    // make one readable to others.
+    QFile blank(m_fileName);
+    if (!blank.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        return Failure{noNewJournal(*setAsideAs, blank.errorString())};
     const Preparation prepared = prepare(Access::Write, PageCheck::Now);
     if (prepared.verdict != Preparation::Verdict::Ready) {
         close();
@@ -398,32 +470,24 @@ Result<QString> JournalFile::startAfresh()
     return setAsideAs;
 }
 
-Result<QString> JournalFile::setAside()
+Result<QString> JournalFile::setAside(const QString& label)
 {
     // Named after the moment in UTC, in ISO 8601's basic form: no colons, and in time order; a
-    // number follows should a second damaged file turn up within the same second.
-    const QString stem = m_fileName + QStringLiteral(".damaged-")
+    // number follows should a second file be set aside within the same second.
+    const QString stem = m_fileName + u'.' + label + u'-'
         + m_clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     QString target = stem;
     for (int n = 2; QFileInfo::exists(target) || QFileInfo::exists(target + QStringLiteral("-wal")); ++n)
         target = stem + u'-' + QString::number(n);
-    QFile damaged(m_fileName);
-    if (!damaged.rename(target)) {
-        return Failure{
-            QStringLiteral("The journal is damaged, and cannot be moved aside to start a new one: %1")
-                .arg(damaged.errorString())};
-    }
+    QFile journal(m_fileName);
+    if (!journal.rename(target))
+        return Failure{journal.errorString()};
     // The write-ahead log and its index go with the file they belong to: left here, they would be
     // read into the new journal.
     for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
         if (QFileInfo::exists(m_fileName + suffix) && !QFile::rename(m_fileName + suffix, target + suffix))
             QFile::remove(m_fileName + suffix);
     }
-    // The new journal is private from its first byte, as a new journal is; without it SQLite would
-    // make one readable to others.
-    QFile blank(m_fileName);
-    if (!blank.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
-        return Failure{noNewJournal(target, blank.errorString())};
     return target;
 }
 

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace velmora {
@@ -90,7 +91,18 @@ public:
     // check still running (PageCheck::Now), and report a file set aside since the last report
     // (setAsideAs); while it is open for reading only, each call tries again to open it for writing.
     Result<JournalOpening> open(OpenMode mode, PageCheck check = PageCheck::Now);
+    // Opens the file as it stands, for reading only and without reading its pages first: for
+    // copying it out from the command line, which changes nothing in it and reads every page the
+    // copy needs (a damaged one fails the copy). NotCreatedYet when there is no file.
+    Result<JournalOpening> openAsItIs();
     void close();
+
+    // Puts another journal in this one's place, as a restored backup: closes the file, moves it
+    // aside with its -wal and -shm files as "<name>.<label>-<UTC time>" (named as a damaged file
+    // is), has putInPlace put the new file at the journal's name, and opens that for keeping,
+    // bringing its tables up to date. Until the new file is in place a failure opens the journal
+    // again as it was. Gives the name the journal was moved to, empty when there was none.
+    Result<QString> replace(const QString& label, const std::function<Result<void>()>& putInPlace);
 
     // Before a change: waits for the check (or runs it), and sets a damaged file aside; what is open
     // afterwards has been checked. Fails when the journal is not open, or only for reading.
@@ -147,7 +159,7 @@ private:
     void noteDamage();
     void replaceDamaged();
     Result<QString> startAfresh();
-    Result<QString> setAside();
+    Result<QString> setAside(const QString& label = QStringLiteral("damaged"));
 
     QString m_fileName;
     const Clock& m_clock;
@@ -157,6 +169,8 @@ private:
     // While ReadOnly or ReadOnlyChecking: why the journal cannot be written.
     QString m_readOnlyReason;
     int m_schemaVersion = 0;
+    // Opened as it stands (openAsItIs): a damaged page met fails the read, and the file stays.
+    bool m_asItIs = false;
     QFutureWatcher<PageCheckAnswer> m_check;
     std::optional<JournalDamage> m_damageReport;
 };

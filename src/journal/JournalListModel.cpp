@@ -32,13 +32,19 @@ Result<void> JournalListModel::setSearch(const QString& text)
     return refresh();
 }
 
+Result<void> JournalListModel::setPerson(const std::optional<JournalPerson>& person)
+{
+    m_person = person;
+    return refresh();
+}
+
 Result<void> JournalListModel::refresh()
 {
     if (!m_store.isOpen()) {
         clear();
         return {};
     }
-    Result<QSqlQuery> listed = m_store.list(m_search);
+    Result<QSqlQuery> listed = m_store.list(m_search, m_person);
     if (!listed) {
         clear();
         return listed.failure();
@@ -56,7 +62,7 @@ Result<std::optional<int>> JournalListModel::rowOf(qint64 readingId)
 {
     if (!m_store.isOpen() || readingId <= 0)
         return std::optional<int>();
-    const Result<std::optional<int>> found = m_store.rowInList(readingId, m_search);
+    const Result<std::optional<int>> found = m_store.rowInList(readingId, m_search, m_person);
     if (!found || !found->has_value())
         return found;
     const int row = **found;

@@ -71,6 +71,7 @@ const QList<Step>& steps()
         {2},
         {3, fillSearchText},
         {4},
+        {5},
     };
     return all;
 }
@@ -158,32 +159,30 @@ Result<void> takeStep(QSqlDatabase& database, const Step& step)
 
 } // namespace
 
-Result<int> checkJournal(QSqlDatabase& database)
+Result<int> journalVersion(QSqlDatabase& database)
 {
     const Result<QStringList> version = column(database, journalSql::userVersion());
     if (!version)
         return version.failure();
-    const int found = version->value(0).toInt();
-    if (found > journalSchemaVersion) {
-        return Failure{QStringLiteral("The journal was written by a later version of Velmora (journal "
-                                      "version %1; this version reads up to %2). Velmora leaves it as it is.")
-                           .arg(found)
-                           .arg(journalSchemaVersion)};
-    }
-    if (found == 0) {
+    return version->value(0).toInt();
+}
+
+Result<std::optional<QString>> journalTablesProblem(QSqlDatabase& database, int version)
+{
+    if (version == 0) {
         // A new journal is an empty file, or a database without tables: anything more is another
         // program's.
         const Result<QStringList> tables = column(database, journalSql::tableNames());
         if (!tables)
             return tables.failure();
         if (!tables->isEmpty())
-            return notVelmoras(QStringLiteral("it holds tables of its own"));
-        return 0;
+            return std::optional<QString>(QStringLiteral("it holds tables of its own"));
+        return std::optional<QString>();
     }
     QString table;
     Result<QStringList> present = QStringList();
     for (const NeededColumn& needed : neededColumns()) {
-        if (needed.since > found)
+        if (needed.since > version)
             continue;
         if (needed.table != table) {
             table = needed.table;
@@ -191,11 +190,37 @@ Result<int> checkJournal(QSqlDatabase& database)
             if (!present)
                 return present.failure();
             if (present->isEmpty())
-                return notVelmoras(QStringLiteral("it has no table %1").arg(table));
+                return std::optional<QString>(QStringLiteral("it has no table %1").arg(table));
         }
         if (!present->contains(needed.column))
-            return notVelmoras(QStringLiteral("its table %1 has no column %2").arg(table, needed.column));
+            return std::optional<QString>(
+                QStringLiteral("its table %1 has no column %2").arg(table, needed.column));
     }
+    return std::optional<QString>();
+}
+
+QString laterVersionText(int version)
+{
+    return QStringLiteral("journal version %1; this version reads up to %2")
+        .arg(version)
+        .arg(journalSchemaVersion);
+}
+
+Result<int> checkJournal(QSqlDatabase& database)
+{
+    const Result<int> found = journalVersion(database);
+    if (!found)
+        return found;
+    if (*found > journalSchemaVersion) {
+        return Failure{QStringLiteral("The journal was written by a later version of Velmora (%1). Velmora "
+                                      "leaves it as it is.")
+                           .arg(laterVersionText(*found))};
+    }
+    const Result<std::optional<QString>> problem = journalTablesProblem(database, *found);
+    if (!problem)
+        return problem.failure();
+    if (problem->has_value())
+        return notVelmoras(**problem);
     return found;
 }
 

@@ -1,5 +1,6 @@
 #include "journal/JournalSql.h"
 
+#include "journal/JournalPerson.h"
 #include "journal/JournalSchema.h"
 #include "journal/SearchText.h"
 
@@ -39,6 +40,35 @@ QString allWordsIn(int wordCount, int version)
 QString cardsByHand(int version)
 {
     return version >= journalSpreadOriginVersion ? QStringLiteral("r.cards_by_hand") : QStringLiteral("0");
+}
+
+// The readings of one person. The name is compared twice: without regard to the case of A to Z,
+// which lets the search run along readings_by_person (its first column), and then exactly.
+QString personIs()
+{
+    return QStringLiteral(
+        "r.name = :personName COLLATE NOCASE AND r.name = :personExactName AND r.year IS :personYear AND "
+        "r.month IS :personMonth AND r.day IS :personDay");
+}
+
+QString patternCondition(const PatternScope& scope)
+{
+    QStringList parts{QStringLiteral("1")};
+    if (scope.byPerson)
+        parts.append(personIs());
+    // kept_at is ISO 8601 in UTC of one length, so comparing the texts compares the times.
+    if (scope.sincePeriod)
+        parts.append(QStringLiteral("r.kept_at >= :since"));
+    if (scope.handOnly)
+        parts.append(cardsByHand(scope.version) + QStringLiteral(" = 1"));
+    return parts.join(QLatin1String(" AND "));
+}
+
+// A card as the patterns count it: a whole number within the deck. A card edited in by hand as
+// 3.7 or 99 shows as unknown and is not counted.
+QString countedCard(const QString& column)
+{
+    return QStringLiteral("typeof(%1) = 'integer' AND %1 BETWEEN 0 AND 77").arg(column);
 }
 
 QString likePattern(QString text)
@@ -125,6 +155,13 @@ const QStringList& stepTo(int version)
         // Version 4: how the cards came, 1 when the reader drew them from a deck of their own and
         // entered them by hand. Every reading kept before was drawn by Velmora.
         {QStringLiteral("ALTER TABLE readings ADD COLUMN cards_by_hand INTEGER NOT NULL DEFAULT 0")},
+        // Version 5: the people the journal holds, listed along an index in the order shown (by
+        // name without regard to case, then by birth date), whose readings are found along it
+        // newest first; and the cards by card, which the patterns count without a sort.
+        {QStringLiteral(
+             "CREATE INDEX readings_by_person ON readings (name COLLATE NOCASE, name, year, month, "
+             "day, kept_at)"),
+            QStringLiteral("CREATE INDEX spread_cards_by_card ON spread_cards (card)")},
     };
     return steps.at(version - 1);
 }
@@ -201,25 +238,27 @@ QString countReadings()
     return QStringLiteral("SELECT count(*) FROM readings");
 }
 
-QString listReadings(int wordCount, int version)
+QString listReadings(int wordCount, int version, bool byPerson)
 {
-    // Newest first; the index on (kept_at, id) gives this order without a sort, and the model reads
-    // the rows as the view scrolls to them.
+    // Newest first; the index on (kept_at, id) gives this order without a sort, as does
+    // readings_by_person for one person's readings, and the model reads the rows as the view
+    // scrolls to them.
     return QStringLiteral(
         "SELECT kept_at, name, trim(coalesce(day, '') || ' ' || coalesce(month, '') || ' ' || "
         "coalesce(year, '')), life_path, destiny, id, %2 FROM readings AS r WHERE %1 ORDER BY "
         "kept_at DESC, id DESC")
-        .arg(allWordsIn(wordCount, version), cardsByHand(version));
+        .arg(allWordsIn(wordCount, version) + (byPerson ? QStringLiteral(" AND ") + personIs() : QString()),
+            cardsByHand(version));
 }
 
-QString listRow(int wordCount, int version)
+QString listRow(int wordCount, int version, bool byPerson)
 {
     // Counted along the index in one query however far down the list the reading is. The listed
     // readings are not gathered first: NOT MATERIALIZED has each use filter as it reads.
     return QStringLiteral("WITH listed AS NOT MATERIALIZED (SELECT id, kept_at FROM readings AS r WHERE %1) "
                           "SELECT (SELECT count(*) FROM listed AS l WHERE (l.kept_at, l.id) > (k.kept_at, "
                           "k.id)) FROM listed AS k WHERE k.id = :id")
-        .arg(allWordsIn(wordCount, version));
+        .arg(allWordsIn(wordCount, version) + (byPerson ? QStringLiteral(" AND ") + personIs() : QString()));
 }
 
 void bindWords(QSqlQuery& query, const QStringList& words, int version)
@@ -230,6 +269,97 @@ void bindWords(QSqlQuery& query, const QStringList& words, int version)
         query.bindValue(QStringLiteral(":nameLike%1").arg(k), likePattern(words.at(k)));
         query.bindValue(QStringLiteral(":noteLike%1").arg(k), likePattern(words.at(k)));
     }
+}
+
+void bindPerson(QSqlQuery& query, const JournalPerson& person)
+{
+    query.bindValue(QStringLiteral(":personName"), person.name);
+    query.bindValue(QStringLiteral(":personExactName"), person.name);
+    query.bindValue(QStringLiteral(":personDay"), person.day);
+    query.bindValue(QStringLiteral(":personMonth"), person.month);
+    query.bindValue(QStringLiteral(":personYear"), person.year);
+}
+
+QString listPeople()
+{
+    // Grouped and ordered by the columns of readings_by_person, in its order: the index gives both
+    // without a sort, and the first people are read at once however many there are. The name
+    // compared exactly after its case-blind order keeps "ann lee" and "Ann Lee" apart.
+    return QStringLiteral(
+        "SELECT name, day, month, year, count(*), max(kept_at) FROM readings GROUP BY name COLLATE NOCASE, "
+        "name, year, month, day ORDER BY name COLLATE NOCASE, name, year, month, day");
+}
+
+QString everyoneSummary()
+{
+    return QStringLiteral("SELECT count(*), max(kept_at) FROM readings");
+}
+
+QString readingsPerMonth(const PatternScope& scope)
+{
+    // In local time, as the list shows when each reading was kept. Named apart from the birth
+    // date's month column, which GROUP BY would take for it.
+    return QStringLiteral("SELECT strftime('%Y-%m', r.kept_at, 'localtime') AS kept_month, count(*) FROM "
+                          "readings AS r WHERE %1 GROUP BY kept_month ORDER BY kept_month")
+        .arg(patternCondition(scope));
+}
+
+QString cardCounts(const PatternScope& scope, bool allCards)
+{
+    // Counted once, then summed by suit and by kind in the same statement. Every card of the
+    // journal is counted along spread_cards_by_card without a sort; the cards of some readings
+    // are reached from those readings (CROSS JOIN keeps that order), which takes a sort of only
+    // their cards.
+    const QString counted = allCards
+        ? QStringLiteral("SELECT card, count(*) AS n FROM spread_cards WHERE %1 GROUP BY card")
+              .arg(countedCard(QStringLiteral("card")))
+        : QStringLiteral(
+            "SELECT s.card AS card, count(*) AS n FROM readings AS r CROSS JOIN spread_cards AS s "
+            "ON s.reading_id = r.id WHERE %1 AND %2 GROUP BY s.card")
+              .arg(patternCondition(scope), countedCard(QStringLiteral("s.card")));
+    // The deck's order: 0 to 21 the Major Arcana, then Wands, Cups, Swords and Pentacles, Ace to
+    // King, 14 each; Page, Knight, Queen and King (the last four of a suit) are its court.
+    return QStringLiteral(
+        "WITH counted AS MATERIALIZED (%1) "
+        "SELECT 0, card, n FROM counted "
+        "UNION ALL SELECT 1, CASE WHEN card < 22 THEN 0 ELSE 1 + (card - 22) / 14 END AS suit, sum(n) FROM "
+        "counted GROUP BY suit "
+        "UNION ALL SELECT 2, CASE WHEN card < 22 THEN 0 WHEN (card - 22) % 14 >= 10 THEN 1 ELSE 2 END AS "
+        "kind, "
+        "sum(n) FROM counted GROUP BY kind")
+        .arg(counted);
+}
+
+QString cardsWithoutReading()
+{
+    // Two counts: of the table, and of its cards reached from the readings along the primary key.
+    return QStringLiteral("SELECT (SELECT count(*) FROM spread_cards) - (SELECT count(*) FROM readings AS r "
+                          "CROSS JOIN spread_cards AS s ON s.reading_id = r.id)");
+}
+
+QString exportReadings(int version)
+{
+    return QStringLiteral("SELECT kept_at, name, day, month, year, life_path, destiny, %1, note, id FROM "
+                          "readings AS r ORDER BY kept_at, id")
+        .arg(cardsByHand(version));
+}
+
+QString exportCards()
+{
+    // In the readings' order, along the same index, so that a reading's cards come as it does.
+    return QStringLiteral(
+        "SELECT r.id, s.position, s.card FROM readings AS r CROSS JOIN spread_cards AS s ON "
+        "s.reading_id = r.id ORDER BY r.kept_at, r.id, s.position");
+}
+
+QString copyInto()
+{
+    return QStringLiteral("VACUUM INTO :file");
+}
+
+QString integrityCheck()
+{
+    return QStringLiteral("PRAGMA integrity_check");
 }
 
 } // namespace velmora::journalSql

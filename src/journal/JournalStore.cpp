@@ -283,16 +283,17 @@ Result<int> JournalStore::count()
     return query.value(0).toInt();
 }
 
-Result<QSqlQuery> JournalStore::list(const QString& search)
+Result<QSqlQuery> JournalStore::list(const QString& search, const std::optional<JournalPerson>& person)
 {
     // The list's model reads the first rows now and the rest as the view scrolls to them
     // (fetchMore): nothing here asks for the whole result.
-    return runSearch(journalSql::listReadings, search, std::nullopt);
+    return runSearch(journalSql::listReadings, search, person, std::nullopt);
 }
 
-Result<std::optional<int>> JournalStore::rowInList(qint64 id, const QString& search)
+Result<std::optional<int>> JournalStore::rowInList(
+    qint64 id, const QString& search, const std::optional<JournalPerson>& person)
 {
-    Result<QSqlQuery> row = runSearch(journalSql::listRow, search, id);
+    Result<QSqlQuery> row = runSearch(journalSql::listRow, search, person, id);
     if (!row)
         return row.failure();
     if (!row.value().next())
@@ -300,17 +301,39 @@ Result<std::optional<int>> JournalStore::rowInList(qint64 id, const QString& sea
     return std::optional<int>(row.value().value(0).toInt());
 }
 
-Result<QSqlQuery> JournalStore::runSearch(
-    QString (*statement)(int, int), const QString& search, std::optional<qint64> id)
+Result<QSqlQuery> JournalStore::runSearch(QString (*statement)(int, int, bool), const QString& search,
+    const std::optional<JournalPerson>& person, std::optional<qint64> id)
 {
     const QStringList words = searchWords(search);
     const int version = m_file.schemaVersion();
+    // The list's model goes back to rows it has read, which a forward-only query cannot give.
+    return runQuery(
+        statement(int(words.size()), version, person.has_value()), Rows::Kept, [&](QSqlQuery& query) {
+            journalSql::bindWords(query, words, version);
+            if (person)
+                journalSql::bindPerson(query, *person);
+            if (id)
+                query.bindValue(QStringLiteral(":id"), *id);
+        });
+}
+
+Result<QSqlQuery> JournalStore::run(const QString& statement, const std::function<void(QSqlQuery&)>& bind)
+{
+    return runQuery(statement, Rows::ReadOnce, bind);
+}
+
+Result<QSqlQuery> JournalStore::runQuery(
+    const QString& statement, Rows rows, const std::function<void(QSqlQuery&)>& bind)
+{
+    if (!m_file.isOpen())
+        return Failure{QStringLiteral("The journal is not open.")};
     QSqlQuery query(m_file.database());
-    if (!query.prepare(statement(int(words.size()), version)))
+    // Read once, a row is not kept after the next is read.
+    query.setForwardOnly(rows == Rows::ReadOnce);
+    if (!query.prepare(statement))
         return failureOf(query);
-    journalSql::bindWords(query, words, version);
-    if (id)
-        query.bindValue(QStringLiteral(":id"), *id);
+    if (bind)
+        bind(query);
     if (!query.exec())
         return failureOf(query);
     return query;

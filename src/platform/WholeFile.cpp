@@ -32,12 +32,17 @@ QString replacedPath(const QString& path)
     return info.isSymLink() ? path : info.filePath();
 }
 
+// Gathered before each write: few system calls for a file written a line at a time.
+constexpr qsizetype gatherBytes = 1 << 20;
+
+} // namespace
+
 // A temporary file of its own beside the target. It is removed when it goes, unless it has taken
 // the target's place.
-class TemporaryFile
+class WholeFileWriter::Temporary
 {
 public:
-    ~TemporaryFile()
+    ~Temporary()
     {
         if (m_fd >= 0)
             ::close(m_fd);
@@ -67,6 +72,7 @@ public:
     }
 
     int fd() const { return m_fd; }
+    QString name() const { return QFile::decodeName(m_name); }
 
     Result<void> write(QByteArrayView bytes)
     {
@@ -123,35 +129,105 @@ private:
     QByteArray m_name;
 };
 
-} // namespace
-
 Result<void> writeWholeFile(const QString& path, QByteArrayView bytes)
 {
-    const QByteArray target = QFile::encodeName(replacedPath(path));
-    struct stat existing = {};
-    const bool exists = ::stat(target.constData(), &existing) == 0;
-    if (!exists && errno != ENOENT)
-        return systemFailure(errno);
-    if (exists && S_ISDIR(existing.st_mode))
-        return Failure{QStringLiteral("The path names a folder, not a file")};
-    // A file this user may not write is not replaced, though the folder would allow it.
-    if (exists && ::access(target.constData(), W_OK) != 0)
-        return systemFailure(errno);
+    WholeFileWriter file(path);
+    if (Result<void> opened = file.open(); !opened)
+        return opened;
+    if (Result<void> written = file.write(bytes); !written)
+        return written;
+    return file.commit();
+}
 
-    TemporaryFile temporary;
+WholeFileWriter::WholeFileWriter(const QString& path, Mode mode, Links links)
+    : m_target(QFile::encodeName(links == Links::Follow ? replacedPath(path) : path))
+    , m_mode(mode)
+{
+}
+
+WholeFileWriter::~WholeFileWriter() = default;
+
+Result<void> WholeFileWriter::open()
+{
+    // lstat: with Links::Replace a link is what is replaced (with Follow, m_target is no link).
+    struct stat existing = {};
+    const bool exists = ::lstat(m_target.constData(), &existing) == 0;
+    if (!exists && errno != ENOENT)
+        return m_failure = systemFailure(errno);
+    if (exists && S_ISDIR(existing.st_mode))
+        return m_failure = Failure{QStringLiteral("The path names a folder, not a file")};
+    // A file this user may not write is not replaced, though the folder would allow it.
+    if (exists && !S_ISLNK(existing.st_mode) && ::access(m_target.constData(), W_OK) != 0)
+        return m_failure = systemFailure(errno);
+
+    auto temporary = std::make_unique<Temporary>();
     // A file being replaced keeps its permission bits; until it has them, only its owner can
     // read the temporary file.
-    if (Result<void> created = temporary.create(target, exists ? 0600 : 0666); !created)
-        return created;
+    const bool privateFile = m_mode == Mode::Private;
+    if (Result<void> created = temporary->create(m_target, exists || privateFile ? 0600 : 0666); !created)
+        return m_failure = created;
     // A file system without modes (FAT) may refuse the change; the file then has the mode that
     // file system gives every file, which is no reason to fail the save.
-    if (exists)
-        (void)::fchmod(temporary.fd(), existing.st_mode & 0777);
-    if (Result<void> written = temporary.write(bytes); !written)
-        return written;
-    if (Result<void> finished = temporary.finish(); !finished)
-        return finished;
-    return temporary.renameTo(target);
+    if (exists && !privateFile && !S_ISLNK(existing.st_mode))
+        (void)::fchmod(temporary->fd(), existing.st_mode & 0777);
+    m_temporary = std::move(temporary);
+    return {};
+}
+
+QString WholeFileWriter::temporaryPath() const
+{
+    return m_temporary ? m_temporary->name() : QString();
+}
+
+QString WholeFileWriter::targetPath() const
+{
+    return QFile::decodeName(m_target);
+}
+
+Result<void> WholeFileWriter::write(QByteArrayView bytes)
+{
+    if (!m_failure)
+        return m_failure;
+    if (!m_temporary)
+        return m_failure = Failure{QStringLiteral("The file is not open")};
+    if (m_gathered.size() + bytes.size() > gatherBytes) {
+        if (Result<void> flushed = flushGathered(); !flushed)
+            return flushed;
+        // A large piece goes as it is, without a copy.
+        if (bytes.size() > gatherBytes) {
+            if (Result<void> written = m_temporary->write(bytes); !written)
+                return m_failure = written;
+            return {};
+        }
+    }
+    m_gathered.append(bytes);
+    return {};
+}
+
+Result<void> WholeFileWriter::flushGathered()
+{
+    if (m_gathered.isEmpty())
+        return {};
+    if (Result<void> written = m_temporary->write(m_gathered); !written)
+        return m_failure = written;
+    m_gathered.clear();
+    return {};
+}
+
+Result<void> WholeFileWriter::commit()
+{
+    if (!m_failure)
+        return m_failure;
+    if (!m_temporary)
+        return m_failure = Failure{QStringLiteral("The file is not open")};
+    if (Result<void> flushed = flushGathered(); !flushed)
+        return flushed;
+    if (Result<void> finished = m_temporary->finish(); !finished)
+        return m_failure = finished;
+    if (Result<void> renamed = m_temporary->renameTo(m_target); !renamed)
+        return m_failure = renamed;
+    m_temporary.reset();
+    return {};
 }
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "reading/CurrentReading.h"
 #include "support/DamagedJournal.h"
 #include "support/FakeServices.h"
+#include "support/JournalPeek.h"
 #include "support/TestFiles.h"
 #include "support/TmpfsDisk.h"
 
@@ -30,44 +31,6 @@ CurrentReading details(const QString& name, const QString& day = QStringLiteral(
 {
     return makeReading(name, day, month, year);
 }
-
-// A connection of the test's own beside the store's, as another program reading the journal has.
-class Peek
-{
-public:
-    explicit Peek(const QString& fileName)
-        : m_name(QStringLiteral("peek-%1").arg(++s_count))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(fileName);
-        db.open();
-    }
-    ~Peek()
-    {
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    // Every row of a statement, each row's values joined by "|".
-    QStringList rows(const QString& sql) const
-    {
-        QSqlQuery query(QSqlDatabase::database(m_name, false));
-        if (!query.exec(sql))
-            return {QStringLiteral("error: ") + query.lastError().text()};
-        QStringList all;
-        while (query.next()) {
-            QStringList values;
-            for (int i = 0; i < query.record().count(); ++i)
-                values.append(query.value(i).isNull() ? QStringLiteral("NULL") : query.value(i).toString());
-            all.append(values.join(u'|'));
-        }
-        return all;
-    }
-    bool exec(const QString& sql) const { return QSqlQuery(QSqlDatabase::database(m_name, false)).exec(sql); }
-
-private:
-    QString m_name;
-    static inline int s_count = 0;
-};
 
 // The tables of version 1 as the README documents them, made by another program.
 const QStringList versionOneTables{
@@ -523,11 +486,18 @@ void TestJournalStore::schemaAsDocumented()
     writeJournal();
     Peek peek(journalFile());
     QCOMPARE(peek.rows(QStringLiteral("SELECT type, name FROM sqlite_master ORDER BY name")),
-        (QStringList{"table|readings", "index|readings_by_kept_at", "trigger|readings_search_text_stale",
-            "index|readings_without_search_text", "table|spread_cards",
-            "index|sqlite_autoindex_spread_cards_1"}));
+        (QStringList{"table|readings", "index|readings_by_kept_at", "index|readings_by_person",
+            "trigger|readings_search_text_stale", "index|readings_without_search_text", "table|spread_cards",
+            "index|spread_cards_by_card", "index|sqlite_autoindex_spread_cards_1"}));
     QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM pragma_index_info('readings_by_kept_at')")),
         (QStringList{"kept_at", "id"}));
+    // name, and the collation it is ordered by
+    QCOMPARE(peek.rows(
+                 QStringLiteral("SELECT name, coll FROM pragma_index_xinfo('readings_by_person') WHERE key")),
+        (QStringList{
+            "name|NOCASE", "name|BINARY", "year|BINARY", "month|BINARY", "day|BINARY", "kept_at|BINARY"}));
+    QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM pragma_index_info('spread_cards_by_card')")),
+        QStringList{"card"});
     // name, declared type, NOT NULL, default, place in the primary key
     QCOMPARE(peek.rows(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM "
                                       "pragma_table_info('readings')")),
@@ -613,14 +583,18 @@ void TestJournalStore::migratesFromVersionOne()
 void TestJournalStore::migratesFromEarlierVersions_data()
 {
     QTest::addColumn<int>("version");
-    QTest::newRow("version 1") << 1;
-    QTest::newRow("version 2") << 2;
-    QTest::newRow("version 3") << 3;
+    // How each reading's cards came, by id (and the reading kept after the update).
+    QTest::addColumn<QString>("cardsByHand");
+    QTest::newRow("version 1") << 1 << "0,0,0,0";
+    QTest::newRow("version 2") << 2 << "0,0,0,0";
+    QTest::newRow("version 3") << 3 << "0,0,0,0";
+    QTest::newRow("version 4, a reading entered by hand") << 4 << "0,1,0,0";
 }
 
 void TestJournalStore::migratesFromEarlierVersions()
 {
     QFETCH(int, version);
+    QFETCH(QString, cardsByHand);
     QVERIFY(copyEarlierJournal(version));
     {
         auto store = newStore();
@@ -633,8 +607,10 @@ void TestJournalStore::migratesFromEarlierVersions()
         QCOMPARE(zoe->name, QStringLiteral("Zoë Ñuñez"));
         QCOMPARE(zoe->note, QStringLiteral("A calm year."));
         QCOMPARE(zoe->cards, (QList<qint16>{40, 47, 54, 61, 68, 75, 4, 11, 18}));
-        // Every reading of an earlier version was drawn by Velmora.
+        // Every reading before version 4 was drawn by Velmora.
         QCOMPARE(zoe->origin, SpreadOrigin::drawnByVelmora);
+        QCOMPARE(found(store->reading(2))->origin,
+            version >= 4 ? SpreadOrigin::enteredByHand : SpreadOrigin::drawnByVelmora);
         JournalListModel list(*store);
         QVERIFY(list.setSearch(QStringLiteral("zoe nunez")));
         QCOMPARE(listedNames(list), QStringList{"Zoë Ñuñez"});
@@ -652,10 +628,10 @@ void TestJournalStore::migratesFromEarlierVersions()
         QStringList{"0"});
     QCOMPARE(peek.rows(QStringLiteral("SELECT count(*) FROM spread_cards")), QStringList{"36"});
     QCOMPARE(peek.rows(QStringLiteral("SELECT group_concat(cards_by_hand) FROM readings")),
-        QStringList{"0,0,0,0"});
-    QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = "
-                                      "'readings_by_kept_at'")),
-        QStringList{"readings_by_kept_at"});
+        QStringList{cardsByHand});
+    QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE "
+                                      "'%_by_%' ORDER BY name")),
+        (QStringList{"readings_by_kept_at", "readings_by_person", "spread_cards_by_card"}));
 }
 
 void TestJournalStore::earlierVersionSearchedReadOnly_data()
@@ -663,6 +639,7 @@ void TestJournalStore::earlierVersionSearchedReadOnly_data()
     QTest::addColumn<int>("version");
     QTest::newRow("version 2, without search text") << 2;
     QTest::newRow("version 3, without how the cards came") << 3;
+    QTest::newRow("version 4, without the indexes of people and cards") << 4;
 }
 
 void TestJournalStore::earlierVersionSearchedReadOnly()
@@ -690,7 +667,12 @@ void TestJournalStore::earlierVersionSearchedReadOnly()
         const std::optional<KeptReading> maria = found(store->reading(2));
         QVERIFY(maria);
         QCOMPARE(maria->note, QStringLiteral("Second reading; née García."));
-        QCOMPARE(maria->origin, SpreadOrigin::drawnByVelmora);
+        QCOMPARE(maria->origin, version >= 4 ? SpreadOrigin::enteredByHand : SpreadOrigin::drawnByVelmora);
+        // A person's readings are found without the index version 5 adds.
+        QVERIFY(list.setSearch({}));
+        QVERIFY(
+            list.setPerson(JournalPerson{QStringLiteral("Maria Lopez"), 3, QStringLiteral("July"), 1988}));
+        QCOMPARE(listedNames(list), QStringList{"Maria Lopez"});
     }
     QVERIFY(disk.setReadOnly(false));
     QCOMPARE(fileBytes(journalFile()), before);

@@ -15,6 +15,8 @@
 
 using namespace velmora;
 
+Q_DECLARE_METATYPE(velmora::WholeFileWriter::Mode)
+
 namespace {
 
 QByteArray randomBytes(qsizetype size, quint32 seed)
@@ -67,6 +69,10 @@ private Q_SLOTS:
     void followsSymbolicLink();
     void failures_data();
     void failures();
+    void writtenInParts_data();
+    void writtenInParts();
+    void filledByAnotherWriter();
+    void linkItselfReplaced();
 
 private:
     std::optional<QTemporaryDir> m_dir;
@@ -182,6 +188,97 @@ void TestWholeFile::failures()
     QCOMPARE(fileBytes(folder + QStringLiteral("/reading.pdf")), earlier);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("not there"))));
+}
+
+void TestWholeFile::writtenInParts_data()
+{
+    QTest::addColumn<WholeFileWriter::Mode>("mode");
+    QTest::addColumn<int>("earlierMode"); // -1: no file there yet
+    QTest::addColumn<int>("expectedMode");
+    QTest::newRow("a new file") << WholeFileWriter::Mode::LikeDocuments << -1 << 0644;
+    QTest::newRow("a replaced file keeps its mode") << WholeFileWriter::Mode::LikeDocuments << 0604 << 0604;
+    QTest::newRow("a new private file") << WholeFileWriter::Mode::Private << -1 << 0600;
+    QTest::newRow("a file made private") << WholeFileWriter::Mode::Private << 0644 << 0600;
+}
+
+void TestWholeFile::writtenInParts()
+{
+    QFETCH(WholeFileWriter::Mode, mode);
+    QFETCH(int, earlierMode);
+    QFETCH(int, expectedMode);
+    const mode_t before = ::umask(0022);
+    const auto restore = qScopeGuard([before] { ::umask(before); });
+    const QString path = m_dir->filePath(QStringLiteral("export.csv"));
+    const QByteArray earlier = "kept until the end";
+    if (earlierMode >= 0) {
+        QVERIFY(writeBytes(path, earlier));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(earlierMode)) == 0);
+    }
+    // Many short lines, more than one gathering of them, and a piece larger than a gathering.
+    QByteArray expected;
+    std::optional<WholeFileWriter> file(std::in_place, path, mode);
+    QVERIFY(file->open());
+    for (int line = 0; line < 60000; ++line) {
+        const QByteArray bytes = "line " + QByteArray::number(line) + ",\"with a comma\"\r\n";
+        QVERIFY(file->write(bytes));
+        expected += bytes;
+    }
+    const QByteArray large = randomBytes(3 * 1024 * 1024, 5);
+    QVERIFY(file->write(large));
+    expected += large;
+    QVERIFY(file->write("end\r\n"));
+    expected += "end\r\n";
+    // Until the commit, what was there is there.
+    QCOMPARE(fileBytes(path), earlierMode >= 0 ? earlier : QByteArray("(unreadable)"));
+    QVERIFY(file->commit());
+    file.reset();
+    QCOMPARE(fileBytes(path), expected);
+    QCOMPARE(modeOf(path), expectedMode);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"export.csv"});
+
+    // Given up before its commit, a writer leaves the file as it was and nothing beside it.
+    file.emplace(path, mode);
+    QVERIFY(file->open());
+    QVERIFY(file->write(randomBytes(2 * 1024 * 1024, 6)));
+    file.reset();
+    QCOMPARE(fileBytes(path), expected);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"export.csv"});
+}
+
+void TestWholeFile::filledByAnotherWriter()
+{
+    // As SQLite fills the empty temporary file of a backup: what is in it takes the target's place.
+    const QString path = m_dir->filePath(QStringLiteral("backup.sqlite"));
+    QVERIFY(writeBytes(path, "an earlier backup"));
+    WholeFileWriter file(path, WholeFileWriter::Mode::Private);
+    QVERIFY(file.open());
+    QCOMPARE(QFileInfo(file.temporaryPath()).absolutePath(), m_dir->path());
+    QCOMPARE(QFileInfo(file.temporaryPath()).size(), 0);
+    QCOMPARE(modeOf(file.temporaryPath()), 0600);
+    const QByteArray copy = randomBytes(100 * 1024, 7);
+    QVERIFY(writeBytes(file.temporaryPath(), copy));
+    QCOMPARE(fileBytes(path), QByteArray("an earlier backup"));
+    QVERIFY(file.commit());
+    QCOMPARE(fileBytes(path), copy);
+    QCOMPARE(modeOf(path), 0600);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"backup.sqlite"});
+}
+
+void TestWholeFile::linkItselfReplaced()
+{
+    // Links::Replace puts the file where the link was; the file it named stays as it was.
+    const QString target = m_dir->filePath(QStringLiteral("elsewhere.sqlite"));
+    const QString link = m_dir->filePath(QStringLiteral("journal.sqlite"));
+    QVERIFY(writeBytes(target, "the linked file"));
+    QVERIFY(QFile::link(QStringLiteral("elsewhere.sqlite"), link));
+    WholeFileWriter file(link, WholeFileWriter::Mode::Private, WholeFileWriter::Links::Replace);
+    QCOMPARE(file.targetPath(), link);
+    QVERIFY(file.open());
+    QVERIFY(file.write("restored"));
+    QVERIFY(file.commit());
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(fileBytes(link), QByteArray("restored"));
+    QCOMPARE(fileBytes(target), QByteArray("the linked file"));
 }
 
 VELMORA_CORE_TEST_MAIN(TestWholeFile)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Writes journal-version-1.sqlite, -2 and -3 beside this script: journals as earlier versions of
+# Writes journal-version-1.sqlite to -4 beside this script: journals as earlier versions of
 # Velmora left them (version 3 with the search text Velmora gave each reading, before the readings
-# said how their cards came in version 4), with the tables of each version, in WAL mode, holding
-# three readings with accents and a hyphen in their names and notes. The tests copy them and open
-# the copies. Needs the sqlite3 shell.
+# said how their cards came in version 4; version 4, whose second reading was entered by hand,
+# before the indexes of people and cards of version 5), with the tables of each version, in WAL
+# mode, holding three readings with accents and a hyphen in their names and notes. The tests copy
+# them and open the copies. Needs the sqlite3 shell.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -28,9 +29,13 @@ UPDATE readings SET search_text = CASE id
     WHEN 1 THEN 'jean luc picard' || char(10) || 'asked about the voyage ahead.'
     WHEN 2 THEN 'maria lopez' || char(10) || 'second reading; nee garcia.'
     WHEN 3 THEN 'zoe nunez' || char(10) || 'a calm year.' END;
-PRAGMA user_version = 3;
 "
-rm -f journal-version-1.sqlite* journal-version-2.sqlite* journal-version-3.sqlite*
+version4="
+ALTER TABLE readings ADD COLUMN cards_by_hand INTEGER NOT NULL DEFAULT 0;
+UPDATE readings SET cards_by_hand = 1 WHERE id = 2;
+"
+rm -f journal-version-1.sqlite* journal-version-2.sqlite* journal-version-3.sqlite* journal-version-4.sqlite*
 sqlite3 journal-version-1.sqlite "$tables $readings PRAGMA user_version = 1;" >/dev/null
 sqlite3 journal-version-2.sqlite "$tables $readings CREATE INDEX readings_by_kept_at ON readings (kept_at, id); PRAGMA user_version = 2;" >/dev/null
-sqlite3 journal-version-3.sqlite "$tables $readings $version3" >/dev/null
+sqlite3 journal-version-3.sqlite "$tables $readings $version3 PRAGMA user_version = 3;" >/dev/null
+sqlite3 journal-version-4.sqlite "$tables $readings $version3 $version4 PRAGMA user_version = 4;" >/dev/null

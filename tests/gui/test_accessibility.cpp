@@ -430,17 +430,18 @@ void TestAccessibility::journalTabOrder()
     QWidget* journal = openWindow(QStringLiteral("journal"));
     QVERIFY(journal);
     activate(journal);
-    // It opens with the focus in the search box, and Tab goes round the controls in reading order;
-    // the list and the note box let it through (Tab never types into the note).
+    // It opens with the focus in the search box, and Tab goes round the controls in reading order,
+    // down the left column and then the right; the lists and the note box let it through (Tab
+    // never types into the note), and New Reading for This Person waits for a person to be chosen.
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtSearch"));
     QStringList order;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 12; ++i) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(order,
-        (QStringList{
-            "txtSearch", "lstReadings", "txtNote", "cmdOpen", "cmdDelete", "cmdClose", "txtSearch"}));
+        (QStringList{"txtSearch", "lstReadings", "cmdExport", "cmdBackUp", "cmdRestore", "txtNote", "cmdOpen",
+            "cmdDelete", "cmdClose", "lstPeople", "cmdPatterns", "txtSearch"}));
     QCOMPARE(journal->findChild<QPlainTextEdit*>("txtNote")->toPlainText(), QStringLiteral("A note"));
 }
 

@@ -1,13 +1,16 @@
 #include "TestMain.h"
 #include "app/ApplicationFlow.h"
 #include "journal/JournalListModel.h"
+#include "journal/JournalPeopleModel.h"
 #include "support/DarkDesktop.h"
+#include "support/JournalFixture.h"
 #include "support/ReadingFixture.h"
 #include "tables/CardPictures.h"
 #include "ui/form/MainForm.h"
 #include "ui/journal/JournalSpreadView.h"
 #include "ui/journal/JournalWindow.h"
 #include "ui/journal/NoteDialog.h"
+#include "ui/patterns/PatternsWindow.h"
 #include "ui/report/ReportWindow.h"
 #include "ui/result/BirthYearPage.h"
 #include "ui/result/ChartPage.h"
@@ -24,6 +27,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
 
 using namespace velmora;
@@ -48,6 +52,8 @@ private Q_SLOTS:
     void workingWindows_data();
     void workingWindows();
     void journalWindow();
+    void patternsWindow_data();
+    void patternsWindow();
 
 private:
     // One folder per platform: the pictures of the run on a real X server ("xcb") are the ones
@@ -312,6 +318,8 @@ void TestWindowPictures::journalWindow()
     QVERIFY(QTest::qWaitForWindowExposed(journal));
     QCOMPARE(journal->model()->rowCount(), 3);
     QCOMPARE(journal->selectedReadingId(), journal->model()->readingId(0));
+    // Everyone, then the three people.
+    QCOMPARE(journal->peopleModel()->rowCount(), 4);
 
     const QImage picture = grabOf(journal);
     QVERIFY(picture.save(shotPath(QStringLiteral("journal-window"))));
@@ -332,6 +340,42 @@ void TestWindowPictures::journalWindow()
                 < 16,
             qPrintable(QStringLiteral("position %1").arg(k + 1)));
     }
+}
+
+void TestWindowPictures::patternsWindow_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("most frequent cards") << 0;
+    QTest::newRow("suits") << 1;
+    QTest::newRow("major, court and number") << 2;
+    QTest::newRow("readings per month") << 3;
+}
+
+void TestWindowPictures::patternsWindow()
+{
+    // Nearly two years of readings up to now, one every eight hours, of twelve people.
+    QFETCH(int, page);
+    {
+        JournalStore store(JournalStore::defaultFileName(), m_reading.clock);
+        QVERIFY(store.open(JournalStore::OpenMode::CreateIfMissing));
+        Peek peek(store.fileName());
+        QVERIFY(fillJournal(peek, 2000, 12, QStringLiteral("2025-01-01"), 8));
+        QVERIFY(peek.exec(QStringLiteral(
+            "UPDATE spread_cards SET card = (card * 7 + reading_id % 5) % 78 WHERE position < 4")));
+    }
+    m_flow->mainForm()->findChild<QAction*>("mnuJournal")->trigger();
+    JournalWindow* journal = m_flow->journalWindow();
+    QVERIFY(journal && QTest::qWaitForWindowExposed(journal));
+    journal->choosePerson(journal->peopleModel()->person(3));
+    QTest::mouseClick(journal->findChild<QPushButton*>("cmdPatterns"), Qt::LeftButton);
+    PatternsWindow* patterns = journal->patternsWindow();
+    QVERIFY(patterns && QTest::qWaitForWindowExposed(patterns));
+    patterns->findChild<QTabWidget*>("tabPatterns")->setCurrentIndex(page);
+    QTest::qWait(50);
+    const QImage picture = grabOf(patterns);
+    const QString names[] = {
+        QStringLiteral("cards"), QStringLiteral("suits"), QStringLiteral("kinds"), QStringLiteral("months")};
+    QVERIFY(picture.save(shotPath(QStringLiteral("patterns-window-") + names[page])));
 }
 
 VELMORA_GUI_TEST_MAIN(TestWindowPictures)

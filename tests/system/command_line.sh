@@ -36,6 +36,8 @@ expect_help() {
     grep -q -- '--version' <<<"$out" || fail "$where $*: the help does not list --version"
     grep -q 'A saved reading (.vlm) to open' <<<"$out" || fail "$where $*: the help does not explain the file"
     grep -q -- '--export-pdf <pdf>' <<<"$out" || fail "$where $*: the help does not list --export-pdf"
+    grep -q -- '--export-journal <file>' <<<"$out" || fail "$where $*: the help does not list --export-journal"
+    grep -q -- '--backup-journal <file>' <<<"$out" || fail "$where $*: the help does not list --backup-journal"
     [ -z "$err" ] || fail "$where $*: unexpected stderr: $err"
 }
 
@@ -71,6 +73,12 @@ expect_refusal offscreen "one reading file at a time, not 2\." one.vlm two.vlm
 expect_refusal nodisplay "Unknown option 'bogus'\." --bogus
 expect_refusal nodisplay "--export-pdf needs the PDF to write and a reading file" --export-pdf out.pdf
 expect_refusal offscreen "Missing value after '--export-pdf'\." --export-pdf
+# The journal's copies take no reading file and run one at a time, with or without a display.
+expect_refusal nodisplay "--export-journal takes the file to write and no reading file" --export-journal out.csv one.vlm
+expect_refusal offscreen "--backup-journal takes the file to write and no reading file" --backup-journal=b.sqlite one.vlm
+expect_refusal nodisplay "--export-journal and --backup-journal are separate tasks" --export-journal out.csv --backup-journal b.sqlite
+expect_refusal nodisplay "--export-pdf and --export-journal are separate tasks" --export-pdf out.pdf --export-journal out.csv one.vlm
+expect_refusal nodisplay "Missing value after '--backup-journal'\." --backup-journal
 
 # "--" ends the options: a file whose name starts with a dash is a file, and without a display
 # the program then says it has none (status 1), as without any argument.

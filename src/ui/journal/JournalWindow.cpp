@@ -1,9 +1,12 @@
 #include "ui/journal/JournalWindow.h"
 
 #include "journal/JournalListModel.h"
+#include "journal/JournalPeopleModel.h"
 #include "journal/JournalStore.h"
 #include "platform/AppInfo.h"
+#include "ui/journal/JournalCopies.h"
 #include "ui/journal/JournalSpreadView.h"
+#include "ui/patterns/PatternsWindow.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/WindowPlacement.h"
@@ -25,6 +28,12 @@ namespace velmora {
 
 namespace {
 
+QString newReadingTip()
+{
+    return QStringLiteral(
+        "A new reading of the chosen person's name and birth date, with today's numbers and a new draw");
+}
+
 QString shown(const QString& fileName)
 {
     return QDir::toNativeSeparators(fileName);
@@ -41,12 +50,21 @@ JournalWindow::JournalWindow(JournalStore& journal, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(verdana(8.25));
     m_model = new JournalListModel(journal, this);
+    m_peopleModel = new JournalPeopleModel(journal, this);
+    QLabel* peopleLabel = buildPeople();
     QLayout* searchRow = buildSearchRow();
     QLabel* listLabel = buildList();
     QLabel* noteLabel = buildReadingPane();
     buildButtons();
     addShortcuts();
-    arrangeLayout(searchRow, listLabel, noteLabel);
+    arrangeLayout(searchRow, peopleLabel, listLabel, noteLabel);
+    // Tab goes round in reading order, down the left column and then the right; the window opens
+    // with the focus in the search box, ready for a name.
+    QWidget* const order[] = {m_people, m_newReading, m_patternsButton, m_search, m_list, m_export, m_backUp,
+        m_restore, m_note, m_open, m_delete, m_close};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    m_search->setFocus();
     refresh();
     centreOnScreen(this);
 }
@@ -74,6 +92,60 @@ QLayout* JournalWindow::buildSearchRow()
     row->addWidget(label);
     row->addWidget(m_search, 1);
     return row;
+}
+
+QLabel* JournalWindow::buildPeople()
+{
+    auto* label = new QLabel(QStringLiteral("Peop&le:"), this);
+    m_people = new QTableView(this);
+    m_people->setObjectName(QStringLiteral("lstPeople"));
+    m_people->setAccessibleName(QStringLiteral("People"));
+    m_people->setAccessibleDescription(QStringLiteral(
+        "Everyone, then each person the journal holds readings of; choosing one shows only theirs"));
+    m_people->setModel(m_peopleModel);
+    m_people->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_people->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_people->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_people->setTabKeyNavigation(false);
+    m_people->setWordWrap(false);
+    m_people->verticalHeader()->hide();
+    // One height for every row, as in the list of readings: rows not read are never measured.
+    m_people->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_people->verticalHeader()->setDefaultSectionSize(m_people->fontMetrics().height() + 8);
+    // Everyone and six people in sight; the list scrolls for more.
+    m_people->setFixedHeight(m_people->horizontalHeader()->sizeHint().height()
+        + 7 * m_people->verticalHeader()->defaultSectionSize() + 2 * m_people->frameWidth());
+    sizePeopleColumns();
+    connect(m_peopleModel, &QAbstractItemModel::modelReset, this, &JournalWindow::sizePeopleColumns);
+    label->setBuddy(m_people);
+    connect(m_people->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!m_choosingPerson)
+            showChosenPerson();
+    });
+
+    m_newReading = new QPushButton(QStringLiteral("Ne&w Reading for This Person"), this);
+    m_newReading->setObjectName(QStringLiteral("cmdNewReadingForPerson"));
+    m_newReading->setToolTip(newReadingTip());
+    connect(m_newReading, &QPushButton::clicked, this, &JournalWindow::requestNewReading);
+    m_patternsButton = new QPushButton(QStringLiteral("&Patterns…"), this);
+    m_patternsButton->setObjectName(QStringLiteral("cmdPatterns"));
+    m_patternsButton->setToolTip(QStringLiteral("The cards that come up most, the suits and the readings per "
+                                                "month of the chosen person, or everyone"));
+    connect(m_patternsButton, &QPushButton::clicked, this, &JournalWindow::showPatterns);
+    return label;
+}
+
+void JournalWindow::sizePeopleColumns()
+{
+    QHeaderView* header = m_people->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(JournalPeopleModel::NameColumn, QHeaderView::Stretch);
+    const QFontMetrics metrics = m_people->fontMetrics();
+    const auto widthOf = [&metrics](const QString& text) { return metrics.horizontalAdvance(text) + 24; };
+    header->resizeSection(JournalPeopleModel::BirthDateColumn, widthOf(QStringLiteral("28 September 2000")));
+    header->resizeSection(JournalPeopleModel::ReadingsColumn, widthOf(QStringLiteral("Readings")));
+    header->resizeSection(
+        JournalPeopleModel::LastReadingColumn, widthOf(QStringLiteral("28 September 2026")));
 }
 
 QLabel* JournalWindow::buildList()
@@ -155,6 +227,28 @@ void JournalWindow::buildButtons()
     m_close = new QPushButton(QStringLiteral("&Close"), this);
     m_close->setObjectName(QStringLiteral("cmdClose"));
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+
+    // The journal's copies; a note being written is saved first, so that the copy holds it.
+    m_export = new QPushButton(QStringLiteral("&Export…"), this);
+    m_export->setObjectName(QStringLiteral("cmdExport"));
+    m_export->setToolTip(
+        QStringLiteral("Writes every reading into a CSV file for spreadsheets, or a JSON file"));
+    connect(m_export, &QPushButton::clicked, this, [this] {
+        saveNote();
+        exportJournalAsked(this, m_journal);
+    });
+    m_backUp = new QPushButton(QStringLiteral("&Back Up…"), this);
+    m_backUp->setObjectName(QStringLiteral("cmdBackUp"));
+    m_backUp->setToolTip(QStringLiteral("Writes a whole copy of the journal, which Restore… can put back"));
+    connect(m_backUp, &QPushButton::clicked, this, [this] {
+        saveNote();
+        backUpJournalAsked(this, m_journal);
+    });
+    m_restore = new QPushButton(QStringLiteral("Res&tore…"), this);
+    m_restore->setObjectName(QStringLiteral("cmdRestore"));
+    m_restore->setToolTip(
+        QStringLiteral("Puts a backup in the journal's place, keeping the journal as it is aside"));
+    connect(m_restore, &QPushButton::clicked, this, &JournalWindow::restore);
 }
 
 void JournalWindow::addShortcuts()
@@ -170,13 +264,28 @@ void JournalWindow::addShortcuts()
     connect(escapeKey, &QShortcut::activated, this, &QWidget::close);
 }
 
-void JournalWindow::arrangeLayout(QLayout* searchRow, QLabel* listLabel, QLabel* noteLabel)
+void JournalWindow::arrangeLayout(
+    QLayout* searchRow, QLabel* peopleLabel, QLabel* listLabel, QLabel* noteLabel)
 {
+    auto* personButtons = new QHBoxLayout;
+    personButtons->addWidget(m_newReading);
+    personButtons->addWidget(m_patternsButton);
+    personButtons->addStretch(1);
+    auto* copyButtons = new QHBoxLayout;
+    copyButtons->addWidget(m_export);
+    copyButtons->addWidget(m_backUp);
+    copyButtons->addWidget(m_restore);
+    copyButtons->addStretch(1);
     auto* left = new QVBoxLayout;
+    left->addWidget(peopleLabel);
+    left->addWidget(m_people);
+    left->addLayout(personButtons);
+    left->addSpacing(6);
     left->addLayout(searchRow);
     left->addWidget(listLabel);
     left->addWidget(m_list, 1);
     left->addWidget(m_empty);
+    left->addLayout(copyButtons);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_open);
@@ -225,6 +334,7 @@ void JournalWindow::refresh()
 {
     saveNote();
     const qint64 selected = selectedReadingId();
+    refreshPeople();
     m_listFailure = m_model->refresh();
     selectReading(selected);
 }
@@ -232,8 +342,95 @@ void JournalWindow::refresh()
 void JournalWindow::reload()
 {
     m_noteReading = 0;
+    (void)m_model->setPerson(std::nullopt);
+    refreshPeople();
     m_listFailure = m_model->refresh();
     selectReading(0);
+}
+
+void JournalWindow::refreshPeople()
+{
+    const std::optional<JournalPerson> chosen = m_model->person();
+    m_choosingPerson = true;
+    // A failure shows as the list's own, which reads the same journal.
+    (void)m_peopleModel->refresh();
+    const std::optional<int> row = chosen ? m_peopleModel->rowOf(*chosen) : std::optional<int>(0);
+    m_people->setCurrentIndex(m_peopleModel->index(row.value_or(0), JournalPeopleModel::NameColumn));
+    m_people->selectRow(row.value_or(0));
+    m_choosingPerson = false;
+    // Their last reading gone, everyone's are listed.
+    if (chosen && !row)
+        m_listFailure = m_model->setPerson(std::nullopt);
+    showChosenPerson();
+}
+
+std::optional<JournalPerson> JournalWindow::chosenPerson() const
+{
+    return m_model->person();
+}
+
+void JournalWindow::choosePerson(const std::optional<JournalPerson>& person)
+{
+    const std::optional<int> row = person ? m_peopleModel->rowOf(*person) : std::optional<int>(0);
+    if (!row)
+        return;
+    m_people->setCurrentIndex(m_peopleModel->index(*row, JournalPeopleModel::NameColumn));
+    m_people->selectRow(*row);
+}
+
+void JournalWindow::showChosenPerson()
+{
+    const QModelIndex current = m_people->currentIndex();
+    const std::optional<JournalPerson> person
+        = current.isValid() ? m_peopleModel->person(current.row()) : std::nullopt;
+    // Show takes a whole birth date, and so does a reading for a person.
+    m_newReading->setEnabled(person && person->hasBirthDate());
+    m_newReading->setToolTip(person && !person->hasBirthDate()
+            ? QStringLiteral("The journal holds no whole birth date for this person, which a reading needs")
+            : newReadingTip());
+    if (person == m_model->person())
+        return;
+    saveNote();
+    // The person's readings, their newest selected; the search stays.
+    m_listFailure = m_model->setPerson(person);
+    selectReading(0);
+}
+
+void JournalWindow::requestNewReading()
+{
+    if (const std::optional<JournalPerson> person = m_model->person())
+        Q_EMIT newReadingRequested(*person);
+}
+
+PatternsWindow* JournalWindow::patternsWindow() const
+{
+    return m_patterns;
+}
+
+void JournalWindow::showPatterns()
+{
+    saveNote();
+    // One Patterns window at a time, opened afresh on the person chosen now.
+    if (m_patterns)
+        m_patterns->close();
+    m_patterns = new PatternsWindow(m_journal, m_model->person(), this);
+    m_patterns->show();
+    m_patterns->raise();
+    m_patterns->activateWindow();
+}
+
+void JournalWindow::restore()
+{
+    saveNote();
+    const bool closed = restoreJournalAsked(this, m_journal, [this] {
+        // The lists and the Patterns window let go of the journal before it is closed.
+        if (m_patterns)
+            m_patterns->close();
+        m_noteReading = 0;
+        m_model->clear();
+    });
+    if (closed)
+        reload();
 }
 
 void JournalWindow::search()
@@ -401,6 +598,7 @@ void JournalWindow::deleteSelected()
     // What the note box held goes with the reading; the next reading in the list takes its place.
     const int row = m_list->currentIndex().row();
     m_noteReading = 0;
+    refreshPeople();
     m_listFailure = m_model->refresh();
     while (m_model->rowCount() <= row && m_model->canFetchMore())
         m_model->fetchMore();

@@ -68,6 +68,11 @@ constexpr ColourEntry colourTable[] = {
     {Colour::SpreadBadge,          qRgb(255, 180, 4),   qRgb(138, 92, 0)},
     {Colour::SpreadBadgeText,      fromDesktop,         qRgb(255, 255, 255), QPalette::WindowText},
 
+    // Bars read at 3:1 or more against the chart's background in each scheme.
+    {Colour::ChartBar,             qRgb(0, 128, 128),   qRgb(64, 218, 218)},
+    {Colour::ChartDeckBar,         qRgb(118, 118, 118), qRgb(160, 160, 160)},
+    {Colour::ChartGrid,            qRgb(224, 224, 224), qRgb(70, 70, 70)},
+
     {Colour::PlaceholderEdge,      qRgb(120, 120, 160), qRgb(120, 120, 160)},
     {Colour::PlaceholderFace,      qRgb(236, 236, 248), qRgb(236, 236, 248)},
     {Colour::PlaceholderInset,     qRgb(190, 190, 215), qRgb(190, 190, 215)},

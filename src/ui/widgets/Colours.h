@@ -53,6 +53,12 @@ enum class Colour {
     SpreadBadge, // the background of the numerology grid's numbers
     SpreadBadgeText,
 
+    // The charts of the Patterns window: the readings' own figures, the deck's beside them, and the
+    // lines across a chart. Their labels take Text on Background.
+    ChartBar,
+    ChartDeckBar,
+    ChartGrid,
+
     // The picture in a card's place before a card is shown.
     PlaceholderEdge,
     PlaceholderFace,

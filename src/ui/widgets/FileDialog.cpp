@@ -69,6 +69,50 @@ QString FileDialog::askPdfFileToSave(QWidget* parent, const QString& suggestedNa
     return ask(dialog);
 }
 
+QString FileDialog::askJournalExportFile(QWidget* parent, const QString& suggestedName)
+{
+    QString fileName;
+    if (takeNext(fileName))
+        return fileName;
+    QFileDialog dialog(parent, QStringLiteral("Export the journal"));
+    const QString csv = QStringLiteral("CSV, for spreadsheets (*.csv)");
+    const QString json = QStringLiteral("JSON (*.json)");
+    prepareSave(dialog, csv, QStringLiteral("csv"));
+    dialog.setNameFilters({csv, json});
+    // The ending of the filter chosen goes to a name typed without one.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, json](const QString& filter) {
+        dialog.setDefaultSuffix(filter == json ? QStringLiteral("json") : QStringLiteral("csv"));
+    });
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(suggestedName);
+    return ask(dialog);
+}
+
+QString FileDialog::askJournalBackupFile(QWidget* parent, const QString& suggestedName)
+{
+    QString fileName;
+    if (takeNext(fileName))
+        return fileName;
+    QFileDialog dialog(parent, QStringLiteral("Back up the journal"));
+    prepareSave(dialog, QStringLiteral("Velmora journal (*.sqlite)"), QStringLiteral("sqlite"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(suggestedName);
+    return ask(dialog);
+}
+
+QString FileDialog::askJournalBackupToRestore(QWidget* parent)
+{
+    QString fileName;
+    if (takeNext(fileName))
+        return fileName;
+    QFileDialog dialog(parent, QStringLiteral("Restore the journal from a backup"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("Velmora journal (*.sqlite)"), QStringLiteral("Any file (*)")});
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return ask(dialog);
+}
+
 void FileDialog::prepareSave(QFileDialog& dialog, const QString& filter, const QString& suffix)
 {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
