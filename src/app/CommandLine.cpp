@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "spread/CardList.h"
+
 namespace velmora {
 
 CommandLine::CommandLine()
@@ -11,6 +13,13 @@ CommandLine::CommandLine()
     m_parser.addOption(QCommandLineOption(QStringLiteral("export-pdf"),
         QStringLiteral("Write the reading of the file as a PDF to <pdf> and end, without a window."),
         QStringLiteral("pdf")));
+    m_parser.addOption(QCommandLineOption(QStringLiteral("cards"),
+        QStringLiteral("With --export-pdf: the nine cards you drew, by name, in the order of the "
+                       "spread's positions and separated by commas, in place of Velmora's draw."),
+        QStringLiteral("cards")));
+    m_parser.addOption(QCommandLineOption(QStringLiteral("deck"),
+        QStringLiteral("Show the cards in the pictures of the installed deck <id> for this run."),
+        QStringLiteral("id")));
     m_parser.addPositionalArgument(QStringLiteral("file"),
         QStringLiteral("A saved reading (.vlm) to open at start-up."), QStringLiteral("[file]"));
 }
@@ -20,6 +29,8 @@ Result<void> CommandLine::process(const QStringList& arguments)
     m_hasReadingFile = false;
     m_readingFile.clear();
     m_pdfFile.clear();
+    m_cards.clear();
+    m_deckId.clear();
     if (!m_parser.parse(arguments))
         return Failure{m_parser.errorText()};
     // The arguments are known to parse: this only answers --help, --help-all and --version.
@@ -36,6 +47,21 @@ Result<void> CommandLine::process(const QStringList& arguments)
     if (m_parser.isSet(QStringLiteral("export-pdf")) && (m_pdfFile.isEmpty() || !m_hasReadingFile)) {
         return Failure{QStringLiteral("--export-pdf needs the PDF to write and a reading file: "
                                       "velmora --export-pdf OUT.pdf READING.vlm")};
+    }
+    if (m_parser.isSet(QStringLiteral("cards"))) {
+        if (m_pdfFile.isEmpty()) {
+            return Failure{QStringLiteral("--cards gives the spread of a PDF: velmora --export-pdf "
+                                          "OUT.pdf READING.vlm --cards \"C1,...,C9\"")};
+        }
+        const auto cards = readCardList(m_parser.value(QStringLiteral("cards")));
+        if (const auto* problem = std::get_if<CardListProblem>(&cards))
+            return Failure{QStringLiteral("--cards: ") + problem->message()};
+        m_cards = std::get<QList<qint16>>(cards);
+    }
+    if (m_parser.isSet(QStringLiteral("deck"))) {
+        m_deckId = m_parser.value(QStringLiteral("deck"));
+        if (m_deckId.isEmpty())
+            return Failure{QStringLiteral("--deck needs the id of an installed deck.")};
     }
     return {};
 }

@@ -36,6 +36,8 @@ expect_help() {
     grep -q -- '--version' <<<"$out" || fail "$where $*: the help does not list --version"
     grep -q 'A saved reading (.vlm) to open' <<<"$out" || fail "$where $*: the help does not explain the file"
     grep -q -- '--export-pdf <pdf>' <<<"$out" || fail "$where $*: the help does not list --export-pdf"
+    grep -q -- '--cards <cards>' <<<"$out" || fail "$where $*: the help does not list --cards"
+    grep -q -- '--deck <id>' <<<"$out" || fail "$where $*: the help does not list --deck"
     [ -z "$err" ] || fail "$where $*: unexpected stderr: $err"
 }
 
@@ -71,6 +73,10 @@ expect_refusal offscreen "one reading file at a time, not 2\." one.vlm two.vlm
 expect_refusal nodisplay "Unknown option 'bogus'\." --bogus
 expect_refusal nodisplay "--export-pdf needs the PDF to write and a reading file" --export-pdf out.pdf
 expect_refusal offscreen "Missing value after '--export-pdf'\." --export-pdf
+expect_refusal offscreen "--cards gives the spread of a PDF" --cards "The Fool"
+expect_refusal offscreen "--deck needs the id of an installed deck" --deck ""
+# A deck that is not installed ends a window run before any window opens, naming the decks there are.
+expect_refusal offscreen "There is no deck \"bogus\"\. The decks installed are: .*rider-waite-smith" --deck bogus
 
 # "--" ends the options: a file whose name starts with a dash is a file, and without a display
 # the program then says it has none (status 1), as without any argument.
