@@ -29,9 +29,16 @@ public:
     ApplicationFlow(const Clock& clock, RandomGenerator& random, QObject* parent = nullptr);
     ~ApplicationFlow() override;
 
-    // Start-up after the single-instance test: seed the generator, the update reminder, the
-    // personal details form, and the choice of its promotional label.
+    // Start-up after the single-instance test: seed the generator, the update reminder, the deck
+    // the Deck menu chose last (unless the run has its own), the personal details form, and the
+    // choice of its promotional label.
     void start();
+    // The run shows its cards in the deck chosen for it (--deck), not in the one the settings keep;
+    // its faults are told once the form is on the screen.
+    void keepDeckOfTheRun() { m_deckOfTheRun = true; }
+    // Deck on the details form: every picture from now on in that deck, the choice kept in the
+    // settings, and a deck's faults told over the form, once for each choice.
+    void chooseDeckFromMenu(const QString& deckId);
     // Start-up with a reading file named on the command line (so also a double click on the file
     // in a file manager): the same start, then the file opens exactly as "Open Previously Saved
     // Reading" opens a chosen file, with the same checks and messages.
@@ -63,6 +70,11 @@ public:
     // and profiles worked out again from its details. It opens in a new result window, and the
     // window that was open (the form or the previous result window) closes as for a reading.
     void openKeptReading(qint64 readingId);
+    // "Enter Your Own Cards…" on the spread page: the dialog, modal over the result window; on OK
+    // the reading's spread becomes the cards entered, and nothing else of the reading changes.
+    void enterOwnCards();
+    // "Draw Again" on the spread page: the reading with a new spread drawn by Velmora.
+    void drawAgain();
     // The journal of kept readings, opened when first needed.
     JournalStore& journal();
 
@@ -95,6 +107,11 @@ private:
     void waitForDialog(QWidget* dialog, const QString& readingFile);
     void openWaitingFile();
     void showExitAppeal();
+    // The deck the settings keep, chosen again at start-up (true when it was); one no longer
+    // installed leaves the built-in deck.
+    bool restoreDeck();
+    // Tells what is wrong with the chosen deck over the window, when anything is.
+    void tellDeckFaults(QWidget* over);
     void journalReplaced();
 
     const Clock& m_clock;
@@ -108,6 +125,7 @@ private:
     QString m_waitingFile;
     QPointer<QWidget> m_waitingFor;
     bool m_exiting = false;
+    bool m_deckOfTheRun = false;
     bool m_ended = false;
 };
 

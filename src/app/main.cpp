@@ -123,6 +123,8 @@ int main(int argc, char* argv[])
     velmora::SystemClock clock;
     velmora::ClockSeededGenerator random(clock);
     velmora::ApplicationFlow flow(clock, random);
+    if (!commandLine.deckId().isEmpty())
+        flow.keepDeckOfTheRun();
     QObject::connect(
         &flow, &velmora::ApplicationFlow::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &velmora::SingleInstance::fileHandedOver, &flow,

@@ -4,7 +4,9 @@
 Starts the real program and, through AT-SPI only, finds the controls by their accessible names,
 types a name, chooses a birth date from the three lists, presses Show, reads the Life Path number,
 presses it to read how it was worked out and closes that window, reads the first card of the Life
-Path page, steps Next and Back through the cards, reads the Destiny number, turns to the Birth & Year
+Path page, steps Next and Back through the cards, reads the Destiny number, opens Enter Your Own
+Cards on the spread page and reads its nine positions and the mark of a card typed in twice, turns
+to the Birth & Year
 Cards page and reads its cards and Personal Year Number and the working of that number, keeps the reading in the
 journal through File, Keep in Journal with a note typed into its dialog, finds it in the journal
 window through File, Journal and its search, opens the report with Save and reads its first lines.
@@ -289,6 +291,7 @@ def reading_steps(program, velmora):
         raise Failure(f"Destiny number reads '{text_of(destiny_number)}', not {DESTINY}")
     read.append(f"Destiny number: {text_of(destiny_number)} (first card {card_picture(destiny).name})")
 
+    read += own_cards_steps(velmora, result)
     read += birth_year_steps(velmora, result)
     read += journal_steps(velmora, result)
 
@@ -351,6 +354,45 @@ def birth_year_steps(velmora, result):
              lambda: not find(velmora, "dialog", PERSONAL_YEAR_TITLE, only_showing=False))
     read.append(f"Birth Cards: {', '.join(BIRTH_CARDS)}; Year Cards: "
                 f"{', '.join(p.name for p in year_cards)}; Personal Year Number {text_of(number)}")
+    return read
+
+
+def own_cards_steps(velmora, result):
+    """The spread page's Enter Your Own Cards: the dialog's nine positions, each read by its label
+    and meaning; The Fool typed into two of them is marked on both, naming the other, and OK stays
+    unavailable. Cancel leaves the reading's spread as it was."""
+    read = []
+    press(wait_for("the tab 'Numerology Spread'", lambda: find(result, "page tab", "Numerology Spread")))
+    spread = page(result, "Numerology Spread")
+    press(wait_for("the button 'Enter Your Own Cards\u2026'",
+                   lambda: find(spread, "push button", "Enter Your Own Cards\u2026")))
+    dialog = wait_for("the dialog 'Enter Your Own Cards'",
+                      lambda: find(velmora, "dialog", "Enter Your Own Cards - Velmora"))
+    positions = [wait_for(f"the card of 'Position {k}'",
+                          lambda k=k: find(dialog, "combo box",
+                                           test=lambda a: f"Position {k}" in labelled_by(a)))
+                 for k in range(1, 10)]
+    for k, box in enumerate(positions, start=1):
+        if not box.description.startswith(f"Card {k} - "):
+            raise Failure(f"position {k} does not read its meaning: '{box.description}'")
+    read.append(f"own cards: position 1, {positions[0].description}")
+
+    for k in (1, 2):
+        positions[k - 1].queryComponent().grabFocus()
+        wait_for(f"the keyboard in position {k}",
+                 lambda k=k: positions[k - 1].getState().contains(pyatspi.STATE_FOCUSED)
+                 or find(positions[k - 1], "text", test=lambda a: a.getState().contains(pyatspi.STATE_FOCUSED)))
+        type_keys("fool")
+    for k, other in ((1, 2), (2, 1)):
+        mark = f"The Fool is chosen for position {other} as well."
+        wait_for(f"the mark '{mark}' on position {k}", lambda k=k, mark=mark: mark in positions[k - 1].description)
+    ok = find(dialog, "push button", "OK")
+    if ok is None or ok.getState().contains(pyatspi.STATE_ENABLED):
+        raise Failure("OK can be pressed with a card chosen twice")
+    read.append(f"own cards: position 2, {positions[1].description}")
+    press(wait_for("the button 'Cancel'", lambda: find(dialog, "push button", "Cancel")))
+    wait_for("the dialog to close",
+             lambda: not find(velmora, "dialog", "Enter Your Own Cards - Velmora", only_showing=False))
     return read
 
 
