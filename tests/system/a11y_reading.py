@@ -357,6 +357,11 @@ def birth_year_steps(velmora, result):
     return read
 
 
+def focused_within(acc):
+    return acc.getState().contains(pyatspi.STATE_FOCUSED) or find(
+        acc, "text", test=lambda a: a.getState().contains(pyatspi.STATE_FOCUSED), only_showing=False)
+
+
 def own_cards_steps(velmora, result):
     """The spread page's Enter Your Own Cards: the dialog's nine positions, each read by its label
     and meaning; The Fool typed into two of them is marked on both, naming the other, and OK stays
@@ -377,12 +382,13 @@ def own_cards_steps(velmora, result):
             raise Failure(f"position {k} does not read its meaning: '{box.description}'")
     read.append(f"own cards: position 1, {positions[0].description}")
 
-    for k in (1, 2):
-        positions[k - 1].queryComponent().grabFocus()
-        wait_for(f"the keyboard in position {k}",
-                 lambda k=k: positions[k - 1].getState().contains(pyatspi.STATE_FOCUSED)
-                 or find(positions[k - 1], "text", test=lambda a: a.getState().contains(pyatspi.STATE_FOCUSED)))
-        type_keys("fool")
+    # By the keyboard, as the dialog opens with position 1 taking it: The Fool typed there, then
+    # Tab on to position 2 and The Fool again.
+    wait_for("the keyboard in position 1", lambda: focused_within(positions[0]))
+    type_keys("fool")
+    pyatspi.Registry.generateKeyboardEvent(0xFF09, None, pyatspi.KEY_SYM)  # Tab
+    wait_for("the keyboard in position 2", lambda: focused_within(positions[1]))
+    type_keys("fool")
     for k, other in ((1, 2), (2, 1)):
         mark = f"The Fool is chosen for position {other} as well."
         wait_for(f"the mark '{mark}' on position {k}", lambda k=k, mark=mark: mark in positions[k - 1].description)
