@@ -7,7 +7,7 @@ class QSettings;
 
 namespace velmora {
 
-// The user's settings: one file, $XDG_CONFIG_HOME/Velmora/Velmora.conf by the names main() gives
+// The user's settings: one file, $XDG_CONFIG_HOME/Velmora/Velmora.ini by the names main() gives
 // the application, in a folder made private. Every name a setting is kept under is here.
 
 // The settings, opened; the folder they go into is made private first (a folder that cannot be
