@@ -162,7 +162,9 @@ open(path, "wb").write(data)
 PY
 trace=()
 if command -v strace >/dev/null && strace -f -o /dev/null true 2>/dev/null; then
-    trace=(strace -f -e trace=open,openat,openat2 -o "$work/trace")
+    # LeakSanitizer cannot run under ptrace: a sanitizer build is traced without it, this once.
+    trace=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+        strace -f -e trace=open,openat,openat2 -o "$work/trace")
 fi
 rm -f "$pdf"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "${trace[@]}" "$velmora" \

@@ -132,6 +132,14 @@ OwnCardsDialog::OwnCardsDialog(const QStringList& meanings, const QList<qint16>&
     m_positions.front().choice->setFocus();
 }
 
+OwnCardsDialog::~OwnCardsDialog()
+{
+    // The boxes lose the keyboard as QWidget deletes them, after this part of the dialog is gone:
+    // their editingFinished must find nothing to call.
+    for (const Position& place : m_positions)
+        disconnect(place.choice->lineEdit(), nullptr, this, nullptr);
+}
+
 QWidget* OwnCardsDialog::buildPosition(int position, const QString& meaning)
 {
     Position& place = m_positions.at(position - 1);

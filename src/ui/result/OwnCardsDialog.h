@@ -42,6 +42,7 @@ public:
     static bool hasPendingAnswers();
 
     OwnCardsDialog(const QStringList& meanings, const QList<qint16>& startCards, QWidget* parent = nullptr);
+    ~OwnCardsDialog() override;
 
     // The card of each position, position 1 first; -1 where none is chosen.
     QList<qint16> cards() const;
