@@ -1,10 +1,11 @@
 #include "app/ApplicationFlow.h"
 
+#include "deck/DeckChoice.h"
 #include "journal/JournalStore.h"
 #include "links/UpdateReminder.h"
 #include "links/WebLinks.h"
-#include "platform/PrivateFolder.h"
 #include "platform/RandomGenerator.h"
+#include "platform/UserSettings.h"
 #include "reading/MakeReading.h"
 #include "tables/CardPictures.h"
 #include "tables/ContentTexts.h"
@@ -15,6 +16,7 @@
 #include "ui/journal/JournalKeeping.h"
 #include "ui/journal/JournalWindow.h"
 #include "ui/report/ReportWindow.h"
+#include "ui/result/OwnCardsDialog.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/FirstPaint.h"
@@ -22,7 +24,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFileInfo>
 #include <QSettings>
 #include <utility>
 
@@ -90,7 +91,10 @@ void ApplicationFlow::start()
 {
     m_random.reseedFromClock();
     runUpdateReminder();
+    const bool deckChosen = m_deckOfTheRun || restoreDeck();
     MainForm* form = showNewMainForm();
+    if (deckChosen)
+        tellDeckFaults(form);
     chooseBrandLabel();
     // Once the form is on the screen, while the user types, what the first reading would
     // otherwise stop to read: the long texts and the index of the card pictures.
@@ -171,16 +175,46 @@ void ApplicationFlow::chooseBrandLabel()
 
 void ApplicationFlow::runUpdateReminder()
 {
-    // The names main() gives the application: one settings file, $XDG_CONFIG_HOME/Velmora/Velmora.ini.
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
-        QCoreApplication::applicationName());
-    // The settings are written later, into a folder made private now (QSettings would make it as
-    // the umask says); a folder that cannot be made leaves the reminder to report the failure.
-    (void)makePrivateFolder(QFileInfo(settings.fileName()).absolutePath());
+    // A settings folder that cannot be made leaves the reminder to report the failure.
+    const std::unique_ptr<QSettings> settings = openUserSettings();
     UpdateReminder reminder(
-        m_clock, settings, [](const QString& question) { return MessageBox::askYesNo(nullptr, question); },
+        m_clock, *settings, [](const QString& question) { return MessageBox::askYesNo(nullptr, question); },
         [](WebPage page) { openWebPage(page); });
     reminder.run();
+}
+
+bool ApplicationFlow::restoreDeck()
+{
+    const std::unique_ptr<QSettings> settings = openUserSettings();
+    const QString id = settings->value(settingsGroup() + u'/' + chosenDeckSetting()).toString();
+    return !id.isEmpty() && id != chosenDeckId() && chooseDeck(id).ok();
+}
+
+void ApplicationFlow::tellDeckFaults(QWidget* over)
+{
+    if (const QString faults = deckReportText(chosenDeckReport()); !faults.isEmpty())
+        MessageBox::information(over, faults);
+}
+
+void ApplicationFlow::chooseDeckFromMenu(const QString& deckId)
+{
+    const Result<DeckReport> chosen = chooseDeck(deckId);
+    if (!chosen) {
+        // Taken away since the menu was opened.
+        MessageBox::critical(m_form, chosen.reason());
+        return;
+    }
+    const std::unique_ptr<QSettings> settings = openUserSettings();
+    const QString key = settingsGroup() + u'/' + chosenDeckSetting();
+    if (deckId == builtInDeckId())
+        settings->remove(key);
+    else
+        settings->setValue(key, deckId);
+    settings->sync();
+    // The journal's thumbnails, the one picture of the deck on the screen besides the form.
+    if (m_journalWindow)
+        m_journalWindow->refresh();
+    tellDeckFaults(m_form);
 }
 
 void ApplicationFlow::showAboutBox(QWidget* over)
@@ -210,6 +244,7 @@ MainForm* ApplicationFlow::showNewMainForm()
     });
     connect(form, &MainForm::aboutRequested, this, [this, form] { showAboutBox(form); });
     connect(form, &MainForm::journalRequested, this, [this, form] { showJournal(form); });
+    connect(form, &MainForm::deckChosen, this, &ApplicationFlow::chooseDeckFromMenu);
     connect(form, &MainForm::closedByUser, this, &ApplicationFlow::showExitAppeal);
     form->show();
     return form;
@@ -225,6 +260,8 @@ ResultWindow* ApplicationFlow::createResultWindow()
     connect(window, &ResultWindow::aboutRequested, this, [this, window] { showAboutBox(window); });
     connect(window, &ResultWindow::saveRequested, this, [this, window] { showReportWindow(window); });
     connect(window, &ResultWindow::journalRequested, this, [this, window] { showJournal(window); });
+    connect(window, &ResultWindow::ownCardsRequested, this, &ApplicationFlow::enterOwnCards);
+    connect(window, &ResultWindow::drawAgainRequested, this, &ApplicationFlow::drawAgain);
     connect(window, &ResultWindow::keepRequested, this, [this, window] {
         keepInJournal(window, journal(), m_state, [this] {
             if (m_journalWindow)
@@ -264,6 +301,31 @@ void ApplicationFlow::showReading(ResultWindow* window, ReadingState reading)
     window->show();
     if (m_form && m_form->isVisible())
         m_form->closeForReading();
+}
+
+void ApplicationFlow::enterOwnCards()
+{
+    if (!m_result)
+        return;
+    const DrawnSpread& spread = m_state.spread;
+    // Cards entered before come back into the dialog, to be corrected; Velmora's draw does not.
+    const QList<qint16> start = spread.origin == SpreadOrigin::enteredByHand ? spread.cards : QList<qint16>();
+    OwnCardsDialog::ask(m_result, spread.tables.spreadCatalogue.value(numerologySpreadSlot).positions, start,
+        [this](const QList<qint16>& cards) {
+            ReadingResult entered = readingWithEnteredCards(m_state, cards);
+            if (!entered || !m_result)
+                return;
+            m_state = std::move(entered).value();
+            m_result->showSpread(m_state);
+        });
+}
+
+void ApplicationFlow::drawAgain()
+{
+    if (!m_result)
+        return;
+    m_state = readingDrawnAgain(m_state, m_random);
+    m_result->showSpread(m_state);
 }
 
 void ApplicationFlow::showJournal(QWidget* over)

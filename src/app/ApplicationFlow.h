@@ -30,9 +30,16 @@ public:
     ApplicationFlow(const Clock& clock, RandomGenerator& random, QObject* parent = nullptr);
     ~ApplicationFlow() override;
 
-    // Start-up after the single-instance test: seed the generator, the update reminder, the
-    // personal details form, and the choice of its promotional label.
+    // Start-up after the single-instance test: seed the generator, the update reminder, the deck
+    // the Deck menu chose last (unless the run has its own), the personal details form, and the
+    // choice of its promotional label.
     void start();
+    // The run shows its cards in the deck chosen for it (--deck), not in the one the settings keep;
+    // its faults are told once the form is on the screen.
+    void keepDeckOfTheRun() { m_deckOfTheRun = true; }
+    // Deck on the details form: every picture from now on in that deck, the choice kept in the
+    // settings, and a deck's faults told over the form, once for each choice.
+    void chooseDeckFromMenu(const QString& deckId);
     // Start-up with a reading file named on the command line (so also a double click on the file
     // in a file manager): the same start, then the file opens exactly as "Open Previously Saved
     // Reading" opens a chosen file, with the same checks and messages.
@@ -68,6 +75,11 @@ public:
     // reading as Show makes one (today's numbers and year ahead, a new draw), opened as a kept
     // reading opens; details the form would refuse are told over the journal window.
     void startReadingFor(const JournalPerson& person);
+    // "Enter Your Own Cards…" on the spread page: the dialog, modal over the result window; on OK
+    // the reading's spread becomes the cards entered, and nothing else of the reading changes.
+    void enterOwnCards();
+    // "Draw Again" on the spread page: the reading with a new spread drawn by Velmora.
+    void drawAgain();
     // The journal of kept readings, opened when first needed.
     JournalStore& journal();
 
@@ -103,6 +115,11 @@ private:
     void waitForDialog(QWidget* dialog, const QString& readingFile);
     void openWaitingFile();
     void showExitAppeal();
+    // The deck the settings keep, chosen again at start-up (true when it was); one no longer
+    // installed leaves the built-in deck.
+    bool restoreDeck();
+    // Tells what is wrong with the chosen deck over the window, when anything is.
+    void tellDeckFaults(QWidget* over);
     void journalReplaced();
 
     const Clock& m_clock;
@@ -116,6 +133,7 @@ private:
     QString m_waitingFile;
     QPointer<QWidget> m_waitingFor;
     bool m_exiting = false;
+    bool m_deckOfTheRun = false;
     bool m_ended = false;
 };
 

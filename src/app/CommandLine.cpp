@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "spread/CardList.h"
+
 namespace velmora {
 
 CommandLine::CommandLine()
@@ -19,6 +21,13 @@ CommandLine::CommandLine()
         QStringLiteral("Write a whole copy of the journal to <file>, readable by you alone, and end, "
                        "without a window; Restore… in the journal window takes it back."),
         QStringLiteral("file")));
+    m_parser.addOption(QCommandLineOption(QStringLiteral("cards"),
+        QStringLiteral("With --export-pdf: the nine cards you drew, by name, in the order of the "
+                       "spread's positions and separated by commas, in place of Velmora's draw."),
+        QStringLiteral("cards")));
+    m_parser.addOption(QCommandLineOption(QStringLiteral("deck"),
+        QStringLiteral("Show the cards in the pictures of the installed deck <id> for this run."),
+        QStringLiteral("id")));
     m_parser.addPositionalArgument(QStringLiteral("file"),
         QStringLiteral("A saved reading (.vlm) to open at start-up."), QStringLiteral("[file]"));
 }
@@ -30,6 +39,8 @@ Result<void> CommandLine::process(const QStringList& arguments)
     m_pdfFile.clear();
     m_journalExportFile.clear();
     m_journalBackupFile.clear();
+    m_cards.clear();
+    m_deckId.clear();
     if (!m_parser.parse(arguments))
         return Failure{m_parser.errorText()};
     // The arguments are known to parse: this only answers --help, --help-all and --version.
@@ -67,6 +78,21 @@ Result<void> CommandLine::process(const QStringList& arguments)
     }
     m_journalExportFile = m_parser.value(QStringLiteral("export-journal"));
     m_journalBackupFile = m_parser.value(QStringLiteral("backup-journal"));
+    if (m_parser.isSet(QStringLiteral("cards"))) {
+        if (m_pdfFile.isEmpty()) {
+            return Failure{QStringLiteral("--cards gives the spread of a PDF: velmora --export-pdf "
+                                          "OUT.pdf READING.vlm --cards \"C1,...,C9\"")};
+        }
+        const auto cards = readCardList(m_parser.value(QStringLiteral("cards")));
+        if (const auto* problem = std::get_if<CardListProblem>(&cards))
+            return Failure{QStringLiteral("--cards: ") + problem->message()};
+        m_cards = std::get<QList<qint16>>(cards);
+    }
+    if (m_parser.isSet(QStringLiteral("deck"))) {
+        m_deckId = m_parser.value(QStringLiteral("deck"));
+        if (m_deckId.isEmpty())
+            return Failure{QStringLiteral("--deck needs the id of an installed deck.")};
+    }
     return {};
 }
 

@@ -24,9 +24,11 @@ QString fileLine(const QString& path, const QString& words, const QString& detai
 } // namespace
 
 Result<void> exportReadingPdf(const QString& pdfPath, const QString& readingPath, const Clock& clock,
-    RandomGenerator& random, const QPageSize& pageSize)
+    RandomGenerator& random, const QPageSize& pageSize, const QList<qint16>& enteredCards)
 {
-    const ReadingResult reading = readingFromFile(readingPath, random);
+    ReadingResult reading = readingFromFile(readingPath, random);
+    if (reading && !enteredCards.isEmpty())
+        reading = readingWithEnteredCards(*reading, enteredCards);
     if (!reading)
         return Failure{fileLine(readingPath, problemMessage(reading.failure()), reading.failure().detail)};
 

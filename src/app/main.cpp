@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/JournalCopyCommand.h"
 #include "app/PdfExport.h"
+#include "deck/DeckChoice.h"
 #include "journal/JournalStore.h"
 #include "platform/AppInfo.h"
 #include "platform/Clock.h"
@@ -107,14 +108,24 @@ int main(int argc, char* argv[])
     if (const velmora::Result<void> read = commandLine.process(QCoreApplication::arguments()); !read)
         return refuseArguments(read.failure());
 
+    // A deck that is not installed ends the run before anything is shown or written.
+    if (!commandLine.deckId().isEmpty()) {
+        if (const auto chosen = velmora::chooseDeck(commandLine.deckId()); !chosen)
+            return refuseArguments(chosen.failure());
+    }
+
     if (!commandLine.pdfFile().isEmpty()) {
         // A PDF is written beside any running copy: it shows no window and shares nothing.
         velmora::SystemClock clock;
         velmora::ClockSeededGenerator random(clock);
-        const velmora::Result<void> exported = velmora::exportReadingPdf(
-            commandLine.pdfFile(), commandLine.readingFile(), clock, random, velmora::pdfPageSize());
+        const velmora::Result<void> exported = velmora::exportReadingPdf(commandLine.pdfFile(),
+            commandLine.readingFile(), clock, random, velmora::pdfPageSize(), commandLine.enteredCards());
         if (!exported)
             std::fprintf(stderr, "velmora: %s\n", qPrintable(exported.reason()));
+        // A damaged deck still gives its PDF, the cards it cannot show by their names; what it left
+        // out (pictures that failed as they were decoded included) is told after the export.
+        if (const QString faults = velmora::deckReportText(velmora::chosenDeckReport()); !faults.isEmpty())
+            std::fprintf(stderr, "velmora: %s\n", qPrintable(faults));
         return exported ? 0 : 1;
     }
 
@@ -144,6 +155,8 @@ int main(int argc, char* argv[])
     velmora::SystemClock clock;
     velmora::ClockSeededGenerator random(clock);
     velmora::ApplicationFlow flow(clock, random);
+    if (!commandLine.deckId().isEmpty())
+        flow.keepDeckOfTheRun();
     QObject::connect(
         &flow, &velmora::ApplicationFlow::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &velmora::SingleInstance::fileHandedOver, &flow,

@@ -10,8 +10,10 @@ namespace velmora {
 
 namespace {
 
-// The query's columns: the list's five, then the id.
-constexpr int idColumn = JournalListModel::ColumnCount;
+// The query's columns: the first five of the list, then the id, then whether the cards were
+// entered by hand (shown as the list's CardsColumn).
+constexpr int idColumn = JournalListModel::CardsColumn;
+constexpr int byHandColumn = JournalListModel::CardsColumn + 1;
 
 } // namespace
 
@@ -55,7 +57,8 @@ Result<void> JournalListModel::refresh()
 
 qint64 JournalListModel::readingId(int row) const
 {
-    return record(row).value(idColumn).toLongLong();
+    // Read past data(), whose CardsColumn stands where the query has the id.
+    return QSqlQueryModel::data(createIndex(row, idColumn)).toLongLong();
 }
 
 Result<std::optional<int>> JournalListModel::rowOf(qint64 readingId)
@@ -74,13 +77,23 @@ Result<std::optional<int>> JournalListModel::rowOf(qint64 readingId)
 
 int JournalListModel::columnCount(const QModelIndex& parent) const
 {
-    // Always the list's five, with or without a query: the id stays out of sight, and a view keeps
+    // Always the list's six, with or without a query: the id stays out of sight, and a view keeps
     // its columns while the journal is not there yet.
     return parent.isValid() ? 0 : int(ColumnCount);
 }
 
 QVariant JournalListModel::data(const QModelIndex& index, int role) const
 {
+    if (index.column() == CardsColumn) {
+        const bool byHand = QSqlQueryModel::data(createIndex(index.row(), byHandColumn)).toInt() != 0;
+        // In words, for the eye and the screen reader alike.
+        if (role == Qt::DisplayRole)
+            return byHand ? QStringLiteral("by hand") : QStringLiteral("Velmora");
+        if (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole)
+            return byHand ? QStringLiteral("Cards entered by hand")
+                          : QStringLiteral("Cards drawn by Velmora");
+        return {};
+    }
     if (index.column() == KeptAtColumn && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
         const QDateTime kept = QDateTime::fromString(QSqlQueryModel::data(index).toString(), Qt::ISODate);
         return kept.isValid() ? keptAtText(kept) : QSqlQueryModel::data(index);
@@ -106,6 +119,8 @@ QVariant JournalListModel::headerData(int section, Qt::Orientation orientation, 
         return QStringLiteral("Life Path");
     case DestinyColumn:
         return QStringLiteral("Destiny");
+    case CardsColumn:
+        return QStringLiteral("Cards");
     }
     return {};
 }

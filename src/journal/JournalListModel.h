@@ -11,15 +11,24 @@ namespace velmora {
 class JournalStore;
 
 // The kept readings for a list, newest first: the date kept (in local time, readable), the name,
-// the birth date and both numbers; never the notes. A search keeps the readings whose name or note
-// holds each of its words (JournalStore::list), and a person chosen keeps only theirs. Rows are read as the
+// the birth date, both numbers and how the cards came ("Velmora" or "by hand"); never the notes. A
+// search keeps the readings whose name or note holds each of its words (JournalStore::list), and a
+// person chosen keeps only theirs. Rows are read as the
 // view scrolls to them, so a journal of 100,000 readings lists as fast as one of ten.
 class JournalListModel : public QSqlQueryModel
 {
     Q_OBJECT
 
 public:
-    enum Column { KeptAtColumn, NameColumn, BirthDateColumn, LifePathColumn, DestinyColumn, ColumnCount };
+    enum Column {
+        KeptAtColumn,
+        NameColumn,
+        BirthDateColumn,
+        LifePathColumn,
+        DestinyColumn,
+        CardsColumn,
+        ColumnCount
+    };
 
     explicit JournalListModel(JournalStore& store, QObject* parent = nullptr);
 

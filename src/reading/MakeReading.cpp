@@ -13,6 +13,16 @@ CurrentReading currentReadingOf(const ReadingDetails& details)
     return makeReading(details.name, details.day, details.month, details.year);
 }
 
+// The Numerology Spread laid from cards chosen before, or the problem that stops it.
+Result<DrawnSpread, ReadingProblem> placedSpread(const QList<qint16>& cards, SpreadOrigin origin)
+{
+    Result<DrawnSpread> spread = placeSpreadCards(cards, numerologySpreadSlot, origin);
+    if (!spread)
+        return ReadingProblem{
+            ReadingProblem::Field::Spread, ReadingProblem::Why::WrongCardCount, spread.reason()};
+    return std::move(spread).value();
+}
+
 } // namespace
 
 Result<void, ReadingProblem> checkTypedDetails(const ReadingDetails& typed)
@@ -63,11 +73,23 @@ ReadingResult readingFromFile(const QString& path, RandomGenerator& random)
 
 ReadingResult readingFromKept(const ReadingDetails& details, const QList<qint16>& cards, SpreadOrigin origin)
 {
-    Result<DrawnSpread> spread = placeSpreadCards(cards, numerologySpreadSlot, origin);
+    Result<DrawnSpread, ReadingProblem> spread = placedSpread(cards, origin);
     if (!spread)
-        return ReadingProblem{
-            ReadingProblem::Field::Spread, ReadingProblem::Why::WrongCardCount, spread.reason()};
+        return spread.failure();
     return ReadingState{currentReadingOf(details), std::move(spread).value()};
+}
+
+ReadingResult readingWithEnteredCards(const ReadingState& reading, const QList<qint16>& cards)
+{
+    Result<DrawnSpread, ReadingProblem> spread = placedSpread(cards, SpreadOrigin::enteredByHand);
+    if (!spread)
+        return spread.failure();
+    return ReadingState{reading.current, std::move(spread).value()};
+}
+
+ReadingState readingDrawnAgain(const ReadingState& reading, RandomGenerator& random)
+{
+    return ReadingState{reading.current, drawSpreadCards(random, numerologySpreadSlot)};
 }
 
 } // namespace velmora

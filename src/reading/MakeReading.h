@@ -42,4 +42,12 @@ ReadingResult readingFromFile(const QString& path, RandomGenerator& random);
 // position of the spread.
 ReadingResult readingFromKept(const ReadingDetails& details, const QList<qint16>& cards, SpreadOrigin origin);
 
+// The same reading with the cards the reader drew from a deck of their own, position 1 first: its
+// spread and the combination rules follow them, marked as entered by hand, and nothing else of
+// the reading changes. Fails, changing nothing, unless there is one card for each position.
+ReadingResult readingWithEnteredCards(const ReadingState& reading, const QList<qint16>& cards);
+
+// Draw again: the same reading with a new spread drawn by Velmora, whichever way its cards came.
+ReadingState readingDrawnAgain(const ReadingState& reading, RandomGenerator& random);
+
 } // namespace velmora

@@ -262,7 +262,8 @@ void TestJournalStore::listNewestFirst()
     QCOMPARE(stateOf(store->open(JournalStore::OpenMode::CreateIfMissing)), JournalOpening::State::Open);
     keep(*store, QStringLiteral("Ann Lee"));
     m_clock.setNow(m_clock.now().addDays(2));
-    const qint64 newest = keep(*store, QStringLiteral("Bea Lind"), {}, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    const qint64 newest = keep(
+        *store, QStringLiteral("Bea Lind"), {}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, SpreadOrigin::enteredByHand);
     // Kept within the same second: the later keep still comes first.
     m_clock.setNow(m_clock.now().addDays(-1));
     keep(*store, QStringLiteral("Cy Moor"));
@@ -271,7 +272,7 @@ void TestJournalStore::listNewestFirst()
     JournalListModel list(*store);
     QVERIFY(list.refresh());
     QCOMPARE(list.rowCount(), 4);
-    QCOMPARE(list.columnCount(), 5);
+    QCOMPARE(list.columnCount(), 6);
     QStringList names;
     for (int row = 0; row < list.rowCount(); ++row)
         names.append(list.index(row, JournalListModel::NameColumn).data().toString());
@@ -288,6 +289,11 @@ void TestJournalStore::listNewestFirst()
     QCOMPARE(list.index(0, JournalListModel::DestinyColumn).data().toInt(), 11);
     QCOMPARE(list.headerData(JournalListModel::LifePathColumn, Qt::Horizontal).toString(),
         QStringLiteral("Life Path"));
+    // How the cards came, in words; the id the query holds beside it stays the reading's.
+    QCOMPARE(list.index(0, JournalListModel::CardsColumn).data().toString(), QStringLiteral("by hand"));
+    QCOMPARE(list.index(1, JournalListModel::CardsColumn).data().toString(), QStringLiteral("Velmora"));
+    QCOMPARE(list.index(1, JournalListModel::CardsColumn).data(Qt::AccessibleTextRole).toString(),
+        QStringLiteral("Cards drawn by Velmora"));
 }
 
 void TestJournalStore::search_data()

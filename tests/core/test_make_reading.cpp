@@ -29,6 +29,8 @@ private Q_SLOTS:
     void fileDetailsIntoListsWhereTheyStand();
     void keptReading();
     void keptSpreadNotWhole();
+    void enteredCardsThenDrawAgain();
+    void enteredCardsNotWhole();
 
 private:
     static void addProblemColumns();
@@ -192,6 +194,44 @@ void TestMakeReading::keptSpreadNotWhole()
     QCOMPARE(reading.failure().field, Field::Spread);
     QCOMPARE(reading.failure().why, Why::WrongCardCount);
     QCOMPARE(reading.failure().detail, QStringLiteral("It holds 8 cards; the spread has 9 positions."));
+}
+
+// Cards the reader drew by hand replace the spread and nothing else; Draw again goes back to
+// Velmora's draw, the details still the same.
+void TestMakeReading::enteredCardsThenDrawAgain()
+{
+    ScriptedGenerator random({0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f});
+    const ReadingResult drawn = readingFromDetails({QStringLiteral("Ann Lee"), "5", "March", "1980"}, random);
+    QVERIFY(drawn.ok());
+    const QList<qint16> cards{8, 0, 30, 34, 36, 20, 77, 50, 64};
+    const ReadingResult entered = readingWithEnteredCards(*drawn, cards);
+    QVERIFY(entered.ok());
+    QCOMPARE(entered->spread.cards, cards);
+    QCOMPARE(entered->spread.origin, SpreadOrigin::enteredByHand);
+    QCOMPARE(entered->spread.results, combinationSentences(cards, entered->spread.tables.tarotDeck));
+    QCOMPARE(entered->current.name, drawn->current.name);
+    QCOMPARE(entered->current.birthDate, drawn->current.birthDate);
+    QCOMPARE(entered->current.lifePathNumber, drawn->current.lifePathNumber);
+    QCOMPARE(entered->current.destinyNumber, drawn->current.destinyNumber);
+
+    random.setValues({0.5f, 0.01f, 0.02f, 0.04f, 0.06f, 0.08f, 0.1f, 0.12f, 0.14f});
+    const ReadingState again = readingDrawnAgain(*entered, random);
+    QCOMPARE(again.spread.origin, SpreadOrigin::drawnByVelmora);
+    QVERIFY(isWholeDraw(again.spread.cards));
+    QCOMPARE(again.spread.cards.first(), qint16(39)); // floor(0.5 * 78), the new draw's first card
+    QCOMPARE(again.current.name, drawn->current.name);
+    QCOMPARE(again.current.lifePathNumber, drawn->current.lifePathNumber);
+}
+
+void TestMakeReading::enteredCardsNotWhole()
+{
+    ScriptedGenerator random({0.03f, 0.17f, 0.29f, 0.41f, 0.52f, 0.63f, 0.74f, 0.85f, 0.96f});
+    const ReadingResult drawn = readingFromDetails({QStringLiteral("Ann Lee"), "5", "March", "1980"}, random);
+    QVERIFY(drawn.ok());
+    const ReadingResult entered = readingWithEnteredCards(*drawn, {8, 0, 30});
+    QVERIFY(!entered.ok());
+    QCOMPARE(entered.failure().field, Field::Spread);
+    QCOMPARE(entered.failure().why, Why::WrongCardCount);
 }
 
 VELMORA_CORE_TEST_MAIN(TestMakeReading)

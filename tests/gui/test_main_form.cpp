@@ -199,7 +199,7 @@ void TestMainForm::menus()
     QStringList bar;
     for (QAction* item : m_form->menuBar()->actions())
         bar << item->text();
-    QCOMPARE(bar, (QStringList{"&File", "&Help", "&Donate"}));
+    QCOMPARE(bar, (QStringList{"&File", "D&eck", "&Help", "&Donate"}));
     QStringList help;
     for (QAction* item : child<QMenu>("mnuHelp")->actions())
         help << (item->isSeparator() ? QStringLiteral("-") : item->text());

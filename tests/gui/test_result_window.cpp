@@ -284,7 +284,9 @@ void TestResultWindow::layout_data()
     const int rows[3] = {280, 2325, 4400};
     for (int k = 0; k < 9; ++k)
         row(QStringLiteral("picNumerologyGrid_%1").arg(k), twips(columns[k % 3], rows[k / 3], 1080, 1800));
-    row("RTB", twips(7470, 0, 4005, 6475));
+    row("RTB", twips(7470, 0, 4005, 6000));
+    row("cmdOwnCards", twips(7470, 6090, 2400, 375));
+    row("cmdDrawAgain", twips(9960, 6090, 1515, 375));
 }
 
 void TestResultWindow::layout()

@@ -228,7 +228,11 @@ void TestWebLinks::noLinkLeftOut()
             if (item->isVisible())
                 barItems << item->text();
         }
-        QCOMPARE(barItems, (QStringList{"&File", "&Help", "&Donate"}));
+        // The details form chooses the deck as well.
+        const QStringList menus = window == QLatin1String("frmMain")
+            ? QStringList{"&File", "D&eck", "&Help", "&Donate"}
+            : QStringList{"&File", "&Help", "&Donate"};
+        QCOMPARE(barItems, menus);
     }
 }
 

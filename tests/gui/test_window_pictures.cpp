@@ -6,6 +6,7 @@
 #include "support/JournalFixture.h"
 #include "support/ReadingFixture.h"
 #include "tables/CardPictures.h"
+#include "tables/SpreadCatalogue.h"
 #include "ui/form/MainForm.h"
 #include "ui/journal/JournalSpreadView.h"
 #include "ui/journal/JournalWindow.h"
@@ -15,12 +16,14 @@
 #include "ui/result/BirthYearPage.h"
 #include "ui/result/ChartPage.h"
 #include "ui/result/NumberPage.h"
+#include "ui/result/OwnCardsDialog.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/result/SpreadPage.h"
 #include "ui/widgets/Colours.h"
 #include "ui/working/WorkingDialog.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -54,6 +57,7 @@ private Q_SLOTS:
     void journalWindow();
     void patternsWindow_data();
     void patternsWindow();
+    void ownCardsDialog();
 
 private:
     // One folder per platform: the pictures of the run on a real X server ("xcb") are the ones
@@ -376,6 +380,30 @@ void TestWindowPictures::patternsWindow()
     const QString names[] = {
         QStringLiteral("cards"), QStringLiteral("suits"), QStringLiteral("kinds"), QStringLiteral("months")};
     QVERIFY(picture.save(shotPath(QStringLiteral("patterns-window-") + names[page])));
+}
+
+void TestWindowPictures::ownCardsDialog()
+{
+    // Seven positions filled, The Tower chosen twice, two still empty.
+    ResultWindow* result = m_reading.startReading();
+    QVERIFY(result);
+    const QList<qint16> cards{17, 0, 46, 16, 62, 16, 77, -1, -1};
+    OwnCardsDialog dialog(
+        m_flow->state().spread.tables.spreadCatalogue.value(numerologySpreadSlot).positions, {}, result);
+    for (int k = 0; k < 7; ++k)
+        Q_EMIT dialog.cardChoice(k + 1)->activated(cards.at(k));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.cards(), cards);
+    const QImage picture = grabOf(&dialog);
+    QVERIFY(picture.save(shotPath(QStringLiteral("own-cards-dialog"))));
+    // The mark of the card chosen twice reads on the dialog's background in either scheme.
+    QLabel* mark = dialog.twiceMark(4);
+    QVERIFY(mark->isVisible());
+    const QColor text = mark->palette().color(QPalette::WindowText);
+    const QColor background = dialog.palette().color(QPalette::Window);
+    QVERIFY2(qAbs(text.lightness() - background.lightness()) > 100,
+        qPrintable(QStringLiteral("%1 on %2").arg(text.name(), background.name())));
 }
 
 VELMORA_GUI_TEST_MAIN(TestWindowPictures)

@@ -7,6 +7,7 @@
 #include "ui/journal/NoteDialog.h"
 #include "ui/report/ReportPrinting.h"
 #include "ui/report/ReportWindow.h"
+#include "ui/result/OwnCardsDialog.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
@@ -39,6 +40,7 @@ public:
         velmora::MessageBox::takeShown();
         velmora::FileDialog::clearNextFileNames();
         velmora::NoteDialog::clearNextAnswers();
+        velmora::OwnCardsDialog::clearNextAnswers();
         velmora::setPrinterSource({});
     }
 

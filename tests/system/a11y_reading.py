@@ -4,10 +4,11 @@
 Starts the real program and, through AT-SPI only, finds the controls by their accessible names,
 types a name, chooses a birth date from the three lists, presses Show, reads the Life Path number,
 presses it to read how it was worked out and closes that window, reads the first card of the Life
-Path page, steps Next and Back through the cards, reads the Destiny number, turns to the Birth & Year
-Cards page and reads its cards and Personal Year Number and the working of that number, turns to the
-Numerology Chart and reads its numbers in their rings, their cards, the working of one of them and
-the timeline of the Pinnacles and Challenges, keeps the reading in the
+Path page, steps Next and Back through the cards, reads the Destiny number, opens Enter Your Own
+Cards on the spread page and reads its nine positions and the mark of a card typed in twice, turns
+to the Birth & Year Cards page and reads its cards and Personal Year Number and the working of that
+number, turns to the Numerology Chart and reads its numbers in their rings, their cards, the working
+of one of them and the timeline of the Pinnacles and Challenges, keeps the reading in the
 journal through File, Keep in Journal with a note typed into its dialog, finds it in the journal
 window through File, Journal and its search, opens the report with Save and reads its first lines.
 Then starts the program again with a saved
@@ -301,6 +302,7 @@ def reading_steps(program, velmora):
         raise Failure(f"Destiny number reads '{text_of(destiny_number)}', not {DESTINY}")
     read.append(f"Destiny number: {text_of(destiny_number)} (first card {card_picture(destiny).name})")
 
+    read += own_cards_steps(velmora, result)
     read += birth_year_steps(velmora, result)
     read += chart_steps(velmora, result)
     read += journal_steps(velmora, result)
@@ -401,6 +403,51 @@ def chart_steps(velmora, result):
         raise Failure(f"the timeline's description says nothing of today: {timeline.description}")
     read.append("Numerology Chart: " + ", ".join(f"{c} {n} ({k})" for c, n, k in CHART_NUMBERS)
                 + f"; timeline: {timeline.description}")
+    return read
+
+
+def focused_within(acc):
+    return acc.getState().contains(pyatspi.STATE_FOCUSED) or find(
+        acc, "text", test=lambda a: a.getState().contains(pyatspi.STATE_FOCUSED), only_showing=False)
+
+
+def own_cards_steps(velmora, result):
+    """The spread page's Enter Your Own Cards: the dialog's nine positions, each read by its label
+    and meaning; The Fool typed into two of them is marked on both, naming the other, and OK stays
+    unavailable. Cancel leaves the reading's spread as it was."""
+    read = []
+    press(wait_for("the tab 'Numerology Spread'", lambda: find(result, "page tab", "Numerology Spread")))
+    spread = page(result, "Numerology Spread")
+    press(wait_for("the button 'Enter Your Own Cards\u2026'",
+                   lambda: find(spread, "push button", "Enter Your Own Cards\u2026")))
+    dialog = wait_for("the dialog 'Enter Your Own Cards'",
+                      lambda: find(velmora, "dialog", "Enter Your Own Cards - Velmora"))
+    positions = [wait_for(f"the card of 'Position {k}'",
+                          lambda k=k: find(dialog, "combo box",
+                                           test=lambda a: f"Position {k}" in labelled_by(a)))
+                 for k in range(1, 10)]
+    for k, box in enumerate(positions, start=1):
+        if not box.description.startswith(f"Card {k} - "):
+            raise Failure(f"position {k} does not read its meaning: '{box.description}'")
+    read.append(f"own cards: position 1, {positions[0].description}")
+
+    # By the keyboard, as the dialog opens with position 1 taking it: The Fool typed there, then
+    # Tab on to position 2 and The Fool again.
+    wait_for("the keyboard in position 1", lambda: focused_within(positions[0]))
+    type_keys("fool")
+    pyatspi.Registry.generateKeyboardEvent(0xFF09, None, pyatspi.KEY_SYM)  # Tab
+    wait_for("the keyboard in position 2", lambda: focused_within(positions[1]))
+    type_keys("fool")
+    for k, other in ((1, 2), (2, 1)):
+        mark = f"The Fool is chosen for position {other} as well."
+        wait_for(f"the mark '{mark}' on position {k}", lambda k=k, mark=mark: mark in positions[k - 1].description)
+    ok = find(dialog, "push button", "OK")
+    if ok is None or ok.getState().contains(pyatspi.STATE_ENABLED):
+        raise Failure("OK can be pressed with a card chosen twice")
+    read.append(f"own cards: position 2, {positions[1].description}")
+    press(wait_for("the button 'Cancel'", lambda: find(dialog, "push button", "Cancel")))
+    wait_for("the dialog to close",
+             lambda: not find(velmora, "dialog", "Enter Your Own Cards - Velmora", only_showing=False))
     return read
 
 

@@ -38,6 +38,8 @@ expect_help() {
     grep -q -- '--export-pdf <pdf>' <<<"$out" || fail "$where $*: the help does not list --export-pdf"
     grep -q -- '--export-journal <file>' <<<"$out" || fail "$where $*: the help does not list --export-journal"
     grep -q -- '--backup-journal <file>' <<<"$out" || fail "$where $*: the help does not list --backup-journal"
+    grep -q -- '--cards <cards>' <<<"$out" || fail "$where $*: the help does not list --cards"
+    grep -q -- '--deck <id>' <<<"$out" || fail "$where $*: the help does not list --deck"
     [ -z "$err" ] || fail "$where $*: unexpected stderr: $err"
 }
 
@@ -79,6 +81,10 @@ expect_refusal offscreen "--backup-journal takes the file to write and no readin
 expect_refusal nodisplay "--export-journal and --backup-journal are separate tasks" --export-journal out.csv --backup-journal b.sqlite
 expect_refusal nodisplay "--export-pdf and --export-journal are separate tasks" --export-pdf out.pdf --export-journal out.csv one.vlm
 expect_refusal nodisplay "Missing value after '--backup-journal'\." --backup-journal
+expect_refusal offscreen "--cards gives the spread of a PDF" --cards "The Fool"
+expect_refusal offscreen "--deck needs the id of an installed deck" --deck ""
+# A deck that is not installed ends a window run before any window opens, naming the decks there are.
+expect_refusal offscreen "There is no deck \"bogus\"\. The decks installed are: .*rider-waite-smith" --deck bogus
 
 # "--" ends the options: a file whose name starts with a dash is a file, and without a display
 # the program then says it has none (status 1), as without any argument.

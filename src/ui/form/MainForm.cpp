@@ -1,5 +1,7 @@
 #include "ui/form/MainForm.h"
 
+#include "deck/DeckChoice.h"
+#include "deck/DeckLibrary.h"
 #include "links/WebLinks.h"
 #include "numerology/Months.h"
 #include "platform/AppInfo.h"
@@ -12,6 +14,7 @@
 #include "ui/widgets/WindowPlacement.h"
 #include "ui_MainForm.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QShortcut>
@@ -65,6 +68,7 @@ MainForm::MainForm(QWidget* parent)
     connect(m_ui->cmdOpen, &QPushButton::clicked, this, &MainForm::openReadingRequested);
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->mnuJournal, &QAction::triggered, this, &MainForm::journalRequested);
+    addDeckMenu();
     QAction* about = addHelpMenu(m_ui->menuBar, m_ui->mnuDonate);
     connect(about, &QAction::triggered, this, &MainForm::aboutRequested);
     // Ctrl+O beside the button's mnemonic (Alt+O); Ctrl+Q is File, Exit (set in the layout). On
@@ -78,6 +82,34 @@ MainForm::MainForm(QWidget* parent)
 }
 
 MainForm::~MainForm() = default;
+
+void MainForm::addDeckMenu()
+{
+    m_deckMenu = new QMenu(QStringLiteral("D&eck"), m_ui->menuBar);
+    m_deckMenu->setObjectName(QStringLiteral("mnuDeck"));
+    m_ui->menuBar->insertMenu(m_ui->mnuDonate, m_deckMenu);
+    // The deck folders are read when the menu opens, so that a deck installed while the program
+    // runs is there, and the start-up reads none of them.
+    connect(m_deckMenu, &QMenu::aboutToShow, this, &MainForm::fillDeckMenu);
+}
+
+void MainForm::fillDeckMenu()
+{
+    m_deckMenu->clear();
+    auto* group = new QActionGroup(m_deckMenu);
+    const QString chosen = chosenDeckId();
+    for (const InstalledDeck& deck : installedDecks()) {
+        QAction* action = m_deckMenu->addAction(deck.name);
+        action->setObjectName(QStringLiteral("mnuDeck_") + deck.id);
+        action->setCheckable(true);
+        action->setChecked(deck.id == chosen);
+        action->setActionGroup(group);
+        // The id tells two decks of one name apart.
+        action->setToolTip(deck.folder.isEmpty() ? QStringLiteral("Built into Velmora") : deck.folder);
+        const QString id = deck.id;
+        connect(action, &QAction::triggered, this, [this, id] { Q_EMIT deckChosen(id); });
+    }
+}
 
 void MainForm::applyLook()
 {

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QScopedPointer>
 
+class QMenu;
+
 namespace Ui {
 class MainForm;
 }
@@ -12,6 +14,7 @@ class MainForm;
 namespace velmora {
 
 class LinkLabel;
+struct InstalledDeck;
 struct ReadingProblem;
 enum class BrandLabel;
 
@@ -52,6 +55,8 @@ Q_SIGNALS:
     void aboutRequested();
     // File, Journal.
     void journalRequested();
+    // A deck of the Deck menu, by its id.
+    void deckChosen(const QString& deckId);
     // The user closed the form (close box or File, Exit) other than for a reading.
     void closedByUser();
 
@@ -62,8 +67,12 @@ private:
     void fillLists();
     void applyLook();
     void connectLinks();
+    void addDeckMenu();
+    // The Deck menu as it is opened: the decks installed now, by name, the chosen one checked.
+    void fillDeckMenu();
 
     QScopedPointer<Ui::MainForm> m_ui;
+    QMenu* m_deckMenu = nullptr;
     bool m_closingForReading = false;
 };
 

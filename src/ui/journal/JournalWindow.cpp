@@ -321,10 +321,12 @@ void JournalWindow::sizeColumns()
     header->resizeSection(JournalListModel::BirthDateColumn, widthOf(QStringLiteral("28 September 2000")));
     header->resizeSection(JournalListModel::LifePathColumn, widthOf(QStringLiteral("Life Path")));
     header->resizeSection(JournalListModel::DestinyColumn, widthOf(QStringLiteral("Destiny")));
+    header->resizeSection(JournalListModel::CardsColumn, widthOf(QStringLiteral("Velmora")));
     // Never so narrow that a column hides behind a scroll bar: room for all, and a name.
     int least = widthOf(QStringLiteral("Bartholomew Smith"));
-    for (int column : {JournalListModel::KeptAtColumn, JournalListModel::BirthDateColumn,
-             JournalListModel::LifePathColumn, JournalListModel::DestinyColumn})
+    for (int column :
+        {JournalListModel::KeptAtColumn, JournalListModel::BirthDateColumn, JournalListModel::LifePathColumn,
+            JournalListModel::DestinyColumn, JournalListModel::CardsColumn})
         least += header->sectionSize(column);
     m_list->setMinimumWidth(
         least + 2 * m_list->frameWidth() + m_list->verticalScrollBar()->sizeHint().width());

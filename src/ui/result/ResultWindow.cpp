@@ -91,6 +91,11 @@ void ResultWindow::showReading(const ReadingState& state)
         fillChartPage();
 }
 
+void ResultWindow::showSpread(const ReadingState& state)
+{
+    m_spread->showSpread(state);
+}
+
 void ResultWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -171,6 +176,8 @@ void ResultWindow::buildPages(QWidget* client)
     m_lifePath = new NumberPage(NumberPage::Kind::LifePath);
     m_destiny = new NumberPage(NumberPage::Kind::Destiny);
     m_spread = new SpreadPage;
+    connect(m_spread, &SpreadPage::ownCardsRequested, this, &ResultWindow::ownCardsRequested);
+    connect(m_spread, &SpreadPage::drawAgainRequested, this, &ResultWindow::drawAgainRequested);
     m_birthYear = new BirthYearPage;
     connect(m_birthYear, &BirthYearPage::personalYearWorkingRequested, this,
         [this] { showBirthYearWorking(true); });

@@ -35,6 +35,9 @@ public:
     // Fills the whole window with a reading: each number's profile with the first card of its set,
     // and the spread already drawn into the state.
     void showReading(const ReadingState& state);
+    // Shows the reading's spread anew (entered by hand, or drawn again); the other pages stay as
+    // they are, since nothing else of the reading changed.
+    void showSpread(const ReadingState& state);
 
     NumberPage* lifePathPage() const { return m_lifePath; }
     NumberPage* destinyPage() const { return m_destiny; }
@@ -60,6 +63,9 @@ Q_SIGNALS:
     // File, Keep in Journal and File, Journal.
     void keepRequested();
     void journalRequested();
+    // On the spread page: "Enter Your Own Cards…" and "Draw Again".
+    void ownCardsRequested();
+    void drawAgainRequested();
     // The user closed the window (close box or File, Exit) other than for Back.
     void closedByUser();
 

@@ -14,6 +14,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -41,6 +42,7 @@ SpreadPage::SpreadPage(QWidget* parent)
     buildGridCaptions();
     buildGridLines();
     buildText();
+    buildButtons();
 }
 
 void SpreadPage::buildFrames()
@@ -137,12 +139,28 @@ void SpreadPage::buildText()
     m_text = new QTextEdit(this);
     m_text->setObjectName(QStringLiteral("RTB"));
     m_text->setAccessibleName(QStringLiteral("About the spread"));
-    m_text->setGeometry(twips(7470, 0, 4005, 6475));
+    m_text->setGeometry(twips(7470, 0, 4005, 6000));
     m_text->setReadOnly(true);
     keepFrameWhole(m_text);
     m_text->setFont(verdana(8.25));
     m_text->document()->setDefaultFont(verdana(8.25));
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void SpreadPage::buildButtons()
+{
+    m_ownCards = new QPushButton(QStringLiteral("Enter Your &Own Cards…"), this);
+    m_ownCards->setObjectName(QStringLiteral("cmdOwnCards"));
+    m_ownCards->setGeometry(twips(7470, 6090, 2400, 375));
+    m_ownCards->setAccessibleDescription(
+        QStringLiteral("Lay out the spread with the cards you drew from a deck of your own"));
+    connect(m_ownCards, &QPushButton::clicked, this, &SpreadPage::ownCardsRequested);
+
+    m_drawAgain = new QPushButton(QStringLiteral("&Draw Again"), this);
+    m_drawAgain->setObjectName(QStringLiteral("cmdDrawAgain"));
+    m_drawAgain->setGeometry(twips(9960, 6090, 1515, 375));
+    m_drawAgain->setAccessibleDescription(QStringLiteral("Let Velmora draw a new spread"));
+    connect(m_drawAgain, &QPushButton::clicked, this, &SpreadPage::drawAgainRequested);
 }
 
 void SpreadPage::showSpread(const ReadingState& state)

@@ -43,6 +43,7 @@ constexpr ColourEntry colourTable[] = {
     {Colour::DetailsTitle,         qRgb(255, 0, 0),     qRgb(255, 123, 123)},
     {Colour::EntryBackground,      qRgb(64, 64, 64),    qRgb(64, 64, 64)},
     {Colour::EntryText,            qRgb(128, 255, 128), qRgb(128, 255, 128)},
+    {Colour::EntryProblem,         qRgb(160, 0, 0),     qRgb(255, 145, 135)},
     {Colour::AboutTitleBackground, qRgb(255, 192, 192), qRgb(92, 52, 52)},
     {Colour::AboutTextBackground,  qRgb(255, 255, 128), qRgb(77, 77, 31)},
 

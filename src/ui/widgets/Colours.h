@@ -25,6 +25,7 @@ enum class Colour {
     DetailsTitle, // the title of the personal details frame
     EntryBackground, // the name box and the three date lists
     EntryText,
+    EntryProblem, // what is wrong with an entry, beside it: a card chosen for two positions
     AboutTitleBackground,
     AboutTextBackground,
 
