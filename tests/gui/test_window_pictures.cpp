@@ -14,11 +14,13 @@
 #include "ui/result/ResultWindow.h"
 #include "ui/result/SpreadPage.h"
 #include "ui/widgets/Colours.h"
+#include "ui/widgets/Twips.h"
 #include "ui/working/WorkingDialog.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -43,6 +45,7 @@ private Q_SLOTS:
     void detailsForm();
     void resultPages_data();
     void resultPages();
+    void destinyPageWithoutLetters();
     void reportWindow();
     void workingWindows_data();
     void workingWindows();
@@ -206,6 +209,26 @@ void TestWindowPictures::resultPages()
         // A real card, not the empty face a frame starts with.
         QVERIFY(page->cardTitle()->text() != QLatin1String("Label1"));
     }
+}
+
+void TestWindowPictures::destinyPageWithoutLetters()
+{
+    // A name without letters: the card area beside the empty card face is bare (no title, texts,
+    // captions or Back and Next) and the number's text says why.
+    ResultWindow* result = m_reading.startReading(QStringLiteral("12345"));
+    QVERIFY(result);
+    result->tabStrip()->setCurrentIndex(ResultWindow::DestinyTab);
+    NumberPage* page = result->destinyPage();
+    const QImage picture = grabOf(page);
+    QVERIFY(picture.save(shotPath(QStringLiteral("result-destiny-without-letters"))));
+    const QRect texts = twips(2280, 90, 9100, 3690);
+    const QColor background = picture.pixelColor(texts.topLeft());
+    for (int y = texts.top(); y <= texts.bottom(); ++y) {
+        for (int x = texts.left(); x <= texts.right(); ++x)
+            QVERIFY2(
+                picture.pixelColor(x, y) == background, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    }
+    QVERIFY(page->numberText()->toPlainText().startsWith(QStringLiteral("The name has no letters A to Z")));
 }
 
 void TestWindowPictures::reportWindow()
