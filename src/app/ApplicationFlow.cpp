@@ -3,8 +3,8 @@
 #include "journal/JournalStore.h"
 #include "links/UpdateReminder.h"
 #include "links/WebLinks.h"
-#include "platform/PrivateFolder.h"
 #include "platform/RandomGenerator.h"
+#include "platform/Settings.h"
 #include "reading/MakeReading.h"
 #include "tables/CardPictures.h"
 #include "tables/ContentTexts.h"
@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFileInfo>
 #include <QSettings>
 #include <utility>
 
@@ -171,14 +170,10 @@ void ApplicationFlow::chooseBrandLabel()
 
 void ApplicationFlow::runUpdateReminder()
 {
-    // The names main() gives the application: one settings file, $XDG_CONFIG_HOME/Velmora/Velmora.ini.
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
-        QCoreApplication::applicationName());
-    // The settings are written later, into a folder made private now (QSettings would make it as
-    // the umask says); a folder that cannot be made leaves the reminder to report the failure.
-    (void)makePrivateFolder(QFileInfo(settings.fileName()).absolutePath());
+    // A settings folder that cannot be made leaves the reminder to report the failure.
+    const std::unique_ptr<QSettings> settings = openSettings();
     UpdateReminder reminder(
-        m_clock, settings, [](const QString& question) { return MessageBox::askYesNo(nullptr, question); },
+        m_clock, *settings, [](const QString& question) { return MessageBox::askYesNo(nullptr, question); },
         [](WebPage page) { openWebPage(page); });
     reminder.run();
 }

@@ -2,15 +2,12 @@
 
 #include "files/Scrambler.h"
 #include "platform/Clock.h"
+#include "platform/Settings.h"
 #include "platform/WholeFile.h"
 
 #include <QSettings>
 
 namespace velmora {
-
-namespace {
-const QString section = QStringLiteral("Settings");
-} // namespace
 
 UpdateReminder::UpdateReminder(const Clock& clock, QSettings& settings, AskYesNo ask, OpenPage openPage)
     : m_clock(clock)
@@ -28,7 +25,7 @@ QString UpdateReminder::question()
 
 QString UpdateReminder::settingsKey()
 {
-    return scrambleText(QStringLiteral("Duration"));
+    return scrambleText(settingsName::reminderDay);
 }
 
 void UpdateReminder::run()
@@ -44,7 +41,7 @@ void UpdateReminder::run()
     if (m_settings.status() != QSettings::NoError || !m_settings.isWritable())
         return;
 
-    m_settings.beginGroup(section);
+    m_settings.beginGroup(settingsName::reminderGroup);
     const QString stored = unscrambleText(m_settings.value(settingsKey()).toString());
     m_settings.endGroup();
 
@@ -73,7 +70,7 @@ void UpdateReminder::storeNow()
 
 void UpdateReminder::storeNow(QSettings& settings) const
 {
-    settings.beginGroup(section);
+    settings.beginGroup(settingsName::reminderGroup);
     settings.setValue(settingsKey(), scrambleText(m_clock.now().toString(Qt::ISODate)));
     settings.endGroup();
     settings.sync();

@@ -1,14 +1,23 @@
 #include "ui/widgets/FileDialog.h"
 
 #include "platform/AppInfo.h"
+#include "platform/Settings.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace velmora {
 
 namespace {
 QQueue<QString> nextFileNames;
+
+QString settingsNameOf(FileDialog::Kind kind)
+{
+    return kind == FileDialog::Kind::PdfFile ? settingsName::pdfFileFolder : settingsName::readingFileFolder;
+}
 } // namespace
 
 void FileDialog::setNextFileName(const QString& fileName)
@@ -34,39 +43,52 @@ bool FileDialog::takeNext(QString& fileName)
     return true;
 }
 
+QString FileDialog::startFolder(Kind kind)
+{
+    const QString remembered = openSettings()->value(settingsNameOf(kind)).toString();
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void FileDialog::rememberFolder(Kind kind, const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    const std::unique_ptr<QSettings> settings = openSettings();
+    settings->setValue(settingsNameOf(kind), QFileInfo(fileName).absolutePath());
+    // A folder that cannot be remembered only means the next dialog opens elsewhere.
+    settings->sync();
+}
+
 QString FileDialog::askReadingFileToOpen(QWidget* parent)
 {
-    QString fileName;
-    if (takeNext(fileName))
-        return fileName;
     QFileDialog dialog(parent, QStringLiteral("Select the source file"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QStringLiteral("Velmora (*.vlm)"));
     dialog.setDefaultSuffix(QStringLiteral("vlm"));
-    return ask(dialog);
+    dialog.setDirectory(startFolder(Kind::ReadingFile));
+    return ask(dialog, Kind::ReadingFile);
 }
 
-QString FileDialog::askReadingFileToSave(QWidget* parent)
+QString FileDialog::askReadingFileToSave(QWidget* parent, const QString& suggestedName)
 {
-    QString fileName;
-    if (takeNext(fileName))
-        return fileName;
     QFileDialog dialog(parent, appTitle());
     prepareSave(dialog, QStringLiteral("Velmora (*.vlm)"), QStringLiteral("vlm"));
-    return ask(dialog);
+    dialog.setDirectory(startFolder(Kind::ReadingFile));
+    dialog.selectFile(suggestedName);
+    return ask(dialog, Kind::ReadingFile);
 }
 
 QString FileDialog::askPdfFileToSave(QWidget* parent, const QString& suggestedName)
 {
-    QString fileName;
-    if (takeNext(fileName))
-        return fileName;
     QFileDialog dialog(parent, QStringLiteral("Export the reading as PDF"));
     prepareSave(dialog, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.setDirectory(startFolder(Kind::PdfFile));
     dialog.selectFile(suggestedName);
-    return ask(dialog);
+    return ask(dialog, Kind::PdfFile);
 }
 
 void FileDialog::prepareSave(QFileDialog& dialog, const QString& filter, const QString& suffix)
@@ -79,11 +101,13 @@ void FileDialog::prepareSave(QFileDialog& dialog, const QString& filter, const Q
     dialog.setDefaultSuffix(suffix);
 }
 
-QString FileDialog::ask(QFileDialog& dialog)
+QString FileDialog::ask(QFileDialog& dialog, Kind kind)
 {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    QString fileName;
+    if (!takeNext(fileName) && dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        fileName = dialog.selectedFiles().constFirst();
+    rememberFolder(kind, fileName);
+    return fileName;
 }
 
 } // namespace velmora
