@@ -3,6 +3,7 @@
 #include "journal/JournalListModel.h"
 #include "support/DarkDesktop.h"
 #include "support/ReadingFixture.h"
+#include "support/WindowKeys.h"
 #include "tables/CardPictures.h"
 #include "ui/form/MainForm.h"
 #include "ui/journal/JournalSpreadView.h"
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void resultPages_data();
     void resultPages();
     void destinyPageWithoutLetters();
+    void focusedTextBox();
     void reportWindow();
     void workingWindows_data();
     void workingWindows();
@@ -229,6 +231,40 @@ void TestWindowPictures::destinyPageWithoutLetters()
                 picture.pixelColor(x, y) == background, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
     }
     QVERIFY(page->numberText()->toPlainText().startsWith(QStringLiteral("The name has no letters A to Z")));
+}
+
+void TestWindowPictures::focusedTextBox()
+{
+    // The number's text box reached by Tab shows a frame in the focus colour on each side, just
+    // outside the box.
+    ResultWindow* result = m_reading.startReading(QStringLiteral("John Smith"), QStringLiteral("28"),
+        QStringLiteral("December"), QStringLiteral("1999"));
+    QVERIFY(result);
+    NumberPage* page = result->lifePathPage();
+    QPlainTextEdit* box = page->numberText();
+    activate(result);
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box->hasFocus());
+    const QRect around = box->geometry().adjusted(-6, -6, 6, 6);
+    QTRY_VERIFY(
+        page->findChild<QWidget*>("focusFrame") && page->findChild<QWidget*>("focusFrame")->isVisible());
+    const QImage picture = grabOf(page).copy(around);
+    QVERIFY(picture.save(shotPath(QStringLiteral("focus-text-box"))));
+    const QColor frame = colour(Colour::FocusFrame);
+    const QRect inPicture = QRect(QPoint(6, 6), box->size());
+    const QList<QPoint> sides{{inPicture.center().x(), inPicture.top() - 1},
+        {inPicture.center().x(), inPicture.bottom() + 1}, {inPicture.left() - 1, inPicture.center().y()},
+        {inPicture.right() + 1, inPicture.center().y()}};
+    for (const QPoint& side : sides)
+        QVERIFY2(picture.pixelColor(side) == frame,
+            qPrintable(QStringLiteral("%1, %2: %3")
+                           .arg(side.x())
+                           .arg(side.y())
+                           .arg(picture.pixelColor(side).name())));
+    // Moving on takes the frame along: the box no longer has it.
+    box->clearFocus();
+    page->planetText()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(grabOf(page).copy(around).pixelColor(sides.first()) != frame);
 }
 
 void TestWindowPictures::reportWindow()

@@ -27,6 +27,7 @@ enum class Colour {
     EntryText,
     AboutTitleBackground,
     AboutTextBackground,
+    FocusFrame, // the frame around the widget that has the keyboard focus
 
     // The two number pages of the result window.
     CardTitle,
