@@ -32,8 +32,9 @@
 //                          both numbers' sets, and the Birth & Year Cards page's four
 //   velmora_bench_reading --start-costs
 //                          the start-up in the order main() takes it, each step timed: the
-//                          application object, the window icon, the single-instance lock, the
-//                          flow's start (update reminder, form built and shown), the first paint;
+//                          application object, the single-instance lock, the flow's start
+//                          (update reminder, form built and shown), the first paint, then what
+//                          waits for it (listening for later starts, the window icon);
 //                          under velmora_paint_watch also the time before main() (loading);
 //                          then a second form built and painted, with fonts and style loaded
 //
@@ -503,8 +504,9 @@ int startCosts(int argc, char* argv[])
     waitForPaint(flow.mainForm());
     step("first_paint");
     // As the program does, once the form is on the screen.
+    instance.listen();
     QApplication::setWindowIcon(applicationIcon());
-    step("icon_after_paint");
+    step("listen_icon_after_paint");
 
     std::printf("start_costs_ms");
     double previous = 0;

@@ -5,9 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/RandomGenerator.h"
 #include "platform/SingleInstance.h"
-#include "ui/form/MainForm.h"
 #include "ui/report/ReportPrinting.h"
-#include "ui/result/ResultWindow.h"
 #include "ui/widgets/AppIcon.h"
 #include "ui/widgets/FirstPaint.h"
 #include "ui/widgets/MessageBox.h"
@@ -15,6 +13,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -109,6 +108,17 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    // What the first window does not need in order to appear waits until a window is on the
+    // screen (the details form, or a question the update reminder asks before it): listening for
+    // files from later starts, which meanwhile try again until it listens, and the window icon,
+    // whose pictures load Qt's image plugins. Should no window be painted soon (a start on a hidden
+    // workspace), the program listens all the same, well within the time a later start waits.
+    velmora::afterFirstWindowPaint(&instance, [&instance] {
+        instance.listen();
+        QApplication::setWindowIcon(velmora::applicationIcon());
+    });
+    QTimer::singleShot(1000, &instance, &velmora::SingleInstance::listen);
+
     velmora::SystemClock clock;
     velmora::ClockSeededGenerator random(clock);
     velmora::ApplicationFlow flow(clock, random);
@@ -120,12 +130,5 @@ int main(int argc, char* argv[])
         flow.start(commandLine.readingFile());
     else
         flow.start();
-    // The window icon waits until the first window is on the screen: decoding its pictures loads
-    // Qt's image plugins, which that window does not need in order to appear.
-    QWidget* first = flow.resultWindow() ? static_cast<QWidget*>(flow.resultWindow()) : flow.mainForm();
-    if (first)
-        velmora::afterFirstPaint(first, [] { QApplication::setWindowIcon(velmora::applicationIcon()); });
-    else
-        QApplication::setWindowIcon(velmora::applicationIcon());
     return app.exec();
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The Debian package, built once by scripts/package and then:
+# The Debian package, made once by scripts/package and then:
 #   - lintian finds no error and no warning in it (overrides in debian/velmora.lintian-overrides);
 #   - its program carries no library search path;
 #   - it installs with apt-get, and the installed program answers --version and writes a reading
@@ -10,9 +10,14 @@
 # Installing is system-wide, so it runs only as root (CI is root on a throwaway machine), and it
 # leaves the machine as it found it: the package, and anything apt brought with it, go again on
 # every exit.
-#   debian_package.sh SOURCE_DIR
+#   debian_package.sh SOURCE_DIR [BUILD_DIR]
+# BUILD_DIR is the build the test runs in. Configured with the package's settings, as the test
+# command configures its normal build, it gives the package its program as it is (scripts/package
+# --from), so that the program installed is the one the other tests tried, and nothing is compiled
+# twice; configured otherwise, scripts/package builds the package from scratch.
 set -uo pipefail
 top=$1
+built=${2:-}
 export LANG=C.UTF-8
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -51,8 +56,17 @@ trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-echo "== building the package (scripts/package)"
-deb=$("$top/scripts/package" | tail -n 1)
+from=()
+if [ -n "$built" ]; then
+    mapfile -t settings < <(cd "$top" && debian/rules --no-print-directory print-build-settings)
+    if (cd "$top" && debian/check-built-settings "$built" "${settings[@]}"); then
+        from=(--from "$built")
+    else
+        echo "note: $built is not configured as the package is; the package is built from scratch"
+    fi
+fi
+echo "== making the package (scripts/package ${from[*]})"
+deb=$("$top/scripts/package" "${from[@]}" | tail -n 1)
 if [ ! -f "$deb" ]; then
     echo "FAIL: scripts/package gave no package: '$deb'"
     exit 1

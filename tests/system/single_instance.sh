@@ -6,7 +6,9 @@
 #   another working folder and with a relative name, ends at once with status 0 and no window of
 #   its own, and the first copy opens the reading in place of its details form;
 # - after the first copy is killed with SIGKILL (leaving its lock file and its socket behind) a new
-#   start with a file is not blocked: it opens the file itself, and takes the next file handed over.
+#   start with a file is not blocked: it opens the file itself, and takes the next file handed over;
+# - a start with a file that comes while the running copy holds the lock but is not on the screen
+#   yet (it listens only once its first window is painted) waits for it and hands the file over.
 # What the opened reading shows is read through the accessibility test; here the windows are told
 # apart by their ids (the form and the result window share their caption).
 #   single_instance.sh path/to/velmora
@@ -70,6 +72,9 @@ printf 'Boo!Mff\r\n6\r\nNbsdi\r\n2:91\r\n' >"$work/my readings/ann lee.vlm"
 
 (cd "$work/elsewhere" && exec "$velmora") & first=$!
 form=$(wait_window "$caption") || fail "the first copy shows no window"
+# The details form's size tells it from the result window, which has the same title.
+size_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "${WIDTH}x$HEIGHT"; }
+form_size=$(size_of "$form")
 
 # Without a file: the message, and OK ends the second copy.
 "$velmora" & second=$!
@@ -110,4 +115,38 @@ wait_end "$fourth" || fail "a start handing over to the new copy is still runnin
 kill -0 "$third" 2>/dev/null || fail "the new copy ended after a file was handed over"
 [ "$(visible "$caption" "$reading")" -eq 1 ] || fail "the new copy's result window closed"
 kill "$third"
-echo "PASS: single instance, a file handed over, and a start after SIGKILL"
+wait "$third" 2>/dev/null || true
+
+# A new runtime folder, so that no socket is there before the copy below listens. The copy is
+# stopped (SIGSTOP) as soon as its lock file is there; when its socket is not there yet, it holds the
+# lock without listening, and the start with a file surely comes in between.
+export XDG_RUNTIME_DIR="$work/runtime-early"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+lock="$XDG_RUNTIME_DIR/velmora.lock"
+socket="$XDG_RUNTIME_DIR/velmora.socket"
+between=no
+for _ in $(seq 10); do
+    "$velmora" & early=$!
+    for _ in $(seq 3000); do [ -e "$lock" ] && break; sleep 0.01; done
+    kill -STOP "$early"
+    if [ -e "$lock" ] && [ ! -e "$socket" ]; then
+        between=yes
+        break
+    fi
+    kill -CONT "$early"
+    kill "$early"
+    wait "$early" 2>/dev/null || true
+    rm -f "$lock" "$socket"
+done
+[ "$between" = yes ] || fail "no start was caught holding its lock before it listened, in 10 tries"
+"$velmora" "$work/my readings/ann lee.vlm" & late=$!
+sleep 0.5
+kill -0 "$late" 2>/dev/null || fail "a start with a file gave up while the running copy did not listen yet"
+kill -CONT "$early"
+wait_end "$late" || fail "a start with a file is still running after the running copy came to the screen"
+[ "$status" -eq 0 ] || fail "a start with a file, handed over once the running copy listened, ended with status $status"
+reading=$(settled_window "$caption") || fail "the running copy shows no window after the file was handed over"
+[ "$(size_of "$reading")" != "$form_size" ] || fail "the running copy still shows its details form, not the reading handed over"
+xdotool search --onlyvisible --name '^Velmora$' >/dev/null 2>&1 && fail "a message appeared for the file handed over"
+kill "$early"
+echo "PASS: single instance, a file handed over, a start after SIGKILL, and a start before the first listens"
