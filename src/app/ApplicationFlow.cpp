@@ -5,7 +5,7 @@
 #include "links/UpdateReminder.h"
 #include "links/WebLinks.h"
 #include "platform/RandomGenerator.h"
-#include "platform/UserSettings.h"
+#include "platform/Settings.h"
 #include "reading/MakeReading.h"
 #include "tables/CardPictures.h"
 #include "tables/ContentTexts.h"
@@ -176,7 +176,7 @@ void ApplicationFlow::chooseBrandLabel()
 void ApplicationFlow::runUpdateReminder()
 {
     // A settings folder that cannot be made leaves the reminder to report the failure.
-    const std::unique_ptr<QSettings> settings = openUserSettings();
+    const std::unique_ptr<QSettings> settings = openSettings();
     UpdateReminder reminder(
         m_clock, *settings, [](const QString& question) { return MessageBox::askYesNo(nullptr, question); },
         [](WebPage page) { openWebPage(page); });
@@ -185,8 +185,8 @@ void ApplicationFlow::runUpdateReminder()
 
 bool ApplicationFlow::restoreDeck()
 {
-    const std::unique_ptr<QSettings> settings = openUserSettings();
-    const QString id = settings->value(settingsGroup() + u'/' + chosenDeckSetting()).toString();
+    const std::unique_ptr<QSettings> settings = openSettings();
+    const QString id = settings->value(settingsName::chosenDeck).toString();
     return !id.isEmpty() && id != chosenDeckId() && chooseDeck(id).ok();
 }
 
@@ -204,8 +204,8 @@ void ApplicationFlow::chooseDeckFromMenu(const QString& deckId)
         MessageBox::critical(m_form, chosen.reason());
         return;
     }
-    const std::unique_ptr<QSettings> settings = openUserSettings();
-    const QString key = settingsGroup() + u'/' + chosenDeckSetting();
+    const std::unique_ptr<QSettings> settings = openSettings();
+    const QString key = settingsName::chosenDeck;
     if (deckId == builtInDeckId())
         settings->remove(key);
     else

@@ -2,7 +2,7 @@
 
 #include "files/Scrambler.h"
 #include "platform/Clock.h"
-#include "platform/UserSettings.h"
+#include "platform/Settings.h"
 #include "platform/WholeFile.h"
 
 #include <QSettings>
@@ -25,7 +25,7 @@ QString UpdateReminder::question()
 
 QString UpdateReminder::settingsKey()
 {
-    return scrambleText(reminderSetting());
+    return scrambleText(settingsName::reminderDay);
 }
 
 void UpdateReminder::run()
@@ -41,7 +41,7 @@ void UpdateReminder::run()
     if (m_settings.status() != QSettings::NoError || !m_settings.isWritable())
         return;
 
-    m_settings.beginGroup(settingsGroup());
+    m_settings.beginGroup(settingsName::reminderGroup);
     const QString stored = unscrambleText(m_settings.value(settingsKey()).toString());
     m_settings.endGroup();
 
@@ -70,7 +70,7 @@ void UpdateReminder::storeNow()
 
 void UpdateReminder::storeNow(QSettings& settings) const
 {
-    settings.beginGroup(settingsGroup());
+    settings.beginGroup(settingsName::reminderGroup);
     settings.setValue(settingsKey(), scrambleText(m_clock.now().toString(Qt::ISODate)));
     settings.endGroup();
     settings.sync();

@@ -1,5 +1,6 @@
 #include "report/ReadingPdf.h"
 
+#include "files/FileNames.h"
 #include "links/WebLinks.h"
 #include "platform/AppInfo.h"
 #include "platform/WholeFile.h"
@@ -288,16 +289,7 @@ QString suggestedPdfFileName(const QString& name, QDate madeOn)
     QString base = QStringLiteral("Velmora reading for ") + name.simplified();
     if (madeOn.isValid())
         base += QStringLiteral(", ") + madeOn.toString(Qt::ISODate);
-    // A slash or a NUL cannot stand in a Linux file name; the others are refused by the desktops
-    // and file systems a shared PDF may end up on. Control characters are never wanted.
-    for (QChar& c : base) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("/\\:*?\"<>|").contains(c))
-            c = u'_';
-    }
-    // A name that starts with a dot would hide the file.
-    while (base.startsWith(u'.'))
-        base.remove(0, 1);
-    return base + QStringLiteral(".pdf");
+    return safeFileName(base) + QStringLiteral(".pdf");
 }
 
 Result<void> writeReadingPdf(QIODevice* device, const ReadingPdfContent& content, const QPageSize& pageSize)

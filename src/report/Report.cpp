@@ -3,6 +3,7 @@
 #include "links/WebLinks.h"
 #include "reading/ReadingPages.h"
 #include "report/ChartSection.h"
+#include "report/ReportSources.h"
 #include "report/YearAhead.h"
 #include "spread/SpreadText.h"
 #include "tables/NumberCardSets.h"
@@ -19,6 +20,12 @@ void appendNumberSection(TextRunWriter& w, const QString& heading, const QString
     w.bold(true).colour(darkMagenta).append(heading + lineBreak);
     w.bold(false).append(explanation + lineBreak);
     w.bold(true).colour(darkCyan).append(numberCaption);
+    if (number == 0) {
+        // The Destiny number of a name without letters: one line says so, and no profile or card
+        // follows it.
+        w.bold(false).colour(black).append(letterlessDestinyLine() + lineBreak + lineBreak);
+        return;
+    }
     w.bold(false).colour(black).append(shown.values[0] + lineBreak);
     w.append(shown.numberText + lineBreak);
     w.bold(true).colour(darkCyan).append(profileCaption::planet);

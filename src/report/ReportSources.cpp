@@ -11,9 +11,9 @@ DisplayedProfile profileAsShown(qint16 number, bool lifePath)
     DisplayedProfile shown;
     const NumberProfile* profile = findNumberProfile(number);
     if (!profile) {
-        shown.values = {QStringLiteral("No"), QStringLiteral("Planet"), QStringLiteral("Life Path Number"),
-            QStringLiteral("Life Path Number"), QStringLiteral("Life Path Number"),
-            QStringLiteral("Life Path Number")};
+        // Only a name without letters gives a number without a profile: its Destiny page says so.
+        if (!lifePath)
+            shown.numberText = letterlessDestinyText();
         return shown;
     }
     shown.values = {profile->numberLabel.toString(), profile->planet.toString(), profile->luckyDay.toString(),
@@ -21,6 +21,17 @@ DisplayedProfile profileAsShown(qint16 number, bool lifePath)
     shown.numberText = lifePath ? profile->lifePathText() : profile->destinyText();
     shown.planetText = profile->planetText();
     return shown;
+}
+
+QString letterlessDestinyLine()
+{
+    return QStringLiteral("none, as the name has no letters A to Z to count.");
+}
+
+QString letterlessDestinyText()
+{
+    return QStringLiteral("The name has no letters A to Z to count, so it has no Destiny number and no "
+                          "cards. Press the empty ring to see which characters were left out.");
 }
 
 ReportSources reportSources(const ReadingState& state)

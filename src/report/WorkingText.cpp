@@ -86,6 +86,19 @@ void writeYearCard(WorkingWriter& out, const YearCardWorking& card, bool next)
                     .arg(cardName(card.card)));
 }
 
+// "Not counted: blank, “-”": each character of the name without a value, then an empty line.
+void writeNotCounted(WorkingWriter& out, const QList<char32_t>& notCounted)
+{
+    QStringList names;
+    for (char32_t character : notCounted)
+        names << characterName(character);
+    // A carriage return and a line feed are one line break to the reader.
+    names.removeDuplicates();
+    out.colour(headingColour).bold(QStringLiteral("Not counted: ")).colour(palette::black);
+    out.text(names.join(QStringLiteral(", "))).endLine();
+    out.endLine();
+}
+
 } // namespace
 
 QString numberWorkingTitle(const QString& numberName)
@@ -129,7 +142,8 @@ TextRuns lifePathWorkingText(const LifePathWorking& working)
 TextRuns destinyWorkingText(const DestinyWorking& working)
 {
     WorkingWriter out;
-    if (working.letters.isEmpty()) {
+    const bool withLetters = !working.letters.isEmpty();
+    if (!withLetters && working.notCounted.isEmpty()) {
         out.text(QStringLiteral("The name has no letters A to Z to count."));
         return out.runs();
     }
@@ -139,6 +153,14 @@ TextRuns destinyWorkingText(const DestinyWorking& working)
     shownName.replace(u'\r', u' ').replace(u'\n', u' ');
     out.heading(QStringLiteral("Name: "), shownName);
     out.endLine();
+
+    if (!withLetters) {
+        // The characters the name does have, so that the reader sees why none of them counts.
+        writeNotCounted(out, working.notCounted);
+        out.text(QStringLiteral("The name has no letters A to Z to count.")).endLine();
+        out.outcome(QStringLiteral("Your name has no Destiny Number."));
+        return out.runs();
+    }
 
     // The letters in the order of the name, a line for each run of letters without a character
     // between them: a line for each word of most names.
@@ -156,16 +178,8 @@ TextRuns destinyWorkingText(const DestinyWorking& working)
     out.endLine();
     out.endLine();
 
-    if (!working.notCounted.isEmpty()) {
-        QStringList names;
-        for (char32_t character : working.notCounted)
-            names << characterName(character);
-        // A carriage return and a line feed are one line break to the reader.
-        names.removeDuplicates();
-        out.colour(headingColour).bold(QStringLiteral("Not counted: ")).colour(palette::black);
-        out.text(names.join(QStringLiteral(", "))).endLine();
-        out.endLine();
-    }
+    if (!working.notCounted.isEmpty())
+        writeNotCounted(out, working.notCounted);
 
     out.colour(headingColour).bold(QStringLiteral("Total of the letters: ")).colour(palette::black);
     out.number(working.total).endLine();

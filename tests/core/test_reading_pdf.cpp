@@ -139,6 +139,7 @@ private Q_SLOTS:
     void failedSaveKeepsTheEarlierFile();
     void picturesStandInTheirOwnSection_data();
     void picturesStandInTheirOwnSection();
+    void letterlessNameSaysSo();
 
 private:
     ReadingState m_state;
@@ -493,6 +494,45 @@ void TestReadingPdf::picturesStandInTheirOwnSection()
                                .arg(distance)
                                .arg(nearest)));
         }
+    }
+}
+
+void TestReadingPdf::letterlessNameSaysSo()
+{
+    // The PDF of a name without letters says in its Destiny section that there is no number, and
+    // its working names the characters that were not counted; no placeholder stands anywhere.
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const ReadingState state = readingFor(QStringLiteral("12 345"), "3", "July", "1988");
+    QTextDocument report;
+    const QDate madeOn(2026, 12, 13);
+    appendRuns(&report, composeReport(reportSources(state), madeOn));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("reading.pdf"));
+    const Result<void> written
+        = saveReadingPdf(pdf, readingPdfContent(state, &report, madeOn), QPageSize(QPageSize::A4));
+    QVERIFY2(written.ok(), qPrintable(written.reason()));
+    QProcess convert;
+    convert.start(pdftotext, {pdf, QStringLiteral("-")});
+    QVERIFY(convert.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(convert.readAllStandardOutput()).split(u'\n');
+    const auto at = [&lines](const QString& text) { return lines.indexOf(text); };
+    const qsizetype destiny = at(QStringLiteral("Tarot & Destiny Number"));
+    const qsizetype none
+        = at(QStringLiteral("Destiny Number: none, as the name has no letters A to Z to count."));
+    const qsizetype spread = at(QStringLiteral("Numerology Spread"));
+    QVERIFY(destiny > 0);
+    QVERIFY2(destiny < none && none < spread, qPrintable(lines.join(u'\n')));
+    QVERIFY(!lines.mid(destiny, spread - destiny).contains(QStringLiteral("Cards Use:")));
+    QVERIFY(lines.contains(QString::fromUtf8(
+        "Not counted: \u201c1\u201d, \u201c2\u201d, blank, \u201c3\u201d, \u201c4\u201d, \u201c5\u201d")));
+    QVERIFY(lines.contains(QStringLiteral("Your name has no Destiny Number.")));
+    for (const QString& line : lines) {
+        const QString value = line.section(QStringLiteral(": "), 1).trimmed();
+        for (const QString& placeholder : {"No", "Planet", "Life Path Number", "Label1", "Card Desc"})
+            QVERIFY2(value != placeholder && line.trimmed() != placeholder, qPrintable(line));
     }
 }
 

@@ -55,10 +55,8 @@ void TestReport::initTestCase()
 DisplayedProfile TestReport::shownProfile(qint16 number, bool lifePath)
 {
     const NumberProfile* profile = findNumberProfile(number);
-    if (!profile) // the page's initial captions and empty text boxes
-        return {
-            {"No", "Planet", "Life Path Number", "Life Path Number", "Life Path Number", "Life Path Number"},
-            {}, {}};
+    if (!profile) // a number without a profile shows nothing
+        return {};
     return {{profile->numberLabel.toString(), profile->planet.toString(), profile->luckyDay.toString(),
                 profile->bestDay.toString(), profile->bestColors.toString(), profile->luckyStones.toString()},
         lifePath ? profile->lifePathText() : profile->destinyText(), profile->planetText()};
@@ -173,15 +171,18 @@ void TestReport::formatOfEachKindOfLine()
 
 void TestReport::nameWithoutLetters()
 {
+    // A name without letters has no Destiny number: its section says so in one line after the
+    // explanation, and neither a profile nor a card follows before the spread.
     const QStringList report = lines(composeReport(reading("1234", "5 May 1955", 7, 0), today));
     const int destiny = int(report.indexOf(QStringLiteral("Tarot & Destiny Number")));
     QVERIFY(destiny > 0);
-    const QStringList expected{"Tarot & Destiny Number", destinyExplanation(), "Destiny Number: No", "",
-        "Associated Planet: Planet", "", "Lucky Day: Life Path Number", "Best Day: Life Path Number",
-        "Best Colors: Life Path Number", "Lucky Stones: Life Path Number", "",
-        // No cards: the spread section follows at once.
-        "Cards Use: ", "Numerology Spread"};
+    const QStringList expected{"Tarot & Destiny Number", destinyExplanation(),
+        "Destiny Number: none, as the name has no letters A to Z to count.", "", "Numerology Spread"};
     QCOMPARE(report.mid(destiny, expected.size()), expected);
+    // The Life Path section before it is whole, with its own "Cards Use: " and cards.
+    QCOMPARE(report.count(QStringLiteral("Cards Use: ")), 1);
+    QVERIFY(report.indexOf(QStringLiteral("Cards Use: ")) < destiny);
+    QVERIFY(report.contains(QStringLiteral("Life Path Number: 7")));
 }
 
 void TestReport::textsKeepTheirLineBreaks()

@@ -64,7 +64,8 @@ void TestWorkingText::wholeTexts_data()
     QTest::newRow("Ann: total 11 kept") << "name:Ann" << lines({"Name: Ann", "", "Letters counted:", "A 1, N 5, N 5", "", "Total of the letters: 11", "11 is a master number and is kept.", "", "Your Destiny Number is 11."});
     QTest::newRow("Andrew: digit sum 11 kept") << "name:Andrew" << lines({"Name: Andrew", "", "Letters counted:", "A 1, N 5, D 4, R 9, E 5, W 5", "", "Total of the letters: 29", "2 + 9 = 11", "11 is a master number and is kept.", "", "Your Destiny Number is 11."});
     QTest::newRow("David: total 22 kept") << "name:David" << lines({"Name: David", "", "Letters counted:", "D 4, A 1, V 4, I 9, D 4", "", "Total of the letters: 22", "22 is a master number and is kept.", "", "Your Destiny Number is 22."});
-    QTest::newRow("a name without letters: one sentence") << "name:1234 - 5" << "The name has no letters A to Z to count.";
+    QTest::newRow("a name without letters: what was not counted, and no number") << "name:1234 - 5" << lines({"Name: 1234 - 5", "", QString::fromUtf8("Not counted: \u201c1\u201d, \u201c2\u201d, \u201c3\u201d, \u201c4\u201d, blank, \u201c-\u201d, \u201c5\u201d"), "", "The name has no letters A to Z to count.", "Your name has no Destiny Number."});
+    QTest::newRow("a Greek name: its letters are not A to Z") << QString::fromUtf8("name:\u03a3\u03bf\u03c6\u03af\u03b1") << lines({QString::fromUtf8("Name: \u03a3\u03bf\u03c6\u03af\u03b1"), "", QString::fromUtf8("Not counted: \u201c\u03a3\u201d, \u201c\u03bf\u201d, \u201c\u03c6\u201d, \u201c\u03af\u201d, \u201c\u03b1\u201d"), "", "The name has no letters A to Z to count.", "Your name has no Destiny Number."});
     QTest::newRow("an empty name: the same sentence") << "name:" << "The name has no letters A to Z to count.";
     // clang-format on
     QTest::newRow("28 December 1999 on 13 December 2026: two Birth Cards, Year Cards from 2025 and 2026")

@@ -1,6 +1,9 @@
 #include "TestMain.h"
 #include "app/ApplicationFlow.h"
+#include "links/WebLinks.h"
 #include "support/ReadingFixture.h"
+#include "support/UrlCatcher.h"
+#include "support/WindowKeys.h"
 #include "ui/about/ExitAppeal.h"
 #include "ui/form/MainForm.h"
 #include "ui/result/BirthYearPage.h"
@@ -37,9 +40,16 @@ private Q_SLOTS:
     void tabsBringTheirPageToFront();
     void closingEndsThroughTheAppeal_data();
     void closingEndsThroughTheAppeal();
+    void returnStartsTheReading_data();
+    void returnStartsTheReading();
+    void returnChecksTheDetailsAsShowDoes();
+    void returnOnTheAppeal_data();
+    void returnOnTheAppeal();
 
 private:
     static void flushDeletes() { ReadingFixture::flushDeletes(); }
+    // Return (or the keypad's Enter) on a window, on the named control or where the keyboard is.
+    static void pressReturn(QWidget* window, const char* focus, Qt::Key key);
     void enterAndShow(const QString& name, const QString& day, const QString& month, const QString& year);
 
     // Values that spread over the whole deck, so that a draw always finds nine different cards.
@@ -266,6 +276,99 @@ void TestApplicationFlow::closingEndsThroughTheAppeal()
     // Ending again changes nothing.
     m_flow->exitProgram();
     QCOMPARE(ended.count(), 1);
+}
+
+void TestApplicationFlow::pressReturn(QWidget* window, const char* focus, Qt::Key key)
+{
+    activate(window);
+    if (focus) {
+        auto* target = window->findChild<QWidget*>(QLatin1String(focus));
+        QVERIFY2(target, focus);
+        target->setFocus(Qt::TabFocusReason);
+    }
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused && focused->window() == window);
+    if (focus)
+        QCOMPARE(focused->objectName(), QLatin1String(focus));
+    QTest::keyClick(focused, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
+void TestApplicationFlow::returnStartsTheReading_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return in the name box") << "txtName" << int(Qt::Key_Return);
+    QTest::newRow("Enter of the keypad in the name box") << "txtName" << int(Qt::Key_Enter);
+    QTest::newRow("Return on the day list") << "cboDate" << int(Qt::Key_Return);
+    QTest::newRow("Return on the month list") << "cboMonth" << int(Qt::Key_Return);
+    QTest::newRow("Return on the year list") << "cboYear" << int(Qt::Key_Return);
+}
+
+void TestApplicationFlow::returnStartsTheReading()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    MainForm* form = m_flow->mainForm();
+    QTest::keyClicks(form->findChild<QLineEdit*>("txtName"), QStringLiteral("Ann Lee"));
+    form->showDetails(
+        {form->details().name, QStringLiteral("5"), QStringLiteral("March"), QStringLiteral("1980")});
+    pressReturn(form, qPrintable(focus), Qt::Key(key));
+    QVERIFY(MessageBox::takeShown().isEmpty());
+    ResultWindow* result = m_flow->resultWindow();
+    QVERIFY(result);
+    QVERIFY(result->isVisible());
+    QCOMPARE(m_flow->state().current.name, QStringLiteral("Ann Lee"));
+    QCOMPARE(m_flow->state().current.lifePathNumber, qint16(8));
+    QCOMPARE(m_flow->state().current.destinyNumber, qint16(6));
+}
+
+void TestApplicationFlow::returnChecksTheDetailsAsShowDoes()
+{
+    // Without a name, Return says what Show says and the form stays, with the keyboard in the
+    // name box.
+    MainForm* form = m_flow->mainForm();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    pressReturn(form, "cboYear", Qt::Key_Return);
+    const auto shown = MessageBox::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, QStringLiteral("Please Enter Your Name"));
+    QVERIFY(!m_flow->resultWindow());
+    QVERIFY(form->isVisible());
+    QCOMPARE(QApplication::focusWidget(), form->findChild<QWidget*>("txtName"));
+}
+
+void TestApplicationFlow::returnOnTheAppeal_data()
+{
+    // Where the keyboard is when Return is pressed (empty: where the appeal puts it), whether the
+    // appeal then closes, and the page it opens, if any.
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("as the appeal opens") << QString() << true << QString();
+    QTest::newRow("on Close") << "cmdClose" << true << QString();
+    QTest::newRow("on Recommend: a button, no link") << "cmdRecommend" << true << QString();
+    QTest::newRow("on the forum link") << "lblForum" << false << webPageUrl(WebPage::Home).toString();
+}
+
+void TestApplicationFlow::returnOnTheAppeal()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, closes);
+    QFETCH(QString, opened);
+    UrlCatcher urls;
+    QSignalSpy ended(m_flow, &ApplicationFlow::ended);
+    m_flow->mainForm()->close();
+    QPointer<ExitAppeal> appeal = m_flow->exitAppeal();
+    QVERIFY(appeal);
+    QVERIFY(QTest::qWaitForWindowExposed(appeal));
+    pressReturn(appeal, focus.isEmpty() ? nullptr : qPrintable(focus), Qt::Key_Return);
+    QCOMPARE(ended.count(), closes ? 1 : 0);
+    QCOMPARE(!appeal || !appeal->isVisible(), closes);
+    QCOMPARE(urls.opened.size(), opened.isEmpty() ? 0 : 1);
+    if (!opened.isEmpty())
+        QCOMPARE(urls.opened.first().toString(), opened);
+    if (appeal)
+        appeal->close();
 }
 
 VELMORA_GUI_TEST_MAIN(TestApplicationFlow)

@@ -17,11 +17,13 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -179,6 +181,8 @@ private Q_SLOTS:
     void timelineTextsRead();
     void openWindowsFollowTheDesktop();
     void paperStaysLight();
+    void focusFrameOnEveryFocusableWidget_data();
+    void focusFrameOnEveryFocusableWidget();
 
 private:
     enum class Window {
@@ -192,7 +196,8 @@ private:
         Working,
         Journal,
         About,
-        Appeal
+        Appeal,
+        Note
     };
     // Opens the window as a user reaches it; the window, or nullptr.
     QWidget* open(Window window);
@@ -227,6 +232,16 @@ QWidget* TestColourSchemes::open(Window window)
         m_own.append(dialog);
         dialog->show();
         return dialog;
+    }
+    if (window == Window::Note) {
+        // Keep in Journal without a queued note: the dialog itself.
+        ResultWindow* result = m_reading.startReading();
+        result->findChild<QAction*>("mnuKeep")->trigger();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("frmKeepNote") && top->isVisible())
+                return top;
+        }
+        return nullptr;
     }
     if (window == Window::Journal) {
         ResultWindow* result = m_reading.startReading();
@@ -377,6 +392,89 @@ void TestColourSchemes::openWindowsFollowTheDesktop()
 
     QApplication::setPalette(m_light);
     QCOMPARE(coloursShown(windows), light);
+}
+
+void TestColourSchemes::focusFrameOnEveryFocusableWidget_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<bool>("dark");
+    const QList<std::pair<const char*, Window>> windows{{"personal details form", Window::Form},
+        {"result, Life Path", Window::LifePath}, {"result, Destiny", Window::Destiny},
+        {"result, Numerology Spread", Window::Spread}, {"result, Birth & Year Cards", Window::BirthYear},
+        {"report", Window::Report}, {"working", Window::Working}, {"journal", Window::Journal},
+        {"about box", Window::About}, {"exit appeal", Window::Appeal}, {"note dialog", Window::Note}};
+    for (const auto& [name, window] : windows) {
+        QTest::addRow("%s, light", name) << int(window) << false;
+        QTest::addRow("%s, dark", name) << int(window) << true;
+    }
+}
+
+void TestColourSchemes::focusFrameOnEveryFocusableWidget()
+{
+    // Each widget that takes the keyboard focus shows the focus frame when it has it: on each
+    // side the window lets it show, in the focus colour, which stands out from what lies around
+    // at 3:1 or more, as an indicator that is no text must.
+    QFETCH(int, window);
+    QFETCH(bool, dark);
+    if (dark)
+        QApplication::setPalette(darkDesktop());
+    QWidget* shown = open(Window(window));
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    shown->activateWindow();
+    QApplication::setActiveWindow(shown);
+    QTRY_COMPARE(QApplication::activeWindow(), shown);
+    const QColor focusColour = colour(Colour::FocusFrame);
+    QStringList faults;
+    int framed = 0;
+    for (QWidget* widget : shown->findChildren<QWidget*>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(shown) || !widget->isEnabled()
+            || widget->focusProxy() || widget->window() != shown)
+            continue;
+        const QString where = widget->objectName().isEmpty()
+            ? QString::fromLatin1(widget->metaObject()->className())
+            : widget->objectName();
+        widget->setFocus(Qt::TabFocusReason);
+        // A page that scrolls brings the widget into view, as it does when Tab reaches it; the
+        // frame shows around what can be seen of the widget.
+        for (QWidget* above = widget->parentWidget(); above != shown; above = above->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(above))
+                area->ensureWidgetVisible(widget);
+        }
+        if (QApplication::focusWidget() != widget) {
+            faults << where + QStringLiteral(": takes no focus");
+            continue;
+        }
+        auto* frame = qobject_cast<QFocusFrame*>(widget->parentWidget()->findChild<QFocusFrame*>(
+            QStringLiteral("focusFrame"), Qt::FindDirectChildrenOnly));
+        if (!frame || frame->widget() != widget || !frame->isVisible()) {
+            faults << where + QStringLiteral(": no frame");
+            continue;
+        }
+        QWidget* parent = widget->parentWidget();
+        const QImage picture = parent->grab().toImage();
+        const QRect ring = frame->geometry();
+        const QList<QPoint> sides{{ring.center().x(), ring.top()}, {ring.center().x(), ring.bottom()},
+            {ring.left(), ring.center().y()}, {ring.right(), ring.center().y()}};
+        const qreal ratio = picture.devicePixelRatio();
+        for (const QPoint& side : sides) {
+            if (!parent->rect().contains(side))
+                continue; // beyond the edge of what holds the widget
+            const QColor seen = picture.pixelColor((QPointF(side) * ratio).toPoint());
+            if (seen != focusColour)
+                faults
+                    << QStringLiteral("%1: %2 at %3, %4").arg(where, seen.name()).arg(side.x()).arg(side.y());
+        }
+        const double ratioToBackground = contrast(focusColour, backgroundOf(parent));
+        if (ratioToBackground < 3.0)
+            faults << QStringLiteral("%1: %2:1 on %3")
+                          .arg(where)
+                          .arg(ratioToBackground, 0, 'f', 2)
+                          .arg(backgroundOf(parent).name());
+        ++framed;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QVERIFY2(framed > 0, "no widget of the window takes the focus");
 }
 
 void TestColourSchemes::paperStaysLight()

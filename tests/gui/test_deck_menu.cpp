@@ -1,7 +1,7 @@
 #include "TestMain.h"
 #include "deck/DeckChoice.h"
 #include "deck/DeckFolder.h"
-#include "platform/UserSettings.h"
+#include "platform/Settings.h"
 #include "support/DeckFolders.h"
 #include "support/ReadingFixture.h"
 #include "tables/CardNames.h"
@@ -50,10 +50,7 @@ private:
         }
         return nullptr;
     }
-    static QString keptDeck()
-    {
-        return openUserSettings()->value(settingsGroup() + u'/' + chosenDeckSetting()).toString();
-    }
+    static QString keptDeck() { return openSettings()->value(settingsName::chosenDeck).toString(); }
     static QColor middleOf(const QLabel* label)
     {
         const QImage image = label->pixmap().toImage();
@@ -82,7 +79,7 @@ void TestDeckMenu::initTestCase()
 
 void TestDeckMenu::init()
 {
-    openUserSettings()->remove(settingsGroup() + u'/' + chosenDeckSetting());
+    openSettings()->remove(settingsName::chosenDeck);
     QVERIFY(chooseDeck(builtInDeckId()));
     m_reading.random.setValues(ReadingFixture::fixedDraw());
     m_flow = m_reading.startFlow();
@@ -95,7 +92,7 @@ void TestDeckMenu::cleanup()
     m_reading.finish();
     m_flow = nullptr;
     QVERIFY(chooseDeck(builtInDeckId()));
-    openUserSettings()->remove(settingsGroup() + u'/' + chosenDeckSetting());
+    openSettings()->remove(settingsName::chosenDeck);
 }
 
 void TestDeckMenu::chosenDeckShownAndRemembered()
@@ -144,7 +141,7 @@ void TestDeckMenu::chosenDeckShownAndRemembered()
     // Back to the built-in deck: the settings keep nothing, as before any choice.
     deckAction(m_flow->mainForm(), builtInDeckId())->trigger();
     QCOMPARE(chosenDeckId(), builtInDeckId());
-    QVERIFY(!openUserSettings()->contains(settingsGroup() + u'/' + chosenDeckSetting()));
+    QVERIFY(!openSettings()->contains(settingsName::chosenDeck));
 }
 
 void TestDeckMenu::damagedDeckToldOnceForEachChoice()

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void keepingTwiceAsks();
     void keptAgainAsTheCardsCame();
     void cancelledNoteKeepsNothing();
+    void ctrlReturnKeepsTheNote();
     void emptyJournalMakesNoFile();
     void noteSavedOnLeavingTheBox();
     void deleteAsksFirst();
@@ -370,6 +371,31 @@ void TestJournalWindow::cancelledNoteKeepsNothing()
     QVERIFY(!exists(journalFile()));
     QVERIFY(MessageBox::takeShown().isEmpty());
     QVERIFY(result->isVisible());
+}
+
+void TestJournalWindow::ctrlReturnKeepsTheNote()
+{
+    // In the note dialog Return starts a new line of the note, and Ctrl+Return keeps the reading
+    // with the note as typed.
+    ResultWindow* result = m_reading.startReading();
+    QVERIFY(result);
+    pressKeys(result, QKeySequence(Qt::CTRL | Qt::Key_K));
+    QWidget* dialog = noteDialog();
+    QVERIFY(dialog);
+    activate(dialog);
+    auto* note = dialog->findChild<QPlainTextEdit*>("txtNote");
+    QTRY_VERIFY(note->hasFocus());
+    QTest::keyClicks(note, QStringLiteral("The Tower"));
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClicks(note, QStringLiteral("again"));
+    QTest::keyClick(note, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(noteDialog());
+    QVERIFY(!exists(journalFile()));
+    QTest::keyClick(note, Qt::Key_Return, Qt::ControlModifier);
+    QTRY_VERIFY(!noteDialog());
+    QCOMPARE(keptCount(), 1);
+    QCOMPARE(storedNote(1), QStringLiteral("The Tower\nagain\n"));
+    QVERIFY(MessageBox::takeShown().isEmpty());
 }
 
 void TestJournalWindow::emptyJournalMakesNoFile()

@@ -15,6 +15,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -22,11 +24,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
+#include <functional>
 #include <optional>
 
 using namespace velmora;
@@ -58,6 +63,10 @@ private Q_SLOTS:
     void overlongNameKeepsTheDate();
     void fullDisk_data();
     void fullDisk();
+    void saveOffersTheName_data();
+    void saveOffersTheName();
+    void dialogsOpenWhereTheirKindWasLast_data();
+    void dialogsOpenWhereTheirKindWasLast();
 
 private:
     ResultWindow* startReading(
@@ -76,6 +85,50 @@ private:
             printer->setOutputFileName(pdf);
             return printer;
         });
+    }
+
+    // What a real file dialog showed when it opened: its folder and the name it offered. The
+    // dialog is cancelled. Empty when no file dialog opened within a few seconds.
+    struct DialogSeen
+    {
+        QString folder;
+        QString offeredName;
+    };
+    static DialogSeen seeFileDialog(const std::function<void()>& open)
+    {
+        DialogSeen seen;
+        QTimer poll;
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog) {
+                seen.folder = dialog->directory().absolutePath();
+                const QString selected = dialog->selectedFiles().value(0);
+                if (!QFileInfo(selected).isDir())
+                    seen.offeredName = QFileInfo(selected).fileName();
+                dialog->reject();
+            }
+            if (dialog || waited.elapsed() > 5000)
+                poll.stop();
+        });
+        poll.start(20);
+        open();
+        return seen;
+    }
+    // A reading file saved from the report window into a folder; the window is closed again.
+    void saveInto(const QString& fileName)
+    {
+        ReportWindow* report = openReport();
+        FileDialog::setNextFileName(fileName);
+        click(report, "cmdSave");
+        report->close();
+    }
+    // Where a dialog opens with nothing remembered: the Documents folder, or home without one.
+    static QString firstFolder()
+    {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QFileInfo(documents).isDir() ? documents : QDir::homePath();
     }
 
     ReadingFixture m_reading;
@@ -216,6 +269,12 @@ void TestReportWindow::noPrinterIsReported()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().text, QStringLiteral("No printer is available."));
     QCOMPARE(shown.first().icon, QMessageBox::Information);
+    // Under it, what the user can do: add a printer, or export the reading by the button of the
+    // same window, named as the button says it.
+    const QString detail = shown.first().detail;
+    QVERIFY2(detail.contains(QStringLiteral("add a printer in your system's settings")), qPrintable(detail));
+    const QString exportButton = report->findChild<QPushButton*>("cmdExportPdf")->text().remove(u'&');
+    QVERIFY2(detail.contains(exportButton), qPrintable(detail));
 }
 
 void TestReportWindow::failedPrintIsReported()
@@ -502,6 +561,102 @@ void TestReportWindow::fullDisk()
     // Nothing is left behind beside the file.
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
         (QStringList{fileName, QStringLiteral("filler")}));
+}
+
+void TestReportWindow::saveOffersTheName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("a plain name") << "Ann Lee"
+                                  << "Ann Lee.vlm";
+    QTest::newRow("a slash would make a folder") << "Ann/Lee"
+                                                 << "Ann_Lee.vlm";
+    QTest::newRow("what other desktops refuse") << "A:B*C?\"D\"<E>|F\\G"
+                                                << "A_B_C__D__E__F_G.vlm";
+    QTest::newRow("a leading dot would hide the file") << ".Ann"
+                                                       << "Ann.vlm";
+    QTest::newRow("letters beyond ASCII stay") << "Zo\u00eb \u00c5kesson"
+                                               << "Zo\u00eb \u00c5kesson.vlm";
+}
+
+void TestReportWindow::saveOffersTheName()
+{
+    // Save offers the reading's name as the file's, made safe as the PDF's name is; the name
+    // offered is kept when the user presses Save.
+    QFETCH(QString, name);
+    QFETCH(QString, offered);
+    QVERIFY(startReading(name, "5", "March", "1980"));
+    ReportWindow* report = openReport();
+    const DialogSeen seen = seeFileDialog([&] { click(report, "cmdSave"); });
+    QCOMPARE(seen.offeredName, offered);
+    QVERIFY(MessageBox::takeShown().isEmpty());
+}
+
+void TestReportWindow::dialogsOpenWhereTheirKindWasLast_data()
+{
+    // The dialog used first (with a file in a folder of its own), the one opened next, and
+    // whether the second opens in the first one's folder or where dialogs first open.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<bool>("sameFolder");
+    // clang-format off
+    QTest::newRow("Save, then Save") << "save" << "save" << true;
+    QTest::newRow("Save, then Open") << "save" << "open" << true;
+    QTest::newRow("Open, then Save") << "open" << "save" << true;
+    QTest::newRow("Export PDF, then Export PDF") << "pdf" << "pdf" << true;
+    QTest::newRow("Save, then Export PDF: each kind its own folder") << "save" << "pdf" << false;
+    QTest::newRow("Export PDF, then Open") << "pdf" << "open" << false;
+    QTest::newRow("a remembered folder that has gone") << "gone" << "save" << false;
+    // clang-format on
+}
+
+void TestReportWindow::dialogsOpenWhereTheirKindWasLast()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, next);
+    QFETCH(bool, sameFolder);
+    // Nothing remembered from an earlier test.
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+            QCoreApplication::applicationName());
+        settings.remove(QStringLiteral("Folders"));
+    }
+    const QString folder = m_folder.filePath(first);
+    QVERIFY(QDir().mkpath(folder));
+    const QString readingFile = folder + QStringLiteral("/ann.vlm");
+    QVERIFY(writeReadingFile(readingFile, {"Ann Lee", "5", "March", "1980"}));
+
+    if (first == QLatin1String("open")) {
+        FileDialog::setNextFileName(readingFile);
+        click(m_flow->mainForm(), "cmdOpen");
+        QVERIFY(m_flow->resultWindow());
+    } else {
+        QVERIFY(startReading("Ann Lee", "5", "March", "1980"));
+        if (first == QLatin1String("pdf")) {
+            ReportWindow* report = openReport();
+            FileDialog::setNextFileName(folder + QStringLiteral("/ann.pdf"));
+            click(report, "cmdExportPdf");
+            report->close();
+        } else {
+            saveInto(readingFile);
+        }
+    }
+    QVERIFY(MessageBox::takeShown().isEmpty());
+    if (first == QLatin1String("gone"))
+        QVERIFY(QDir(folder).removeRecursively());
+
+    DialogSeen seen;
+    if (next == QLatin1String("open")) {
+        MainForm* form = m_reading.goBack();
+        seen = seeFileDialog([&] { click(form, "cmdOpen"); });
+    } else {
+        ReportWindow* report = openReport();
+        seen = seeFileDialog(
+            [&] { click(report, next == QLatin1String("pdf") ? "cmdExportPdf" : "cmdSave"); });
+        report->close();
+    }
+    QVERIFY2(!seen.folder.isEmpty(), "no file dialog opened");
+    QCOMPARE(seen.folder, QDir(sameFolder ? folder : firstFolder()).absolutePath());
 }
 
 VELMORA_GUI_TEST_MAIN(TestReportWindow)

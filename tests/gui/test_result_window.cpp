@@ -9,6 +9,9 @@
 #include "tables/CardPictures.h"
 #include "tables/NumberCardSets.h"
 #include "tables/NumberProfiles.h"
+#include "ui/report/ReportPrinting.h"
+#include "ui/report/ReportWindow.h"
+#include "ui/result/BirthYearPage.h"
 #include "ui/result/NumberPage.h"
 #include "ui/result/ResultWindow.h"
 #include "ui/result/SpreadPage.h"
@@ -21,9 +24,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -40,8 +45,10 @@ private Q_SLOTS:
     void cleanup();
     void profiles_data();
     void profiles();
-    void destinyZeroKeepsTheInitialCaptions();
+    void destinyZeroLeavesThePageEmpty();
     void letterlessNameAfterAnotherReading();
+    void letterlessNameShowsNoPlaceholder_data();
+    void letterlessNameShowsNoPlaceholder();
     void profileWithoutWindows_data();
     void profileWithoutWindows();
     void sameNumberOnBothPages();
@@ -74,7 +81,8 @@ private:
         m_state.spread = drawSpreadCards(random, numerologySpreadSlot);
         m_window->showReading(m_state);
     }
-    // The card area as a page shows it before any card: the placeholder and the initial captions.
+    // The card area as a page shows it without a card: the placeholder picture alone, its texts
+    // empty and its captions, Back and Next hidden.
     static void verifyEmptyCardArea(NumberPage* page);
     // The point in the spread text at the middle of the first occurrence of a text.
     QPoint pointOf(const QString& text) const;
@@ -150,31 +158,32 @@ void TestResultWindow::profiles()
     }
 }
 
-void TestResultWindow::destinyZeroKeepsTheInitialCaptions()
+void TestResultWindow::destinyZeroLeavesThePageEmpty()
 {
     m_window->lifePathPage()->showNumber(3);
     m_window->destinyPage()->showNumber(0);
     NumberPage* dn = m_window->destinyPage();
-    QCOMPARE(values(dn),
-        (QStringList{
-            "No", "Planet", "Life Path Number", "Life Path Number", "Life Path Number", "Life Path Number"}));
-    QVERIFY(dn->numberText()->toPlainText().isEmpty());
+    QCOMPARE(values(dn), QStringList(NumberPage::ValueCount, QString()));
+    QCOMPARE(dn->numberText()->toPlainText(), letterlessDestinyText());
     QVERIFY(dn->planetText()->toPlainText().isEmpty());
-    QCOMPARE(dn->cardTitle()->text(), QStringLiteral("Label1"));
-    QCOMPARE(dn->cardDescription()->text(), QStringLiteral("Card Desc"));
-    QCOMPARE(dn->cardKeywords()->text(), QStringLiteral("Card Keywords"));
+    verifyEmptyCardArea(dn);
     QCOMPARE(m_window->destinyPage()->cardView().cardCount, qint16(0));
     QCOMPARE(value(m_window->lifePathPage(), NumberPage::Planet), QStringLiteral("Jupiter"));
 }
 
 void TestResultWindow::verifyEmptyCardArea(NumberPage* page)
 {
-    QCOMPARE(page->cardTitle()->text(), QStringLiteral("Label1"));
-    QCOMPARE(page->cardDescription()->text(), QStringLiteral("Card Desc"));
-    QCOMPARE(page->cardKeywords()->text(), QStringLiteral("Card Keywords"));
+    QVERIFY(page->cardTitle()->text().isEmpty());
+    QVERIFY(page->cardDescription()->text().isEmpty());
+    QVERIFY(page->cardKeywords()->text().isEmpty());
     QLabel* picture = page->cardPicture();
     QCOMPARE(picture->pixmap().toImage(),
         cardPlaceholder(picture->size(), picture->pixmap().devicePixelRatio()).toImage());
+    // What only a card needs is hidden: the captions of its texts, Back and Next.
+    for (const char* name : {"lblCaptions_18", "lblCaptions_19", "cmdDestinyBack", "cmdDestinyNext"}) {
+        QWidget* part = page->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(part && part->isHidden(), name);
+    }
 }
 
 void TestResultWindow::letterlessNameAfterAnotherReading()
@@ -201,33 +210,108 @@ void TestResultWindow::letterlessNameAfterAnotherReading()
     NumberPage* page = second->destinyPage();
     verifyEmptyCardArea(page);
 
-    // Back and Next find no card either way and show none.
-    QPushButton* next = second->findChild<QPushButton*>("cmdDestinyNext");
-    QPushButton* back = second->findChild<QPushButton*>("cmdDestinyBack");
-    const QList<std::pair<QPushButton*, QString>> presses{{next, "You Have Reached The Last Record"},
-        {back, "You Have Reached The First Record"}, {next, "You Have Reached The Last Record"}};
-    for (const auto& [button, message] : presses) {
-        MessageBox::setNextAnswer(QMessageBox::Ok);
-        press(button);
-        const auto shown = MessageBox::takeShown();
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().text, message);
-        verifyEmptyCardArea(page);
-        QCOMPARE(second->destinyPage()->cardView().cursor, qint16(0));
-    }
-
-    // A profile shown again on the same page starts from scratch too: a number without a set
-    // takes away the card and the profile of the number before it.
-    second->destinyPage()->showNumber(4);
+    // A profile shown again on the same page starts from scratch too: a number with cards brings
+    // back Back, Next and the captions, and a number without a set takes away the card and the
+    // profile of the number before it.
+    page->showNumber(4);
     QCOMPARE(page->cardTitle()->text(), QStringLiteral("Death - Major Arcana"));
-    second->destinyPage()->showNumber(0);
+    QVERIFY(page->findChild<QPushButton*>("cmdDestinyNext")->isVisibleTo(page));
+    QVERIFY(page->findChild<QLabel*>("lblCaptions_18")->isVisibleTo(page));
+    page->showNumber(0);
     verifyEmptyCardArea(page);
-    QCOMPARE(values(page),
-        (QStringList{
-            "No", "Planet", "Life Path Number", "Life Path Number", "Life Path Number", "Life Path Number"}));
-    QVERIFY(page->numberText()->toPlainText().isEmpty());
+    QCOMPARE(values(page), QStringList(NumberPage::ValueCount, QString()));
+    QCOMPARE(page->numberText()->toPlainText(), letterlessDestinyText());
     QVERIFY(page->planetText()->toPlainText().isEmpty());
     QCOMPARE(second->destinyPage()->cardView().cardCount, qint16(0));
+}
+
+void TestResultWindow::letterlessNameShowsNoPlaceholder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("digits") << QStringLiteral("12345");
+    QTest::newRow("Greek") << QString::fromUtf8("\u03a3\u03bf\u03c6\u03af\u03b1");
+    QTest::newRow("Chinese") << QString::fromUtf8("\u674e\u5c0f\u9f8d");
+}
+
+void TestResultWindow::letterlessNameShowsNoPlaceholder()
+{
+    // The captions a page was once made with must never stand where a result belongs: not on any
+    // page of the result window, not in the report, nor in what Print sends.
+    QFETCH(QString, name);
+    const QStringList placeholders{
+        "No", "Planet", "Life Path Number", "Label1", "Card Desc", "Card Keywords"};
+    ReadingFixture reading;
+    const auto finish = qScopeGuard([&reading] { reading.finish(); });
+    reading.startFlow();
+    ResultWindow* result
+        = reading.startReading(name, QStringLiteral("3"), QStringLiteral("July"), QStringLiteral("1988"));
+    QVERIFY(result);
+    QCOMPARE(reading.flow()->state().current.destinyNumber, qint16(0));
+
+    // Every text a user can see on a page.
+    const auto shownTexts = [](QWidget* top) {
+        QList<std::pair<QString, QString>> texts; // object name, text
+        for (QWidget* widget : top->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(top))
+                continue;
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                text = button->text();
+            else if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
+                text = box->toPlainText();
+            else if (auto* rich = qobject_cast<QTextEdit*>(widget))
+                text = rich->toPlainText();
+            texts.append({widget->objectName(), text.trimmed()});
+        }
+        return texts;
+    };
+    const QList<QWidget*> pages{
+        result->lifePathPage(), result->destinyPage(), result->spreadPage(), result->birthYearPage()};
+    for (int tab = 0; tab < pages.size(); ++tab) {
+        result->tabStrip()->setCurrentIndex(tab); // the Birth & Year Cards page fills on its first showing
+        // The captions of a card's texts ("Card Keywords") belong beside a card, and only there.
+        const auto* numberPage = qobject_cast<NumberPage*>(pages.at(tab));
+        const bool withCard = numberPage && !numberPage->cardTitle()->text().isEmpty();
+        for (const auto& shown : shownTexts(pages.at(tab))) {
+            if (withCard && shown.first.startsWith(QLatin1String("lblCaptions_")))
+                continue;
+            QVERIFY2(!placeholders.contains(shown.second),
+                qPrintable(QStringLiteral("%1 shows \"%2\"").arg(shown.first, shown.second)));
+        }
+    }
+    NumberPage* destiny = result->destinyPage();
+    QCOMPARE(destiny->numberText()->toPlainText(), letterlessDestinyText());
+    QVERIFY(destiny->workingButton()->isVisibleTo(destiny));
+    // The Life Path page is whole: 3 July 1988 gives 9.
+    QCOMPARE(value(result->lifePathPage(), NumberPage::NumberValue), QStringLiteral("9"));
+    QVERIFY(!result->lifePathPage()->cardTitle()->text().isEmpty());
+
+    ReportWindow* report = reading.openReport();
+    QVERIFY(report);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("printout.pdf"));
+    setPrinterSource([pdf] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return printer;
+    });
+    ReadingFixture::click(report, "cmdPrint");
+    const QString reportText = report->findChild<QTextEdit*>("RTB")->toPlainText();
+    QVERIFY(report->printBuffer()->toPlainText().contains(reportText));
+    // Each line and each value after a caption ("Lucky Day: Life Path Number") is checked.
+    for (const QString& line : reportText.split(u'\n')) {
+        const QString afterCaption = line.section(QStringLiteral(": "), 1).trimmed();
+        QVERIFY2(
+            !placeholders.contains(line.trimmed()) && !placeholders.contains(afterCaption), qPrintable(line));
+    }
+    QVERIFY(reportText.contains(QStringLiteral(
+        "\nDestiny Number: none, as the name has no letters A to Z to count.\n\nNumerology Spread\n")));
+    QCOMPARE(reportText.count(QStringLiteral("Cards Use: ")), 1);
+    QVERIFY(reportText.contains(QStringLiteral("Life Path Number: 9\n")));
+    report->close();
 }
 
 void TestResultWindow::layout_data()
@@ -408,7 +492,8 @@ void TestResultWindow::cardOutsideTheSetChangesNothing()
 void TestResultWindow::navigation_data()
 {
     // Presses: N for Next, B for Back. After each press: the card on screen (by position in the
-    // set, -1 for the initial caption) and the message ("" for none, "last", "first").
+    // set) and the message ("" for none, "last", "first"). A number without cards has no Back or
+    // Next (see letterlessNameAfterAnotherReading).
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("presses");
     QTest::addColumn<QList<int>>("cards");
@@ -420,7 +505,6 @@ void TestResultWindow::navigation_data()
     QTest::newRow("three cards: Next, Next, Back shows the second") << 6 << "NNB" << QList<int>{1, 2, 1} << QStringList{"", "", ""};
     QTest::newRow("four cards (1): the fourth Next reports the end") << 1 << "NNNNB" << QList<int>{1, 2, 3, 3, 2} << QStringList{"", "", "", "last", ""};
     QTest::newRow("Back right after opening") << 3 << "BN" << QList<int>{0, 1} << QStringList{"first", ""};
-    QTest::newRow("no card set (0)") << 0 << "NBN" << QList<int>{-1, -1, -1} << QStringList{"last", "first", "last"};
     // clang-format on
 }
 
@@ -447,8 +531,7 @@ void TestResultWindow::navigation()
         MessageBox::clearNextAnswers();
         const QString step = QStringLiteral("press %1 (%2)").arg(i + 1).arg(presses.at(i));
 
-        const QString expectedTitle
-            = cards.at(i) < 0 ? QStringLiteral("Label1") : set->cards[cards.at(i)].title.toString();
+        const QString expectedTitle = set->cards[cards.at(i)].title.toString();
         QVERIFY2(
             page->cardTitle()->text() == expectedTitle, qPrintable(step + ": " + page->cardTitle()->text()));
         if (messages.at(i).isEmpty()) {

@@ -5,6 +5,7 @@
 #include "support/DarkDesktop.h"
 #include "support/JournalFixture.h"
 #include "support/ReadingFixture.h"
+#include "support/WindowKeys.h"
 #include "tables/CardPictures.h"
 #include "tables/SpreadCatalogue.h"
 #include "ui/form/MainForm.h"
@@ -20,12 +21,14 @@
 #include "ui/result/ResultWindow.h"
 #include "ui/result/SpreadPage.h"
 #include "ui/widgets/Colours.h"
+#include "ui/widgets/Twips.h"
 #include "ui/working/WorkingDialog.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -51,6 +54,8 @@ private Q_SLOTS:
     void detailsForm();
     void resultPages_data();
     void resultPages();
+    void destinyPageWithoutLetters();
+    void focusedTextBox();
     void reportWindow();
     void workingWindows_data();
     void workingWindows();
@@ -222,6 +227,60 @@ void TestWindowPictures::resultPages()
         // A real card, not the empty face a frame starts with.
         QVERIFY(page->cardTitle()->text() != QLatin1String("Label1"));
     }
+}
+
+void TestWindowPictures::destinyPageWithoutLetters()
+{
+    // A name without letters: the card area beside the empty card face is bare (no title, texts,
+    // captions or Back and Next) and the number's text says why.
+    ResultWindow* result = m_reading.startReading(QStringLiteral("12345"));
+    QVERIFY(result);
+    result->tabStrip()->setCurrentIndex(ResultWindow::DestinyTab);
+    NumberPage* page = result->destinyPage();
+    const QImage picture = grabOf(page);
+    QVERIFY(picture.save(shotPath(QStringLiteral("result-destiny-without-letters"))));
+    const QRect texts = twips(2280, 90, 9100, 3690);
+    const QColor background = picture.pixelColor(texts.topLeft());
+    for (int y = texts.top(); y <= texts.bottom(); ++y) {
+        for (int x = texts.left(); x <= texts.right(); ++x)
+            QVERIFY2(
+                picture.pixelColor(x, y) == background, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    }
+    QVERIFY(page->numberText()->toPlainText().startsWith(QStringLiteral("The name has no letters A to Z")));
+}
+
+void TestWindowPictures::focusedTextBox()
+{
+    // The number's text box reached by Tab shows a frame in the focus colour on each side, just
+    // outside the box.
+    ResultWindow* result = m_reading.startReading(QStringLiteral("John Smith"), QStringLiteral("28"),
+        QStringLiteral("December"), QStringLiteral("1999"));
+    QVERIFY(result);
+    NumberPage* page = result->lifePathPage();
+    QPlainTextEdit* box = page->numberText();
+    activate(result);
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box->hasFocus());
+    const QRect around = box->geometry().adjusted(-6, -6, 6, 6);
+    QTRY_VERIFY(
+        page->findChild<QWidget*>("focusFrame") && page->findChild<QWidget*>("focusFrame")->isVisible());
+    const QImage picture = grabOf(page).copy(around);
+    QVERIFY(picture.save(shotPath(QStringLiteral("focus-text-box"))));
+    const QColor frame = colour(Colour::FocusFrame);
+    const QRect inPicture = QRect(QPoint(6, 6), box->size());
+    const QList<QPoint> sides{{inPicture.center().x(), inPicture.top() - 1},
+        {inPicture.center().x(), inPicture.bottom() + 1}, {inPicture.left() - 1, inPicture.center().y()},
+        {inPicture.right() + 1, inPicture.center().y()}};
+    for (const QPoint& side : sides)
+        QVERIFY2(picture.pixelColor(side) == frame,
+            qPrintable(QStringLiteral("%1, %2: %3")
+                           .arg(side.x())
+                           .arg(side.y())
+                           .arg(picture.pixelColor(side).name())));
+    // Moving on takes the frame along: the box no longer has it.
+    box->clearFocus();
+    page->planetText()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(grabOf(page).copy(around).pixelColor(sides.first()) != frame);
 }
 
 void TestWindowPictures::reportWindow()

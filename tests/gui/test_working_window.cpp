@@ -242,14 +242,17 @@ void TestWorkingWindow::numberKeepsItsLook()
 
 void TestWorkingWindow::destinyWithoutLetters()
 {
-    // Blanks and digits make a name, but not a Destiny number: the page keeps its "No", and its
-    // number still opens the working, which says why.
-    ResultWindow* result = m_reading.startReading(QStringLiteral("1234"));
+    // Blanks and digits make a name, but not a Destiny number: the ring stays empty, and it still
+    // opens the working, which names each character that was not counted.
+    ResultWindow* result = m_reading.startReading(QStringLiteral("12 34"));
     QVERIFY(result);
-    QCOMPARE(result->destinyPage()->valueLabel(NumberPage::NumberValue)->text(), QStringLiteral("No"));
+    QVERIFY(result->destinyPage()->valueLabel(NumberPage::NumberValue)->text().isEmpty());
     WorkingDialog* working = openWorking(result, ResultWindow::DestinyTab);
     QVERIFY(working);
-    QCOMPARE(working->textBox()->toPlainText(), QStringLiteral("The name has no letters A to Z to count."));
+    QCOMPARE(working->textBox()->toPlainText(),
+        QString::fromUtf8(
+            "Name: 12 34\n\nNot counted: \u201c1\u201d, \u201c2\u201d, blank, \u201c3\u201d, "
+            "\u201c4\u201d\n\nThe name has no letters A to Z to count.\nYour name has no Destiny Number."));
     working->close();
 }
 

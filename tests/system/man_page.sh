@@ -41,7 +41,7 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES "EXIT STATUS" EXAMPLES; d
     grep -qx "$section" "$work/page" || fail "the man page has no $section section"
 done
 # The files a user looks for, and the one example the command line is known for.
-for text in journal.sqlite Velmora.conf .vlm "velmora --export-pdf"; do
+for text in journal.sqlite Velmora.ini .vlm "velmora --export-pdf"; do
     grep -qF -- "$text" "$work/page" || fail "the man page does not mention $text"
 done
 

@@ -66,7 +66,12 @@ ExitAppeal::ExitAppeal(QWidget* parent)
     layout->addWidget(forum);
     layout->addWidget(buttons);
     setFixedWidth(420);
-    buttons->button(QDialogButtonBox::Close)->setDefault(true);
+    // The keyboard starts on Close, the default: Return closes the appeal, and a page opens only
+    // from a link or Recommend the user has moved to. (The forum link comes first in the Tab
+    // order and would otherwise take the focus, and Return with it.)
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setDefault(true);
+    close->setFocus();
     centreOnScreen(this);
 }
 

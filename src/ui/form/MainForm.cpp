@@ -16,6 +16,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QShortcut>
 
@@ -65,6 +66,11 @@ MainForm::MainForm(QWidget* parent)
     setPaletteColour(m_ui->cmdProceed, QPalette::ButtonText, Colour::ButtonText);
 
     connect(m_ui->cmdProceed, &QPushButton::clicked, this, &MainForm::readingRequested);
+    // Return in the name box, or on a date list that is not open, presses the Show button, so the
+    // reading starts with the same checks. An open list takes Return to choose its entry.
+    connect(m_ui->txtName, &QLineEdit::returnPressed, m_ui->cmdProceed, &QAbstractButton::click);
+    for (QComboBox* list : {m_ui->cboDate, m_ui->cboMonth, m_ui->cboYear})
+        list->installEventFilter(this);
     connect(m_ui->cmdOpen, &QPushButton::clicked, this, &MainForm::openReadingRequested);
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->mnuJournal, &QAction::triggered, this, &MainForm::journalRequested);
@@ -200,6 +206,19 @@ bool MainForm::isCobrandLabelInFront() const
 {
     const QObjectList& stack = m_ui->fraFullBrand->children();
     return stack.indexOf(m_ui->lblCobrand) > stack.indexOf(m_ui->lblFullBrand);
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<QComboBox*>(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            m_ui->cmdProceed->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainForm::closeForReading()

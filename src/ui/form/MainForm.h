@@ -62,6 +62,8 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Return on a date list starts the reading.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillLists();

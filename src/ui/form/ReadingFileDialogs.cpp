@@ -1,5 +1,6 @@
 #include "ui/form/ReadingFileDialogs.h"
 
+#include "files/FileNames.h"
 #include "files/ReadingFile.h"
 #include "reading/CurrentReading.h"
 #include "ui/widgets/FileDialog.h"
@@ -20,7 +21,7 @@ void chooseAndSaveReading(QWidget* parent, const CurrentReading& reading)
                 .arg(describeCharacters(unstorable)));
         return;
     }
-    const QString fileName = FileDialog::askReadingFileToSave(parent);
+    const QString fileName = FileDialog::askReadingFileToSave(parent, suggestedReadingFileName(details.name));
     if (fileName.isEmpty())
         return;
     const Result<void> saved = writeReadingFile(fileName, details);

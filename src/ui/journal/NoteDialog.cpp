@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QQueue>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -85,6 +86,14 @@ NoteDialog::NoteDialog(QWidget* parent, OnAccepted onAccepted)
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &NoteDialog::tryAccept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Return is a new line of the note; Ctrl+Return (or Ctrl+Enter on the keypad) keeps it.
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setToolTip(QStringLiteral("Keep the reading with this note (Ctrl+Return)"));
+    for (const QKeySequence& keys :
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, ok, &QAbstractButton::click);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);

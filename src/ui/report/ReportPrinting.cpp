@@ -66,7 +66,10 @@ bool printDocument(QWidget* parent, const QTextDocument& document)
 {
     const std::unique_ptr<QPrinter> printer = printerSource ? printerSource() : defaultPrinter();
     if (!printer || !printer->isValid()) {
-        MessageBox::information(parent, QStringLiteral("No printer is available."));
+        MessageBox::information(parent, QStringLiteral("No printer is available."),
+            QStringLiteral("To print, add a printer in your system's settings and press Print again. Or "
+                           "press Export PDF… to keep the reading as a PDF file, which you can print "
+                           "later or on another computer."));
         return false;
     }
     printer->setDocName(QStringLiteral("Velmora reading"));

@@ -25,9 +25,9 @@ QPageSize pdfPageSize();
 QFont printFont();
 
 // Prints a document as one job, page after page in its own font, with no page header, footer,
-// number or margin added. With no printer it says so in a message instead, and a job that fails
-// ("The report could not be printed.") is reported with its reason. True when a job was handed
-// to the printer.
+// number or margin added. With no printer it says so in a message instead, with what the user can
+// do about it, and a job that fails ("The report could not be printed.") is reported with its
+// reason. True when a job was handed to the printer.
 bool printDocument(QWidget* parent, const QTextDocument& document);
 
 } // namespace velmora

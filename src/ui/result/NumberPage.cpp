@@ -24,12 +24,6 @@ namespace velmora {
 
 namespace {
 
-// What a value label shows until a profile is written: the profile of a number without one.
-QString initialValue(NumberPage::Value value)
-{
-    return profileAsShown(0, true).values.at(value);
-}
-
 QString pageName(NumberPage::Kind kind)
 {
     return kind == NumberPage::Kind::LifePath ? QStringLiteral("LifePath") : QStringLiteral("Destiny");
@@ -69,24 +63,27 @@ void NumberPage::buildCardArea()
     m_cardTitle->setFont(verdana(11.25, true));
     setTextColour(m_cardTitle, Colour::CardTitle);
 
-    addCaption(
+    m_cardCaptions[0] = addCaption(
         lifePath ? 7 : 19, QStringLiteral("Card Description"), twips(2280, 600, 9015, 195), Colour::Caption);
     m_cardDescription = addCardText(QStringLiteral("lbl%1CardDesc").arg(page), twips(2280, 855, 9015, 1455));
-    addCaption(
+    m_cardCaptions[1] = addCaption(
         lifePath ? 8 : 18, QStringLiteral("Card Keywords"), twips(2280, 2380, 9015, 195), Colour::Caption);
     m_cardKeywords = addCardText(QStringLiteral("lbl%1Keywords").arg(page), twips(2280, 2640, 9015, 495));
 
     auto* back = new QPushButton(QStringLiteral("Back"), this);
+
     back->setObjectName(QStringLiteral("cmd%1Back").arg(page));
     back->setGeometry(twips(9120, 3375, 1095, 375));
     back->setFont(verdana(8.25, true));
     connect(back, &QPushButton::clicked, this, &NumberPage::showPreviousCard);
+    m_cardButtons[0] = back;
 
     auto* next = new QPushButton(QStringLiteral("Next"), this);
     next->setObjectName(QStringLiteral("cmd%1Next").arg(page));
     next->setGeometry(twips(10255, 3375, 1095, 375));
     next->setFont(verdana(8.25, true));
     connect(next, &QPushButton::clicked, this, &NumberPage::showNextCard);
+    m_cardButtons[1] = next;
 }
 
 QLabel* NumberPage::addCardText(const QString& name, const QRect& place)
@@ -124,7 +121,6 @@ void NumberPage::buildNumberAndPlanet()
     m_ring->button()->setObjectName(QStringLiteral("cmd%1Working").arg(pageName(m_kind)));
     connect(m_ring, &NumberRing::workingRequested, this, &NumberPage::workingRequested);
     placeValue(NumberValue, m_ring->number(), numberCaption);
-    m_ring->number()->setText(initialValue(NumberValue));
 
     QLabel* planetCaption = addCaption(
         lifePath ? 2 : 20, profileCaption::planet, twips(3600, 4750, 1950, 195), Colour::Caption);
@@ -156,7 +152,7 @@ void NumberPage::buildValueColumn()
 QLabel* NumberPage::addValue(Value value, const QString& name, QLabel* caption, const QRect& place)
 {
     // Each value is named for screen readers by what it holds, and its caption labels it.
-    auto* label = new ValueLabel(name, initialValue(value), this);
+    auto* label = new ValueLabel(name, QString(), this);
     label->setGeometry(place);
     placeValue(value, label, caption);
     return label;
@@ -217,6 +213,7 @@ void NumberPage::showCard(int position)
     if (!set || position < 0 || position >= set->size())
         return;
     const NumberCard& card = set->cards[position];
+    showCardFrame(true);
     m_cardTitle->setText(card.title.toString());
     m_cardDescription->setText(card.description());
     m_cardKeywords->setText(card.keywords().toString());
@@ -252,13 +249,22 @@ void NumberPage::showProfile(const DisplayedProfile& shown)
 
 void NumberPage::showNoCard()
 {
-    m_cardTitle->setText(QStringLiteral("Label1"));
-    m_cardDescription->setText(QStringLiteral("Card Desc"));
-    m_cardKeywords->setText(QStringLiteral("Card Keywords"));
+    showCardFrame(false);
+    m_cardTitle->clear();
+    m_cardDescription->clear();
+    m_cardKeywords->clear();
     m_cardPicture->setPixmap(cardPlaceholder(m_cardPicture->size(), devicePixelRatioF()));
     // Each card names the picture by its title; without one it is just the card's place.
     m_cardPicture->setAccessibleName(QStringLiteral("Card picture"));
     m_cardPicture->setAccessibleDescription(QString());
+}
+
+void NumberPage::showCardFrame(bool withCard)
+{
+    const std::initializer_list<QWidget*> parts{
+        m_cardCaptions[0], m_cardCaptions[1], m_cardButtons[0], m_cardButtons[1]};
+    for (QWidget* part : parts)
+        part->setVisible(withCard);
 }
 
 QLabel* NumberPage::addCaption(int index, const QString& text, const QRect& place, Colour role)

@@ -45,9 +45,9 @@ public:
 
     // Shows the number's profile and starts the card view at the first card of the number's set.
     // Each call sets the page and its view afresh: a number outside 1 to 9, 11, 22 (the Destiny
-    // number of a name without letters) has neither profile nor cards, so the page shows its
-    // initial captions and no card, and its view holds the number with no cards (Back and Next
-    // then find none).
+    // number 0 of a name without letters) has neither profile nor cards, so the ring, the values
+    // and the card area stay empty (the card captions and Back and Next hidden), the Destiny page
+    // says why in its number's text, and the view holds the number with no cards.
     void showNumber(qint16 number);
     // Shows the card at a position of the view's set; a position outside the set changes nothing.
     void showCard(int position);
@@ -64,12 +64,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Writes a profile into the page's six values and two texts. A number without a profile shows
-    // the captions the page starts with ("No", "Planet", "Life Path Number") and empty texts.
+    // Writes a profile into the page's six values and two texts; a number without a profile
+    // leaves them empty.
     void showProfile(const DisplayedProfile& shown);
-    // The card area as it is before any card is shown: the placeholder picture and the captions
-    // "Label1", "Card Desc", "Card Keywords". A number without cards shows it.
+    // The card area as it is before any card is shown: the placeholder picture alone, without
+    // texts, captions or Back and Next. A number without cards shows it.
     void showNoCard();
+    // Shows or hides what only a card needs: the captions of its texts, Back and Next.
+    void showCardFrame(bool withCard);
     // The parts of the page, made in the order Tab visits them.
     void buildCardArea();
     void buildNumberAndPlanet();
@@ -91,6 +93,8 @@ private:
     QLabel* m_cardTitle = nullptr;
     QLabel* m_cardDescription = nullptr;
     QLabel* m_cardKeywords = nullptr;
+    QLabel* m_cardCaptions[2] = {};
+    QPushButton* m_cardButtons[2] = {};
     NumberRing* m_ring = nullptr;
 };
 

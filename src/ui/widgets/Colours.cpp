@@ -46,6 +46,8 @@ constexpr ColourEntry colourTable[] = {
     {Colour::EntryProblem,         qRgb(160, 0, 0),     qRgb(255, 145, 135)},
     {Colour::AboutTitleBackground, qRgb(255, 192, 192), qRgb(92, 52, 52)},
     {Colour::AboutTextBackground,  qRgb(255, 255, 128), qRgb(77, 77, 31)},
+    // Reads at 3:1 or more on every background a focused widget stands on, in either scheme.
+    {Colour::FocusFrame,           qRgb(0, 95, 204),    qRgb(122, 178, 255)},
 
     {Colour::CardTitle,            qRgb(128, 0, 0),     qRgb(239, 138, 138)},
     {Colour::CardText,             qRgb(0, 64, 0),      qRgb(143, 216, 143)},

@@ -28,6 +28,7 @@ enum class Colour {
     EntryProblem, // what is wrong with an entry, beside it: a card chosen for two positions
     AboutTitleBackground,
     AboutTextBackground,
+    FocusFrame, // the frame around the widget that has the keyboard focus
 
     // The two number pages of the result window.
     CardTitle,

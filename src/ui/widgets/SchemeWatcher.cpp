@@ -1,6 +1,7 @@
 #include "ui/widgets/SchemeWatcher.h"
 
 #include "ui/widgets/Colours.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/RichTextBox.h"
 
 #include <QApplication>
@@ -37,8 +38,11 @@ protected:
 void watchColourScheme()
 {
     static QPointer<SchemeWatcher> watcher;
-    if (!watcher && qApp)
+    if (!watcher && qApp) {
         watcher = new SchemeWatcher(qApp);
+        // The focus frame takes its colour from the table as well.
+        followFocusWithFrame();
+    }
 }
 
 } // namespace velmora

@@ -1,4 +1,4 @@
-#include "platform/UserSettings.h"
+#include "platform/Settings.h"
 
 #include "platform/PrivateFolder.h"
 
@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-std::unique_ptr<QSettings> openUserSettings()
+std::unique_ptr<QSettings> openSettings()
 {
     auto settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
         QCoreApplication::organizationName(), QCoreApplication::applicationName());
