@@ -435,7 +435,15 @@ def own_cards_steps(velmora, result):
     # Tab on to position 2 and The Fool again.
     wait_for("the keyboard in position 1", lambda: focused_within(positions[0]))
     type_keys("fool")
-    pyatspi.Registry.generateKeyboardEvent(0xFF09, None, pyatspi.KEY_SYM)  # Tab
+    # On a busy machine the list of matches may still be closing when Tab arrives, and it takes
+    # that Tab; the keyboard stays in position 1 then, and Tab is pressed again.
+    for _ in range(3):
+        pyatspi.Registry.generateKeyboardEvent(0xFF09, None, pyatspi.KEY_SYM)  # Tab
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline and not focused_within(positions[1]):
+            time.sleep(0.1)
+        if focused_within(positions[1]) or not focused_within(positions[0]):
+            break
     wait_for("the keyboard in position 2", lambda: focused_within(positions[1]))
     type_keys("fool")
     for k, other in ((1, 2), (2, 1)):

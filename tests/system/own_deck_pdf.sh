@@ -111,7 +111,8 @@ for position, name in enumerate(sys.argv[2:], start=1):
 PY
 
 # Every picture is one of the deck's plain colours; the nine of the spread follow the number cards'
-# six, in position order, Strength's being file 11 and Justice's file 08.
+# six, in position order, Strength's being file 11 and Justice's file 08. After them come the three
+# Birth & Year Cards and the numerology chart's four.
 pictures "$pdf" >"$work/shown.txt"
 index=0
 while read -r r g b spread; do
@@ -122,7 +123,7 @@ while read -r r g b spread; do
     fi
     index=$((index + 1))
 done <"$work/shown.txt"
-[ "$index" -eq 18 ] || fail "the PDF has $index pictures, not 18"
+[ "$index" -eq 22 ] || fail "the PDF has $index pictures, not 22"
 
 # Refusals, each before anything is written: status 2, one line naming the fault, the PDF that was
 # there kept byte for byte.
