@@ -74,6 +74,14 @@ QString monthText(const QDate& month)
     return QLocale().toString(month, QStringLiteral("MMMM yyyy"));
 }
 
+// QChartView gives up the chart it showed when it takes another (and it starts with an empty one
+// of its own), so the one it showed is deleted here.
+void replaceChart(QChartView* view, QChart* chart)
+{
+    QChart* const shown = view->chart();
+    view->setChart(chart);
+    delete shown;
+}
 } // namespace
 
 PatternsWindow::PatternsWindow(
@@ -269,7 +277,7 @@ void PatternsWindow::showMostFrequent()
         m_cardsTable->setItem(row, 1, numberCell(QLocale().toString(card.count)));
         m_cardsTable->setItem(row, 2, numberCell(percentText(percentOf(card.count, m_patterns.readings))));
     }
-    m_cardsChart->setChart(mostFrequentChart(m_patterns.mostFrequent));
+    replaceChart(m_cardsChart, mostFrequentChart(m_patterns.mostFrequent));
     m_cardsChart->setAccessibleName(QStringLiteral("Chart of the cards that came up most often"));
 }
 
@@ -289,7 +297,7 @@ void PatternsWindow::showShares()
                   table->setItem(row, 2, numberCell(percentText(shares.constLast())));
                   table->setItem(row, 3, numberCell(deckShareText(deckCounts.at(row))));
               }
-              chart->setChart(sharesChart(names, shares, deckShares));
+              replaceChart(chart, sharesChart(names, shares, deckShares));
               chart->setAccessibleName(accessibleName);
           };
     QList<int> suits(m_patterns.suits.begin(), m_patterns.suits.end());
@@ -314,7 +322,7 @@ void PatternsWindow::showMonths()
         m_monthsTable->setItem(row, 0, cell(monthText(month.month)));
         m_monthsTable->setItem(row, 1, numberCell(QLocale().toString(month.readings)));
     }
-    m_monthsChart->setChart(monthsChart(m_patterns.months));
+    replaceChart(m_monthsChart, monthsChart(m_patterns.months));
     m_monthsChart->setAccessibleName(QStringLiteral("Chart of the readings kept each month"));
 }
 
