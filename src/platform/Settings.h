@@ -7,19 +7,20 @@ class QSettings;
 
 namespace velmora {
 
-// The names of everything the program keeps in its settings file, in one place.
+// The names of everything the program keeps in its settings file, in one place. Constants made
+// at compile time, so that a name is whole even in another file's static initialisation.
 namespace settingsName {
 // The update reminder's group and the key of the day it last asked (the key and its value are
 // stored scrambled).
-inline const QString reminderGroup = QStringLiteral("Settings");
-inline const QString reminderDay = QStringLiteral("Duration");
+inline constexpr QLatin1String reminderGroup("Settings");
+inline constexpr QLatin1String reminderDay("Duration");
 // The folder where the user last opened or saved each kind of file.
-inline const QString readingFileFolder = QStringLiteral("Folders/ReadingFiles");
-inline const QString pdfFileFolder = QStringLiteral("Folders/PdfFiles");
-inline const QString journalExportFolder = QStringLiteral("Folders/JournalExports");
-inline const QString journalBackupFolder = QStringLiteral("Folders/JournalBackups");
+inline constexpr QLatin1String readingFileFolder("Folders/ReadingFiles");
+inline constexpr QLatin1String pdfFileFolder("Folders/PdfFiles");
+inline constexpr QLatin1String journalExportFolder("Folders/JournalExports");
+inline constexpr QLatin1String journalBackupFolder("Folders/JournalBackups");
 // The id of the deck the Deck menu chose; none for the built-in deck.
-inline const QString chosenDeck = QStringLiteral("Settings/Deck");
+inline constexpr QLatin1String chosenDeck("Settings/Deck");
 } // namespace settingsName
 
 // The program's one settings file, $XDG_CONFIG_HOME/<organization>/<application>.ini under the
