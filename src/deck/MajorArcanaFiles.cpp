@@ -53,6 +53,7 @@ MajorArcanaFiles matchMajorArcanaFiles(
 
     std::array<QString, majorArcanaCount> namedBy; // the entry that named each card first
     QSet<QString> named; // case-folded stems whose entry named one of the 22
+    QHash<QString, QString> fileGivenBy; // case-folded stem: the entry that gave it a card
     for (const auto& [stem, name] : names) {
         if (!isPlainFileStem(stem)) {
             fault(MajorArcanaFault::Where::NameTable, stem,
@@ -69,6 +70,16 @@ MajorArcanaFiles matchMajorArcanaFiles(
                     .arg(namedBy[card], stem, cardName(card)));
             continue;
         }
+        // File names are matched without regard to case, so "Fool" and "fool" are one file, which
+        // shows one card only.
+        if (const auto earlier = fileGivenBy.constFind(stem.toCaseFolded());
+            earlier != fileGivenBy.constEnd()) {
+            fault(MajorArcanaFault::Where::NameTable, stem,
+                QStringLiteral("The entries \"%1\" and \"%2\" name the same file; the second is passed over")
+                    .arg(earlier.value(), stem));
+            continue;
+        }
+        fileGivenBy.insert(stem.toCaseFolded(), stem);
         namedBy[card] = stem;
         const auto file = inFolder.constFind(stem.toCaseFolded());
         if (file == inFolder.constEnd()) {

@@ -138,6 +138,10 @@ void TestDeckFolder::majorArcanaFiles_data()
         << CardFiles{{8, "08"}, {11, ""}}
         << QStringList{"names 11: The entries \"08\" and \"11\" both name Justice; the second is passed over",
                        "folder : No picture shows Strength"};
+    QTest::newRow("one file named twice in two cases: the first entry keeps it")
+        << allMajorStems + QStringList{"Fool_Card"} << Names{{"Fool_Card", "The Fool"}, {"fool_card", "Justice"}}
+        << CardFiles{{0, "Fool_Card"}, {11, "08"}}
+        << QStringList{"names fool_card: The entries \"Fool_Card\" and \"fool_card\" name the same file; the second is passed over"};
     QTest::newRow("stems that are no file names")
         << allMajorStems << Names{{"../../outside/picture", "The Fool"}, {"a/b", "Death"}, {"..", "The Sun"}, {"", "The Moon"}}
         << CardFiles{{0, "00"}, {13, "13"}, {19, "19"}, {18, "18"}}

@@ -47,8 +47,10 @@ void checkMatch(const DeckNameTable& names)
         used.insert(stem.toCaseFolded());
     }
 
-    // The first plain entry that names a card, in the table's order, gives it its file.
+    // The first plain entry that names a card, in the table's order, gives it its file, unless an
+    // earlier entry took that file.
     QSet<int> named;
+    QSet<QString> given;
     for (const auto& entry : names.majorArcana) {
         const QString& stem = entry.first;
         const int card = cardIndexNamed(entry.second);
@@ -62,6 +64,10 @@ void checkMatch(const DeckNameTable& names)
         }
         if (card < 0 || card >= 22 || named.contains(card))
             continue;
+        // A file already given to a card (its name spelt in another case) gives no second one.
+        if (given.contains(stem.toCaseFolded()))
+            continue;
+        given.insert(stem.toCaseFolded());
         named.insert(card);
         const QString expected = inFolder.contains(stem.toCaseFolded()) ? stem.toCaseFolded() : QString();
         FUZZ_CHECK(files.stems.at(card).toCaseFolded() == expected,
