@@ -9,6 +9,14 @@
 #include <QApplication>
 #endif
 
+// The window tests take the chart plugin from the build, as the program finds it beside itself.
+#ifdef VELMORA_TEST_CHART_PLUGIN_DIR
+#include "ui/patterns/ChartKit.h"
+#define VELMORA_TEST_PLUGINS() velmora::setChartPluginFolder(QStringLiteral(VELMORA_TEST_CHART_PLUGIN_DIR))
+#else
+#define VELMORA_TEST_PLUGINS()
+#endif
+
 // The main() of every test: headless unless QT_QPA_PLATFORM names a platform (the test command
 // sets xcb for its run on a real X server). Settings, data (the journal) and the runtime folder are
 // isolated per test by the environment that velmora_add_test() sets.
@@ -22,6 +30,7 @@
             QStandardPaths::setTestModeEnabled(true);                                                        \
         AppClass app(argc, argv);                                                                            \
         velmora::setApplicationNames();                                                                      \
+        VELMORA_TEST_PLUGINS();                                                                              \
         TestClass test;                                                                                      \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&test, argc, argv);                                                              \

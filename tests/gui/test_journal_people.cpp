@@ -46,6 +46,8 @@ private Q_SLOTS:
     void newReadingForThePerson_data();
     void newReadingForThePerson();
     void patternsCountAsSqlCounts();
+    void patternsWithoutTheChartPlugin_data();
+    void patternsWithoutTheChartPlugin();
     void copiesFromTheWindow();
 
 private:
@@ -356,6 +358,68 @@ void TestJournalPeople::patternsCountAsSqlCounts()
                               .arg(person.name, person.dayText(), person.monthText(), person.yearText())));
     // One window at a time.
     QCOMPARE(journal->findChildren<PatternsWindow*>().size(), 1);
+}
+
+void TestJournalPeople::patternsWithoutTheChartPlugin_data()
+{
+    QTest::addColumn<QByteArray>("pluginBytes");
+    QTest::addColumn<QString>("reasonHas");
+    // No file at all: Qt's loader says it cannot find it.
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("libvelmora_charts");
+    // A file of the plugin's name that is no library.
+    QTest::newRow("not a library") << QByteArray("not a shared object\n")
+                                   << QStringLiteral("libvelmora_charts");
+}
+
+void TestJournalPeople::patternsWithoutTheChartPlugin()
+{
+    QFETCH(QByteArray, pluginBytes);
+    QFETCH(QString, reasonHas);
+    const QString builtFolder = chartPluginFolder();
+    const QString pluginName
+        = QDir(builtFolder).entryList({QStringLiteral("*velmora_charts*")}, QDir::Files).value(0);
+    QVERIFY2(!pluginName.isEmpty(), qPrintable(builtFolder));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (!pluginBytes.isEmpty())
+        QVERIFY(writeBytes(folder.filePath(pluginName), pluginBytes));
+    setChartPluginFolder(folder.path());
+    const auto restore = qScopeGuard([builtFolder] { setChartPluginFolder(builtFolder); });
+
+    putReadings([](const Peek& peek) { return fillJournal(peek, 30, 4, QStringLiteral("2026-10-10"), 24); });
+    JournalWindow* journal = openJournal();
+    QVERIFY(journal);
+    ReadingFixture::click(journal, "cmdPatterns");
+    PatternsWindow* patterns = journal->patternsWindow();
+    QVERIFY(patterns && QTest::qWaitForWindowExposed(patterns));
+
+    // The figures are all there, in the tables.
+    auto* table = patterns->findChild<QTableWidget*>("tbl_cards");
+    QVERIFY(table && table->rowCount() > 0);
+    QCOMPARE(
+        QStringLiteral("%1:%2").arg(tarotCardIndex(table->item(0, 0)->text())).arg(table->item(0, 1)->text()),
+        mostFrequentBySql(QStringLiteral("1")));
+    // Each chart's place says why there is no chart, and where the figures are.
+    for (const char* name : {"cht_cards", "cht_suits", "cht_kinds", "cht_months"}) {
+        auto* place = patterns->findChild<QLabel*>(name);
+        QVERIFY2(place, name);
+        QVERIFY2(
+            place->text().contains(QStringLiteral("chart plugin did not load")), qPrintable(place->text()));
+        QVERIFY2(place->text().contains(reasonHas), qPrintable(place->text()));
+        QVERIFY2(place->text().contains(QStringLiteral("The table beside it holds every figure")),
+            qPrintable(place->text()));
+    }
+    // A scheme change leaves the places as they are.
+    patterns->setPalette(QPalette(Qt::black));
+    QVERIFY(patterns->findChild<QLabel*>("cht_cards"));
+    patterns->close();
+
+    // With the plugin back, the next window has its charts.
+    setChartPluginFolder(builtFolder);
+    ReadingFixture::click(journal, "cmdPatterns");
+    patterns = journal->patternsWindow();
+    QVERIFY(patterns && QTest::qWaitForWindowExposed(patterns));
+    QCOMPARE(mostFrequentShown(patterns), mostFrequentBySql(QStringLiteral("1")));
 }
 
 void TestJournalPeople::copiesFromTheWindow()

@@ -10,7 +10,9 @@ to the Birth & Year Cards page and reads its cards and Personal Year Number and 
 number, turns to the Numerology Chart and reads its numbers in their rings, their cards, the working
 of one of them and the timeline of the Pinnacles and Challenges, keeps the reading in the
 journal through File, Keep in Journal with a note typed into its dialog, finds it in the journal
-window through File, Journal and its search, opens the report with Save and reads its first lines.
+window through File, Journal and its search, opens its Patterns window and finds the chart of the
+most frequent cards (drawn by the chart plugin the program finds beside itself), opens the report
+with Save and reads its first lines.
 Then starts the program again with a saved
 reading named on the command line, as a file manager does, and reads the Life Path number of the
 reading it opens. Prints what it read; fails with a message naming what was missing.
@@ -496,6 +498,16 @@ def journal_steps(velmora, result):
     if not all(cards):
         raise Failure("the journal does not show the nine cards of the reading")
     read.append(f"journal: found '{cell.name}' by its note; cards {', '.join(c.name for c in cards[:3])}, ...")
+    # The Patterns window's charts come from the program's chart plugin, found beside the program.
+    press(wait_for("the button 'Patterns\u2026'", lambda: find(journal, "push button", "Patterns\u2026")))
+    patterns = wait_for("the Patterns window", lambda: find(velmora, "filler", "Velmora Patterns")
+                        or find(velmora, "frame", "Velmora Patterns") or find(velmora, "window", "Velmora Patterns"))
+    chart = wait_for("the chart of the most frequent cards", lambda: pyatspi.findDescendant(
+        patterns, lambda a: a is not None and a.name == "Chart of the cards that came up most often" and showing(a)))
+    if chart.getRoleName() == "label":
+        raise Failure("the Patterns window shows no charts: its chart plugin did not load")
+    read.append(f"patterns: '{chart.name}' ({chart.getRoleName()})")
+    press(wait_for("the Patterns window's button 'Close'", lambda: find(patterns, "push button", "Close")))
     press(wait_for("the button 'Close'", lambda: find(journal, "push button", "Close")))
     return read
 

@@ -1,7 +1,5 @@
 #include "ui/patterns/PatternCharts.h"
 
-#include "tables/TarotDeck.h"
-#include "ui/widgets/Colours.h"
 #include "ui/widgets/Fonts.h"
 
 #include <QAbstractBarSeries>
@@ -13,7 +11,6 @@
 #include <QHorizontalBarSeries>
 #include <QLegend>
 #include <QLineSeries>
-#include <QLocale>
 #include <QValueAxis>
 #include <algorithm>
 
@@ -21,7 +18,7 @@ namespace velmora {
 
 namespace {
 
-// The name the series of the readings' own figures has, so that colourChart tells it from the deck's.
+// Marks the bars of the deck's figures, so that colourChart tells them from the readings' own.
 const char* const deckSeriesProperty = "velmoraDeckFigures";
 
 QChart* newChart()
@@ -47,29 +44,24 @@ QValueAxis* countAxis(int highest)
 
 } // namespace
 
-QString percentText(double percent)
-{
-    return QLocale().toString(percent, 'f', 1) + QStringLiteral(" %");
-}
-
-QChart* mostFrequentChart(const QList<CardCount>& cards)
+QChart* countsChart(const QStringList& names, const QList<int>& counts)
 {
     QChart* chart = newChart();
-    auto* counts = new QBarSet(QStringLiteral("Times it came up"));
-    QStringList names;
+    auto* bars = new QBarSet(QStringLiteral("Times it came up"));
+    QStringList categories;
     int highest = 0;
-    // A horizontal chart lists its first category at the bottom: the most frequent goes in last.
-    for (auto card = cards.crbegin(); card != cards.crend(); ++card) {
-        *counts << card->count;
-        names.append(tarotCardName(card->card).toString());
-        highest = std::max(highest, card->count);
+    // A horizontal chart lists its first category at the bottom: the first name goes in last.
+    for (qsizetype k = names.size() - 1; k >= 0; --k) {
+        *bars << counts.value(k);
+        categories.append(names.at(k));
+        highest = std::max(highest, counts.value(k));
     }
     auto* series = new QHorizontalBarSeries;
-    series->append(counts);
+    series->append(bars);
     series->setBarWidth(0.7);
     chart->addSeries(series);
     auto* axisY = new QBarCategoryAxis;
-    axisY->append(names);
+    axisY->append(categories);
     axisY->setLabelsFont(verdana(8.25));
     chart->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisY);
@@ -77,7 +69,6 @@ QChart* mostFrequentChart(const QList<CardCount>& cards)
     chart->addAxis(axisX, Qt::AlignBottom);
     series->attachAxis(axisX);
     chart->legend()->hide();
-    colourChart(chart);
     return chart;
 }
 
@@ -112,20 +103,19 @@ QChart* sharesChart(const QStringList& groups, const QList<double>& shares, cons
     chart->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisY);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    colourChart(chart);
     return chart;
 }
 
-QChart* monthsChart(const QList<MonthCount>& months)
+QChart* monthsChart(const QList<QDate>& months, const QList<int>& readings)
 {
     QChart* chart = newChart();
     auto* series = new QLineSeries;
     series->setName(QStringLiteral("Readings"));
     series->setPointsVisible(true);
     int highest = 0;
-    for (const MonthCount& month : months) {
-        series->append(QDateTime(month.month, QTime(0, 0)).toMSecsSinceEpoch(), month.readings);
-        highest = std::max(highest, month.readings);
+    for (qsizetype k = 0; k < months.size(); ++k) {
+        series->append(QDateTime(months.at(k), QTime(0, 0)).toMSecsSinceEpoch(), readings.value(k));
+        highest = std::max(highest, readings.value(k));
     }
     chart->addSeries(series);
     auto* axisX = new QDateTimeAxis;
@@ -133,8 +123,8 @@ QChart* monthsChart(const QList<MonthCount>& months)
     axisX->setLabelsFont(verdana(8.25));
     axisX->setTickCount(std::clamp(int(months.size()), 2, 7));
     if (!months.isEmpty()) {
-        const QDateTime first(months.constFirst().month, QTime(0, 0));
-        const QDateTime last(months.constLast().month, QTime(0, 0));
+        const QDateTime first(months.constFirst(), QTime(0, 0));
+        const QDateTime last(months.constLast(), QTime(0, 0));
         // One month alone still spans a month.
         axisX->setRange(first, last > first ? last : first.addMonths(1));
     }
@@ -144,15 +134,14 @@ QChart* monthsChart(const QList<MonthCount>& months)
     chart->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisY);
     chart->legend()->hide();
-    colourChart(chart);
     return chart;
 }
 
-void colourChart(QChart* chart)
+void colourChart(QChart* chart, const ChartColours& colours)
 {
-    const QColor background = colour(Colour::Background);
-    const QColor text = colour(Colour::Text);
-    const QColor grid = colour(Colour::ChartGrid);
+    const QColor& background = colours.background;
+    const QColor& text = colours.text;
+    const QColor& grid = colours.grid;
     chart->setBackgroundBrush(background);
     chart->setPlotAreaBackgroundVisible(false);
     chart->setTitleBrush(text);
@@ -169,17 +158,17 @@ void colourChart(QChart* chart)
     for (QAbstractSeries* series : chart->series()) {
         if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
             for (QBarSet* set : bars->barSets()) {
-                const QColor fill = colour(
-                    set->property(deckSeriesProperty).toBool() ? Colour::ChartDeckBar : Colour::ChartBar);
+                const QColor fill
+                    = set->property(deckSeriesProperty).toBool() ? colours.deck : colours.readings;
                 set->setColor(fill);
                 set->setBorderColor(fill);
                 set->setLabelColor(text);
             }
         } else if (auto* line = qobject_cast<QLineSeries*>(series)) {
-            QPen pen(colour(Colour::ChartBar));
+            QPen pen(colours.readings);
             pen.setWidth(2);
             line->setPen(pen);
-            line->setBrush(colour(Colour::ChartBar));
+            line->setBrush(colours.readings);
         }
     }
 }

@@ -5,14 +5,12 @@
 #include "platform/Clock.h"
 #include "tables/CardPictures.h"
 #include "tables/TarotDeck.h"
-#include "ui/patterns/PatternCharts.h"
+#include "ui/patterns/ChartKit.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/WindowPlacement.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -60,6 +58,12 @@ QTableWidgetItem* numberCell(const QString& text)
     return cell(text, Qt::AlignRight | Qt::AlignVCenter);
 }
 
+// A share as the window writes it: "28.2 %".
+QString percentText(double percent)
+{
+    return QLocale().toString(percent, 'f', 1) + QStringLiteral(" %");
+}
+
 // "22 of 78 cards: 28.2 %"
 QString deckShareText(int cards)
 {
@@ -74,13 +78,25 @@ QString monthText(const QDate& month)
     return QLocale().toString(month, QStringLiteral("MMMM yyyy"));
 }
 
-// QChartView gives up the chart it showed when it takes another (and it starts with an empty one
-// of its own), so the one it showed is deleted here.
-void replaceChart(QChartView* view, QChart* chart)
+ChartColours chartColours()
 {
-    QChart* const shown = view->chart();
-    view->setChart(chart);
-    delete shown;
+    return {colour(Colour::Background), colour(Colour::Text), colour(Colour::ChartGrid),
+        colour(Colour::ChartBar), colour(Colour::ChartDeckBar)};
+}
+
+// Where a chart would be when the chart plugin did not load: why, and where the figures are.
+QWidget* missingChart(const QString& reason, QWidget* parent)
+{
+    auto* label = new QLabel(
+        QStringLiteral("This chart cannot be drawn, as the program's chart plugin did not load:\n%1\n\n"
+                       "The table beside it holds every figure. Installing Velmora again should bring "
+                       "the charts back.")
+            .arg(reason),
+        parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
 }
 } // namespace
 
@@ -94,6 +110,11 @@ PatternsWindow::PatternsWindow(
     setWindowTitle(appTitle() + QStringLiteral(" Patterns"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(verdana(8.25));
+    const Result<const ChartKit*> kit = chartKit();
+    if (kit)
+        m_kit = *kit;
+    else
+        m_kitProblem = kit.reason();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildChoices());
@@ -187,14 +208,18 @@ QWidget* PatternsWindow::buildChoices()
 }
 
 QWidget* PatternsWindow::buildPage(
-    QChartView*& chart, QTableWidget*& table, const QString& name, const QStringList& headers)
+    QWidget*& chart, QTableWidget*& table, const QString& name, const QStringList& headers)
 {
     auto* page = new QSplitter(Qt::Horizontal, this);
-    chart = new QChartView(page);
+    if (m_kit) {
+        chart = m_kit->newChartView(page);
+        chart->setAccessibleDescription(
+            QStringLiteral("A chart; the table beside it holds the same figures"));
+    } else {
+        chart = missingChart(m_kitProblem, page);
+    }
     chart->setObjectName(QStringLiteral("cht_") + name);
-    chart->setRenderHint(QPainter::Antialiasing);
     chart->setMinimumWidth(380);
-    chart->setAccessibleDescription(QStringLiteral("A chart; the table beside it holds the same figures"));
     table = new QTableWidget(0, int(headers.size()), page);
     table->setObjectName(QStringLiteral("tbl_") + name);
     table->setHorizontalHeaderLabels(headers);
@@ -277,14 +302,23 @@ void PatternsWindow::showMostFrequent()
         m_cardsTable->setItem(row, 1, numberCell(QLocale().toString(card.count)));
         m_cardsTable->setItem(row, 2, numberCell(percentText(percentOf(card.count, m_patterns.readings))));
     }
-    replaceChart(m_cardsChart, mostFrequentChart(m_patterns.mostFrequent));
-    m_cardsChart->setAccessibleName(QStringLiteral("Chart of the cards that came up most often"));
+    if (m_kit) {
+        QStringList names;
+        QList<int> counts;
+        for (const CardCount& card : m_patterns.mostFrequent) {
+            names.append(tarotCardName(card.card).toString());
+            counts.append(card.count);
+        }
+        m_kit->showCounts(m_cardsChart, names, counts);
+        m_kit->colour(m_cardsChart, chartColours());
+        m_cardsChart->setAccessibleName(QStringLiteral("Chart of the cards that came up most often"));
+    }
 }
 
 void PatternsWindow::showShares()
 {
     const auto fill
-        = [this](QTableWidget* table, QChartView* chart, const QStringList& names, const QList<int>& counts,
+        = [this](QTableWidget* table, QWidget* chart, const QStringList& names, const QList<int>& counts,
               const QList<int>& deckCounts, const QString& accessibleName) {
               table->setRowCount(int(names.size()));
               QList<double> shares;
@@ -297,8 +331,11 @@ void PatternsWindow::showShares()
                   table->setItem(row, 2, numberCell(percentText(shares.constLast())));
                   table->setItem(row, 3, numberCell(deckShareText(deckCounts.at(row))));
               }
-              replaceChart(chart, sharesChart(names, shares, deckShares));
-              chart->setAccessibleName(accessibleName);
+              if (m_kit) {
+                  m_kit->showShares(chart, names, shares, deckShares);
+                  m_kit->colour(chart, chartColours());
+                  chart->setAccessibleName(accessibleName);
+              }
           };
     QList<int> suits(m_patterns.suits.begin(), m_patterns.suits.end());
     QList<int> deckSuits;
@@ -317,23 +354,29 @@ void PatternsWindow::showShares()
 void PatternsWindow::showMonths()
 {
     m_monthsTable->setRowCount(int(m_patterns.months.size()));
+    QList<QDate> months;
+    QList<int> readings;
     for (int row = 0; row < m_patterns.months.size(); ++row) {
         const MonthCount& month = m_patterns.months.at(row);
         m_monthsTable->setItem(row, 0, cell(monthText(month.month)));
         m_monthsTable->setItem(row, 1, numberCell(QLocale().toString(month.readings)));
+        months.append(month.month);
+        readings.append(month.readings);
     }
-    replaceChart(m_monthsChart, monthsChart(m_patterns.months));
-    m_monthsChart->setAccessibleName(QStringLiteral("Chart of the readings kept each month"));
+    if (m_kit) {
+        m_kit->showMonths(m_monthsChart, months, readings);
+        m_kit->colour(m_monthsChart, chartColours());
+        m_monthsChart->setAccessibleName(QStringLiteral("Chart of the readings kept each month"));
+    }
 }
 
 void PatternsWindow::colourCharts()
 {
-    for (QChartView* view : {m_cardsChart, m_suitsChart, m_kindsChart, m_monthsChart}) {
-        if (!view)
-            continue;
-        view->setBackgroundBrush(colour(Colour::Background));
-        if (view->chart())
-            colourChart(view->chart());
+    if (!m_kit)
+        return;
+    for (QWidget* view : {m_cardsChart, m_suitsChart, m_kindsChart, m_monthsChart}) {
+        if (view)
+            m_kit->colour(view, chartColours());
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include "journal/JournalPatterns.h"
 #include "journal/JournalPerson.h"
+#include "ui/patterns/ChartKit.h"
 
 #include <QWidget>
 #include <optional>
 
-class QChartView;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -46,7 +46,7 @@ protected:
 private:
     QWidget* buildChoices();
     QWidget* buildPage(
-        QChartView*& chart, QTableWidget*& table, const QString& name, const QStringList& headers);
+        QWidget*& chart, QTableWidget*& table, const QString& name, const QStringList& headers);
     // Counts the figures of the choice and shows them.
     void showPatterns();
     void showMostFrequent();
@@ -57,19 +57,22 @@ private:
 
     JournalStore& m_journal;
     std::optional<JournalPerson> m_person;
+    // The charts' kit, or why it did not load (each chart's place then says so).
+    const ChartKit* m_kit = nullptr;
+    QString m_kitProblem;
     JournalPatterns m_patterns;
     QComboBox* m_whose = nullptr;
     QComboBox* m_period = nullptr;
     QCheckBox* m_handOnly = nullptr;
     QLabel* m_summary = nullptr;
     QTabWidget* m_pages = nullptr;
-    QChartView* m_cardsChart = nullptr;
+    QWidget* m_cardsChart = nullptr;
     QTableWidget* m_cardsTable = nullptr;
-    QChartView* m_suitsChart = nullptr;
+    QWidget* m_suitsChart = nullptr;
     QTableWidget* m_suitsTable = nullptr;
-    QChartView* m_kindsChart = nullptr;
+    QWidget* m_kindsChart = nullptr;
     QTableWidget* m_kindsTable = nullptr;
-    QChartView* m_monthsChart = nullptr;
+    QWidget* m_monthsChart = nullptr;
     QTableWidget* m_monthsTable = nullptr;
 };
 

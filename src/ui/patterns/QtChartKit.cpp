@@ -1,0 +1,61 @@
+#include "ui/patterns/QtChartKit.h"
+
+#include "ui/patterns/PatternCharts.h"
+
+#include <QChart>
+#include <QChartView>
+
+namespace velmora {
+
+namespace {
+
+// A QChartView gives up the chart it showed when it takes another (and it starts with an empty one
+// of its own), so the one it showed is deleted here.
+void replaceChart(QWidget* widget, QChart* chart)
+{
+    auto* view = qobject_cast<QChartView*>(widget);
+    if (!view) {
+        delete chart;
+        return;
+    }
+    QChart* const shown = view->chart();
+    view->setChart(chart);
+    delete shown;
+}
+
+} // namespace
+
+QWidget* QtChartKit::newChartView(QWidget* parent) const
+{
+    auto* view = new QChartView(parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
+
+void QtChartKit::showCounts(QWidget* view, const QStringList& names, const QList<int>& counts) const
+{
+    replaceChart(view, countsChart(names, counts));
+}
+
+void QtChartKit::showShares(QWidget* view, const QStringList& groups, const QList<double>& shares,
+    const QList<double>& deckShares) const
+{
+    replaceChart(view, sharesChart(groups, shares, deckShares));
+}
+
+void QtChartKit::showMonths(QWidget* view, const QList<QDate>& months, const QList<int>& readings) const
+{
+    replaceChart(view, monthsChart(months, readings));
+}
+
+void QtChartKit::colour(QWidget* widget, const ChartColours& colours) const
+{
+    auto* view = qobject_cast<QChartView*>(widget);
+    if (!view)
+        return;
+    view->setBackgroundBrush(colours.background);
+    if (view->chart())
+        colourChart(view->chart(), colours);
+}
+
+} // namespace velmora
