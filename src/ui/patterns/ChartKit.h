@@ -31,17 +31,19 @@ class ChartKit
 public:
     virtual ~ChartKit() = default;
 
-    // A view that shows one chart at a time; each show call below gives it a new one in place of
-    // the one it showed, to be coloured by colour().
+    // A view that shows one chart at a time; each show call below gives it a new one, in the
+    // colours given, in place of the one it showed.
     virtual QWidget* newChartView(QWidget* parent) const = 0;
     // Horizontal bars, the first of the names at the top: how many times each card came up.
-    virtual void showCounts(QWidget* view, const QStringList& names, const QList<int>& counts) const = 0;
+    virtual void showCounts(QWidget* view, const QStringList& names, const QList<int>& counts,
+        const ChartColours& colours) const = 0;
     // Groups of cards: the share of the readings' cards in each, beside the deck's share, in percent.
     virtual void showShares(QWidget* view, const QStringList& groups, const QList<double>& shares,
-        const QList<double>& deckShares) const = 0;
+        const QList<double>& deckShares, const ChartColours& colours) const = 0;
     // The readings kept in each month, in order.
-    virtual void showMonths(QWidget* view, const QList<QDate>& months, const QList<int>& readings) const = 0;
-    // Gives the view and its chart the colours given; called again when the scheme changes.
+    virtual void showMonths(QWidget* view, const QList<QDate>& months, const QList<int>& readings,
+        const ChartColours& colours) const = 0;
+    // Gives the view and the chart it shows the colours given: when the scheme changes.
     virtual void colour(QWidget* view, const ChartColours& colours) const = 0;
 };
 

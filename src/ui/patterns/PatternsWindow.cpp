@@ -309,8 +309,7 @@ void PatternsWindow::showMostFrequent()
             names.append(tarotCardName(card.card).toString());
             counts.append(card.count);
         }
-        m_kit->showCounts(m_cardsChart, names, counts);
-        m_kit->colour(m_cardsChart, chartColours());
+        m_kit->showCounts(m_cardsChart, names, counts, chartColours());
         m_cardsChart->setAccessibleName(QStringLiteral("Chart of the cards that came up most often"));
     }
 }
@@ -332,8 +331,7 @@ void PatternsWindow::showShares()
                   table->setItem(row, 3, numberCell(deckShareText(deckCounts.at(row))));
               }
               if (m_kit) {
-                  m_kit->showShares(chart, names, shares, deckShares);
-                  m_kit->colour(chart, chartColours());
+                  m_kit->showShares(chart, names, shares, deckShares, chartColours());
                   chart->setAccessibleName(accessibleName);
               }
           };
@@ -364,8 +362,7 @@ void PatternsWindow::showMonths()
         readings.append(month.readings);
     }
     if (m_kit) {
-        m_kit->showMonths(m_monthsChart, months, readings);
-        m_kit->colour(m_monthsChart, chartColours());
+        m_kit->showMonths(m_monthsChart, months, readings, chartColours());
         m_monthsChart->setAccessibleName(QStringLiteral("Chart of the readings kept each month"));
     }
 }

@@ -9,15 +9,18 @@ namespace velmora {
 
 namespace {
 
-// A QChartView gives up the chart it showed when it takes another (and it starts with an empty one
-// of its own), so the one it showed is deleted here.
-void replaceChart(QWidget* widget, QChart* chart)
+// The chart is coloured before the view takes it: colouring a chart on the screen costs as much
+// again, as each of its items is laid out anew. A QChartView gives up the chart it showed when it
+// takes another (and it starts with an empty one of its own), so the one it showed is deleted here.
+void replaceChart(QWidget* widget, QChart* chart, const ChartColours& colours)
 {
     auto* view = qobject_cast<QChartView*>(widget);
     if (!view) {
         delete chart;
         return;
     }
+    colourChart(chart, colours);
+    view->setBackgroundBrush(colours.background);
     QChart* const shown = view->chart();
     view->setChart(chart);
     delete shown;
@@ -32,20 +35,22 @@ QWidget* QtChartKit::newChartView(QWidget* parent) const
     return view;
 }
 
-void QtChartKit::showCounts(QWidget* view, const QStringList& names, const QList<int>& counts) const
+void QtChartKit::showCounts(
+    QWidget* view, const QStringList& names, const QList<int>& counts, const ChartColours& colours) const
 {
-    replaceChart(view, countsChart(names, counts));
+    replaceChart(view, countsChart(names, counts), colours);
 }
 
 void QtChartKit::showShares(QWidget* view, const QStringList& groups, const QList<double>& shares,
-    const QList<double>& deckShares) const
+    const QList<double>& deckShares, const ChartColours& colours) const
 {
-    replaceChart(view, sharesChart(groups, shares, deckShares));
+    replaceChart(view, sharesChart(groups, shares, deckShares), colours);
 }
 
-void QtChartKit::showMonths(QWidget* view, const QList<QDate>& months, const QList<int>& readings) const
+void QtChartKit::showMonths(
+    QWidget* view, const QList<QDate>& months, const QList<int>& readings, const ChartColours& colours) const
 {
-    replaceChart(view, monthsChart(months, readings));
+    replaceChart(view, monthsChart(months, readings), colours);
 }
 
 void QtChartKit::colour(QWidget* widget, const ChartColours& colours) const

@@ -15,10 +15,12 @@ class QtChartKit : public QObject, public ChartKit
 
 public:
     QWidget* newChartView(QWidget* parent) const override;
-    void showCounts(QWidget* view, const QStringList& names, const QList<int>& counts) const override;
+    void showCounts(QWidget* view, const QStringList& names, const QList<int>& counts,
+        const ChartColours& colours) const override;
     void showShares(QWidget* view, const QStringList& groups, const QList<double>& shares,
-        const QList<double>& deckShares) const override;
-    void showMonths(QWidget* view, const QList<QDate>& months, const QList<int>& readings) const override;
+        const QList<double>& deckShares, const ChartColours& colours) const override;
+    void showMonths(QWidget* view, const QList<QDate>& months, const QList<int>& readings,
+        const ChartColours& colours) const override;
     void colour(QWidget* view, const ChartColours& colours) const override;
 };
 
