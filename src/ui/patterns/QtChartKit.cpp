@@ -9,9 +9,9 @@ namespace velmora {
 
 namespace {
 
-// The chart is coloured before the view takes it: colouring a chart on the screen costs as much
-// again, as each of its items is laid out anew. A QChartView gives up the chart it showed when it
-// takes another (and it starts with an empty one of its own), so the one it showed is deleted here.
+// The chart is coloured before the view takes it, so that it never shows in Qt Charts' own colours.
+// A QChartView gives up the chart it showed when it takes another (and it starts with an empty one
+// of its own), so the one it showed is deleted here.
 void replaceChart(QWidget* widget, QChart* chart, const ChartColours& colours)
 {
     auto* view = qobject_cast<QChartView*>(widget);
