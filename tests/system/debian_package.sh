@@ -100,6 +100,15 @@ dpkg-query -L velmora | while read -r path; do
     [ -d "$path" ] && [ ! -L "$path" ] || echo "$path"
 done >"$work/files"
 grep -qx /usr/bin/velmora "$work/files" || fail "the package installs no /usr/bin/velmora"
+# The Patterns window's charts: the plugin where the program looks for it (../lib/velmora from its
+# own folder), with every library it needs installed by the package's dependencies.
+plugin=/usr/lib/velmora/libvelmora_charts.so
+if grep -qx "$plugin" "$work/files"; then
+    missing=$(ldd "$plugin" | grep 'not found' || true)
+    [ -z "$missing" ] || fail "the chart plugin needs libraries the package does not depend on: $missing"
+else
+    fail "the package installs no chart plugin at $plugin"
+fi
 
 # A user of its own, as a fresh desktop session would be.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
