@@ -47,8 +47,8 @@ public:
     virtual void colour(QWidget* view, const ChartColours& colours) const = 0;
 };
 
-// The kit, from its plugin. A plugin that cannot be loaded is told once, with Qt's reason, and
-// the Patterns window shows its tables without charts.
+// The kit, from its plugin; or, when the plugin cannot be loaded, Qt's reason with the file's path
+// (the Patterns window then shows its tables without charts).
 Result<const ChartKit*> chartKit();
 
 // The folder the plugin is looked for in: by default the program's own plugin folder, found from
