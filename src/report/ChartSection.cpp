@@ -10,8 +10,6 @@ namespace velmora {
 
 namespace {
 
-const QString& crlf = lineBreak;
-
 const QString noLetters = QStringLiteral("the name has no letters A to Z");
 
 // A line of the section: the caption in bold dark cyan, the value in black, optionally marked.
@@ -21,14 +19,14 @@ void appendLine(TextRunWriter& w, const QString& caption, const QString& value, 
     if (mark != ChartMark{})
         w.markBlock(int(mark));
     w.append(caption + QStringLiteral(": "));
-    w.bold(false).colour(palette::black).append(value + crlf);
+    w.bold(false).colour(palette::black).append(value + lineBreak);
 }
 
 // The texts of an entry, each a paragraph of its own, parted by blank lines.
 void appendTexts(TextRunWriter& w, ChartRole role, const QList<qint16>& numbers)
 {
     for (qsizetype i = 0; i < numbers.size(); ++i)
-        w.append((i > 0 ? crlf : QString()) + chartText(role, numbers.at(i)) + crlf);
+        w.append((i > 0 ? lineBreak : QString()) + chartText(role, numbers.at(i)) + lineBreak);
 }
 
 // A number of the chart with its text, or "none" with the reason there is none.
@@ -132,9 +130,9 @@ void appendChartSection(TextRunWriter& w, const NumerologyChart& chart)
         return;
     using namespace palette;
     const bool lettered = !chart.letters.letters.isEmpty();
-    w.bold(false).colour(black).append(crlf);
+    w.bold(false).colour(black).append(lineBreak);
     w.bold(true).colour(darkMagenta).markBlock(int(ChartMark::heading));
-    w.append(QStringLiteral("The Numerology Chart") + crlf);
+    w.append(QStringLiteral("The Numerology Chart") + lineBreak);
 
     for (const auto& [caption, number, role, mark] : {
              std::tuple{QStringLiteral("Heart's Desire Number"), chart.heartsDesire.result,
@@ -147,7 +145,7 @@ void appendChartSection(TextRunWriter& w, const NumerologyChart& chart)
                  ChartMark::maturity},
          }) {
         appendNumber(w, caption, number, role, mark, whyNoChartNumber(role, chart));
-        w.append(crlf);
+        w.append(lineBreak);
     }
 
     const QString debts = karmicDebtList(chart.karmicDebt);
@@ -159,7 +157,7 @@ void appendChartSection(TextRunWriter& w, const NumerologyChart& chart)
             debtNumbers.append(debt.debt);
     }
     appendTexts(w, ChartRole::karmicDebt, debtNumbers);
-    w.append(crlf);
+    w.append(lineBreak);
 
     const QList<qint16>& lessons = chart.karmicLessons.lessons;
     QStringList lessonList;
@@ -173,14 +171,14 @@ void appendChartSection(TextRunWriter& w, const NumerologyChart& chart)
 
     for (qsizetype i = 0; i < chart.pinnacles.periods.size(); ++i) {
         const LifePeriod& period = chart.pinnacles.periods.at(i);
-        w.append(crlf);
+        w.append(lineBreak);
         appendLine(w, lifePeriodOrdinal(i) + QStringLiteral(" Pinnacle"),
             QStringLiteral("%1, %2").arg(period.pinnacle).arg(lifePeriodAges(period.fromAge, period.toAge)));
         appendTexts(w, ChartRole::pinnacle, {period.pinnacle});
     }
     for (qsizetype i = 0; i < chart.pinnacles.periods.size(); ++i) {
         const LifePeriod& period = chart.pinnacles.periods.at(i);
-        w.append(crlf);
+        w.append(lineBreak);
         appendLine(w, lifePeriodOrdinal(i) + QStringLiteral(" Challenge"),
             QStringLiteral("%1, %2")
                 .arg(period.challenge.value)
