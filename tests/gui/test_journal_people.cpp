@@ -365,10 +365,10 @@ void TestJournalPeople::patternsWithoutTheChartPlugin_data()
     QTest::addColumn<QByteArray>("pluginBytes");
     QTest::addColumn<QString>("reasonHas");
     // No file at all: Qt's loader says it cannot find it.
-    QTest::newRow("missing") << QByteArray() << QStringLiteral("libvelmora_charts");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("not found");
     // A file of the plugin's name that is no library.
     QTest::newRow("not a library") << QByteArray("not a shared object\n")
-                                   << QStringLiteral("libvelmora_charts");
+                                   << QStringLiteral("not a valid ELF");
 }
 
 void TestJournalPeople::patternsWithoutTheChartPlugin()
@@ -405,7 +405,9 @@ void TestJournalPeople::patternsWithoutTheChartPlugin()
         QVERIFY2(place, name);
         QVERIFY2(
             place->text().contains(QStringLiteral("chart plugin did not load")), qPrintable(place->text()));
+        // Qt's reason, with the file it is about, for the user to mend the installation.
         QVERIFY2(place->text().contains(reasonHas), qPrintable(place->text()));
+        QVERIFY2(place->text().contains(QDir(folder.path()).filePath(pluginName)), qPrintable(place->text()));
         QVERIFY2(place->text().contains(QStringLiteral("The table beside it holds every figure")),
             qPrintable(place->text()));
     }
