@@ -160,10 +160,8 @@ void TestBirthYearPage::workings()
     QVERIFY(result);
     turnToThePage(result);
     // Pressed where the user sees it: the ring under the number, the button under the cards.
-    ReadingFixture::click(result, qPrintable(button));
-    auto* working = result->findChild<WorkingDialog*>();
+    WorkingDialog* working = ReadingFixture::openWorking(result, qPrintable(button));
     QVERIFY(working);
-    QVERIFY(QTest::qWaitForWindowExposed(working));
     QCOMPARE(working->windowTitle(), title);
     const QString text = working->textBox()->toPlainText();
     for (const QString& line : lines)

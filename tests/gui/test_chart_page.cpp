@@ -433,10 +433,8 @@ void TestChartPage::workingsInTheWindow()
     QFETCH(QString, lastLine);
     ResultWindow* result = turnToTheChart(johnSmith());
     QVERIFY(result);
-    ReadingFixture::click(result, qPrintable(button));
-    auto* working = result->findChild<WorkingDialog*>();
+    WorkingDialog* working = ReadingFixture::openWorking(result, qPrintable(button));
     QVERIFY(working);
-    QVERIFY(QTest::qWaitForWindowExposed(working));
     QCOMPARE(working->windowTitle(), title);
     const QString text = working->textBox()->toPlainText();
     QVERIFY2(text.trimmed().endsWith(lastLine), qPrintable(text));

@@ -11,6 +11,7 @@
 #include "ui/result/ResultWindow.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/working/WorkingDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -134,6 +135,15 @@ public:
         if (!target)
             qFatal("no button %s on %s", button, qPrintable(window->objectName()));
         QTest::mouseClick(target, Qt::LeftButton);
+    }
+
+    // The working a button of the result window opens, clicked as the user does, once it is on the
+    // screen; nullptr when none opens.
+    static velmora::WorkingDialog* openWorking(velmora::ResultWindow* result, const char* button)
+    {
+        click(result, button);
+        auto* working = result->findChild<velmora::WorkingDialog*>();
+        return working && QTest::qWaitForWindowExposed(working) ? working : nullptr;
     }
 
     FakeClock clock;
